@@ -1,0 +1,30 @@
+// The command line of brimlet.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brimlet {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<int64_t> frames;  ///< headless: frames to run before exiting
+    std::optional<uint32_t> seed;
+    std::string dataDir;
+    std::string contentDir;
+    std::string server;
+    bool offline = false;
+    bool help = false;
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error;  ///< empty when the command line was understood
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace brimlet

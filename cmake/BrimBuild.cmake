@@ -1,0 +1,32 @@
+# Compiler settings shared by every target of ours, and the helper that builds one test folder.
+
+find_program(BRIM_CCACHE ccache)
+if(BRIM_CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${BRIM_CCACHE})
+endif()
+
+# Results of float arithmetic must not depend on whether the compiler fuses multiply-adds.
+add_compile_options(-ffp-contract=off)
+
+if(BRIM_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Warnings are errors in our own code; third-party headers are included as system headers.
+function(brim_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# One test executable per tests/ folder, each case registered with ctest and a timeout.
+function(brim_add_tests folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  string(REPLACE "/" "_" name ${folder})
+  set(target ${name}_tests)
+  add_executable(${target} ${sources})
+  brim_warnings(${target})
+  target_link_libraries(${target} PRIVATE ${ARGN} brim_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 60 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()

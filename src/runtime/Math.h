@@ -1,0 +1,62 @@
+// Small vector, quaternion and matrix types of the engine layer (single precision, y up).
+#pragma once
+
+#include <cmath>
+
+namespace rt {
+
+struct Vec2 {
+    float x = 0, y = 0;
+    friend constexpr Vec2 operator+(Vec2 a, Vec2 b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr Vec2 operator-(Vec2 a, Vec2 b) { return {a.x - b.x, a.y - b.y}; }
+    friend constexpr Vec2 operator*(Vec2 a, float s) { return {a.x * s, a.y * s}; }
+    friend constexpr bool operator==(Vec2, Vec2) = default;
+};
+
+struct Vec3 {
+    float x = 0, y = 0, z = 0;
+    constexpr Vec3() = default;
+    constexpr Vec3(float x_, float y_, float z_ = 0) : x(x_), y(y_), z(z_) {}
+    friend constexpr Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+    friend constexpr Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    friend constexpr Vec3 operator-(Vec3 a) { return {-a.x, -a.y, -a.z}; }
+    friend constexpr Vec3 operator*(Vec3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
+    friend constexpr Vec3 operator*(float s, Vec3 a) { return a * s; }
+    friend constexpr Vec3 operator/(Vec3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
+    friend constexpr bool operator==(Vec3, Vec3) = default;
+    static constexpr Vec3 One() { return {1, 1, 1}; }
+};
+
+constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+constexpr Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+inline float Length(Vec3 a) { return std::sqrt(Dot(a, a)); }
+constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+/// Unit quaternion (x, y, z, w); the identity is (0, 0, 0, 1).
+struct Quat {
+    float x = 0, y = 0, z = 0, w = 1;
+    friend constexpr bool operator==(Quat, Quat) = default;
+
+    static Quat AngleAxis(float degrees, Vec3 axis);
+    /// Rotation by z, then x, then y degrees (the usual order for Euler angles in a y-up world).
+    static Quat Euler(Vec3 degrees);
+    Vec3 EulerAngles() const;
+    Quat Inverse() const { return {-x, -y, -z, w}; }
+    friend Quat operator*(Quat a, Quat b);
+    friend Vec3 operator*(Quat q, Vec3 v);
+};
+
+/// Column-major 4x4 matrix: m[col][row]; points are columns, so world = parent * local.
+struct Mat4 {
+    float m[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+
+    static Mat4 TRS(Vec3 t, Quat r, Vec3 s);
+    friend Mat4 operator*(const Mat4& a, const Mat4& b);
+    Vec3 MultiplyPoint(Vec3 p) const;
+    Vec3 MultiplyVector(Vec3 v) const;
+    Vec3 Translation() const { return {m[3][0], m[3][1], m[3][2]}; }
+    /// Inverse of an affine matrix (rotation, scale and translation; no projection).
+    Mat4 AffineInverse() const;
+};
+
+}  // namespace rt

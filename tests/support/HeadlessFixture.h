@@ -1,0 +1,43 @@
+// A fresh headless engine per test: temporary data folder, seeded random source, simulated
+// clock at 60 frames per second, and the log captured so tests can check what was reported.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/Engine.h"
+#include "runtime/Log.h"
+#include "runtime/backend/headless/HeadlessBackend.h"
+
+namespace brimtest {
+
+class HeadlessFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    rt::Engine& engine() { return *engine_; }
+    rt::SimulatedClock& clock() { return *clock_; }
+    void AdvanceFrames(int64_t frames) { clock_->AdvanceFrames(frames); }
+    void Advance(double seconds) { clock_->Advance(seconds); }
+    /// Ends the engine (quit, unload, save) and starts a new one on the same data folder.
+    void Restart();
+
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    /// Messages logged at warning or error level since the test began.
+    const std::vector<std::string>& problems() const { return problems_; }
+
+private:
+    void StartEngine();
+
+    std::filesystem::path dataDir_;
+    std::vector<std::string> problems_;
+    std::unique_ptr<rt::Engine> engine_;
+    std::unique_ptr<rt::SimulatedClock> clock_;
+};
+
+}  // namespace brimtest
