@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/Component.h"
+#include "runtime/FrameClock.h"
 #include "runtime/GameObject.h"
 #include "runtime/Log.h"
 #include "runtime/Transform.h"
@@ -16,7 +17,6 @@ Engine*& CurrentEngine() {
     return current;
 }
 
-int64_t SecondsToNs(float seconds) { return static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e9)); }
 
 std::filesystem::path PrefsFile(const EngineConfig& config) {
     return (config.dataDir.empty() ? std::filesystem::temp_directory_path() / "brimlet-data" : config.dataDir) /
@@ -93,6 +93,7 @@ void Engine::RunFrame(int64_t realDeltaNs) {
     RunStarts();
     RunList<&Component::Update>(kUpdate);
     routines_.RunFrame();
+    RunStarts();
     RunList<&Component::LateUpdate>(kLate);
 
     scenes_.ApplyPending();

@@ -15,7 +15,7 @@
 //   9. end of frame: queued scene loads and unloads, then deferred destroys (destroy callbacks
 //      while still alive, repeated while callbacks destroy more, then freeing)
 //  10. render
-// Start runs before a component's first fixed step or frame update.
+// Start runs before the first fixed, frame or late update that a component takes part in.
 #pragma once
 
 #include <cstdint>

@@ -156,7 +156,7 @@ void RoutineScheduler::WaitFixed(RoutineId id) {
 
 void RoutineScheduler::WaitTime(RoutineId id, float seconds, bool realtime) {
     Suspend(id, realtime ? Wait::RealTime : Wait::Time);
-    const int64_t span = seconds > 0 ? static_cast<int64_t>(std::llround(static_cast<double>(seconds) * 1e9)) : 0;
+    const int64_t span = seconds > 0 ? SecondsToNs(seconds) : 0;
     entries_[id.index].wakeNs = (realtime ? clock_.unscaledNs : clock_.scaledNs) + span;
 }
 
