@@ -180,6 +180,8 @@ void Engine::CompactLists() {
 
 // ---- destruction -----------------------------------------------------------------------------
 
+void Destroy(Object* object) { Engine::Current().Destroy(object); }
+
 void Engine::Destroy(Object* object) {
     if (!object || object->destroying_) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
@@ -292,7 +294,6 @@ void Engine::NotifyFocus(bool focused) {
 }
 
 void Engine::NotifyPause(bool paused) {
-    paused_ = paused;
     pauseChanged.Raise(paused);
     // The process may be killed while in the background: keep what the listeners just wrote.
     if (paused) prefs_.Save();

@@ -107,7 +107,6 @@ public:
     void Destroy(Object* object);
     void SyncActivation(Component* component);
     void OnComponentAdded(Component* component);
-    size_t pendingDestroyCount() const { return destroyQueue_.size(); }
 
 private:
     friend class SceneManager;
@@ -139,7 +138,6 @@ private:
     float maximumDeltaTime_ = 1.0f / 3.0f;
     bool inFixedStep_ = false;
     bool focused_ = true;
-    bool paused_ = false;
     bool quitRequested_ = false;
     bool quitRaised_ = false;
     int targetFrameRate_ = -1;

@@ -83,6 +83,10 @@ private:
     ObjectId id_;
 };
 
+/// Destroys an object of the current engine at the end of the frame: a game object with its
+/// children and components, or one component. Safe to call twice.
+void Destroy(Object* object);
+
 /// The engine's liveness test: false for an empty pointer and for a freed object.
 inline bool IsAlive(ObjectId id) { return ObjectTable::Get().Find(id) != nullptr; }
 

@@ -8,6 +8,7 @@
 #include "runtime/Application.h"
 #include "runtime/Component.h"
 #include "runtime/GameObject.h"
+#include "runtime/Random.h"
 #include "runtime/Time.h"
 #include "runtime/Transform.h"
 #include "support/HeadlessFixture.h"
@@ -316,6 +317,30 @@ TEST_F(EngineTest, WorkPostedFromAnotherThreadRunsOnTheMainThreadBeforeTheFixedS
     EXPECT_EQ(journal.front(), "posted");
     EXPECT_EQ(journal[1], "a.FixedUpdate");
     (void)a;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineTest, DestroyedTreesAreFreedCompletely) {
+    const size_t before = rt::ObjectTable::Get().LiveCount();
+    for (int i = 0; i < 50; ++i) {
+        rt::GameObject* parent = rt::GameObject::Create("p");
+        rt::GameObject::Create("c", parent->transform())->AddComponent<Recorder>(&journal, "c");
+        rt::Destroy(parent);
+    }
+    AdvanceFrames(1);
+    EXPECT_EQ(rt::ObjectTable::Get().LiveCount(), before);
+}
+
+TEST_F(EngineTest, SeededRandomSourceReplays) {
+    std::vector<int> first;
+    for (int i = 0; i < 8; ++i) first.push_back(rt::Random::Range(0, 1000));
+    Restart();  // the fixture seeds every engine alike
+    std::vector<int> second;
+    for (int i = 0; i < 8; ++i) second.push_back(rt::Random::Range(0, 1000));
+    EXPECT_EQ(first, second);
 }
 
 }  // namespace
