@@ -72,6 +72,7 @@ void Engine::RunFrame(int64_t realDeltaNs) {
     scaledDeltaNs_ = timeScale_ == 1.0f ? capped : std::llround(static_cast<double>(capped) * timeScale_);
     clock_.scaledNs += scaledDeltaNs_;
 
+    input_.BeginFrame();
     if (backend_) backend_->PollInput(*this);
     mainThread_.Drain();
 
@@ -100,7 +101,10 @@ void Engine::RunFrame(int64_t realDeltaNs) {
     FlushDestroys();
     CompactLists();
 
-    if (backend_) backend_->Render(*this);
+    if (backend_) {
+        graphics_.BuildFrame();
+        backend_->Render(*this);
+    }
 }
 
 template <void (Component::*Hook)()>
@@ -220,31 +224,39 @@ void Engine::FlagForDestroy(GameObject* go) {
     for (Transform* child : go->transform_->children_) FlagForDestroy(child->gameObject());
 }
 
-void Engine::RunDestroyCallbacks(Object* object) {
-    if (object->destroyCallbacksDone_) return;
+namespace {
+
+// The components of an object, or of a whole tree, as handles: callbacks may free some.
+std::vector<Handle<Component>> DyingComponents(Object* object) {
+    std::vector<Handle<Component>> out;
     if (auto* c = dynamic_cast<Component*>(object)) {
-        object->destroyCallbacksDone_ = true;
-        if (c->activated_) {
-            c->activated_ = false;
-            c->OnDisable();
-        }
-        c->OnDestroy();
-        return;
+        out.emplace_back(c);
+        return out;
     }
-    // A whole tree: every component is disabled first, then every one is told it is destroyed.
-    auto* go = static_cast<GameObject*>(object);
-    std::vector<Handle<Component>> components;
-    go->VisitTree(true, [&](const GameObject& node) {
-        const_cast<GameObject&>(node).destroyCallbacksDone_ = true;
-        for (Component* c : node.components_) components.emplace_back(c);
+    static_cast<GameObject*>(object)->VisitTree(true, [&](const GameObject& node) {
+        for (Component* c : node.components()) out.emplace_back(c);
         return true;
     });
-    for (const Handle<Component>& h : components)
+    return out;
+}
+
+}  // namespace
+
+void Engine::DisableForDestroy(Object* object) {
+    for (const Handle<Component>& h : DyingComponents(object))
         if (Component* c = h.Get(); c && c->activated_) {
             c->activated_ = false;
             c->OnDisable();
         }
-    for (const Handle<Component>& h : components)
+}
+
+void Engine::RunOnDestroy(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object))
+        go->VisitTree(true, [](const GameObject& node) {
+            const_cast<GameObject&>(node).destroyCallbacksDone_ = true;
+            return true;
+        });
+    for (const Handle<Component>& h : DyingComponents(object))
         if (Component* c = h.Get(); c && !c->destroyCallbacksDone_) {
             c->destroyCallbacksDone_ = true;
             c->OnDestroy();
@@ -256,9 +268,12 @@ void Engine::FlushDestroys() {
     while (!destroyQueue_.empty()) {
         std::vector<ObjectId> batch;
         batch.swap(destroyQueue_);
+        // Everything that goes in this round is disabled before any is told it is destroyed.
+        for (ObjectId id : batch)
+            if (Object* o = ObjectTable::Get().Find(id)) DisableForDestroy(o);
         for (ObjectId id : batch)
             if (Object* o = ObjectTable::Get().Find(id)) {
-                RunDestroyCallbacks(o);
+                RunOnDestroy(o);
                 toFree.push_back(id);
             }
         // Children or components that the callbacks added to dying objects die with them.

@@ -31,6 +31,8 @@
 #include "runtime/RandomSource.h"
 #include "runtime/RoutineScheduler.h"
 #include "runtime/SceneManager.h"
+#include "runtime/input/Input.h"
+#include "runtime/render/Graphics.h"
 
 namespace rt {
 
@@ -74,6 +76,8 @@ public:
     MainThreadQueue& mainThread() { return mainThread_; }
     PrefsStore& prefs() { return prefs_; }
     RandomSource& random() { return random_; }
+    Graphics& graphics() { return graphics_; }
+    InputState& input() { return input_; }
     Backend* backend() const { return backend_.get(); }
     const EngineConfig& config() const { return config_; }
 
@@ -121,7 +125,8 @@ private:
     void FlagForDestroy(GameObject* go);
     void FlagForDestroy(Component* c);
     void FlushDestroys();
-    void RunDestroyCallbacks(Object* object);
+    void DisableForDestroy(Object* object);
+    void RunOnDestroy(Object* object);
     void Free(Object* object);
     void FreeTree(GameObject* go);
     void RaiseQuit();
@@ -148,9 +153,11 @@ private:
     std::vector<ObjectId> destroyQueue_;
 
     MainThreadQueue mainThread_;
+    InputState input_;
     RandomSource random_;
     PrefsStore prefs_;
     RoutineScheduler routines_;
+    Graphics graphics_;
     SceneManager scenes_;
     Engine* previous_ = nullptr;
 };

@@ -85,6 +85,11 @@ public:
 
     const std::vector<Component*>& components() const { return components_; }
 
+    /// Visits this object and its descendants depth first; `visit(const GameObject&)` returns
+    /// false to stop. Inactive branches are skipped unless asked for.
+    template <class Visit>
+    void VisitTree(bool includeInactive, Visit&& visit) const;
+
 private:
     friend class Engine;
     friend class Transform;
@@ -95,8 +100,6 @@ private:
 
     void Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy();
-    template <class Visit>
-    void VisitTree(bool includeInactive, Visit&& visit) const;
     bool VisitTreeImpl(bool includeInactive, bool (*visit)(const GameObject&, void*), void* context) const;
 
     std::string name_;

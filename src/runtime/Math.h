@@ -32,6 +32,26 @@ constexpr Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x 
 inline float Length(Vec3 a) { return std::sqrt(Dot(a, a)); }
 constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
+/// An axis-aligned rectangle: x, y is the lower-left corner (y up).
+struct Rect {
+    float x = 0, y = 0, width = 0, height = 0;
+    friend constexpr bool operator==(Rect, Rect) = default;
+    constexpr float xMax() const { return x + width; }
+    constexpr float yMax() const { return y + height; }
+    constexpr Vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool Overlaps(const Rect& o) const {
+        return o.x < xMax() && x < o.xMax() && o.y < yMax() && y < o.yMax();
+    }
+    static constexpr Rect MinMax(float x0, float y0, float x1, float y1) { return {x0, y0, x1 - x0, y1 - y0}; }
+    /// The overlap of two rectangles; empty (zero size) when they do not overlap.
+    static constexpr Rect Intersect(const Rect& a, const Rect& b) {
+        const float x0 = a.x > b.x ? a.x : b.x, y0 = a.y > b.y ? a.y : b.y;
+        const float x1 = a.xMax() < b.xMax() ? a.xMax() : b.xMax(), y1 = a.yMax() < b.yMax() ? a.yMax() : b.yMax();
+        return x1 > x0 && y1 > y0 ? MinMax(x0, y0, x1, y1) : Rect{x0, y0, 0, 0};
+    }
+};
+
 /// Unit quaternion (x, y, z, w); the identity is (0, 0, 0, 1).
 struct Quat {
     float x = 0, y = 0, z = 0, w = 1;

@@ -83,8 +83,16 @@ void SceneManager::Unload(Scene* scene) {
             }
     }
     // Disable everything, then run the destroy callbacks, then free: the engine's destroy flush.
-    for (GameObject* root : scene->GetRootGameObjects()) engine_.Destroy(root);
-    engine_.FlushDestroys();
+    // Destroy callbacks may leave new roots in the scene; they go too, round after round.
+    for (int round = 0; !scene->roots_.empty(); ++round) {
+        if (round == kMaxUnloadRounds) {
+            LogError("scene '" + scene->name_ + "' keeps making objects while it unloads; they move to the active scene");
+            for (Transform* t : std::vector<Transform*>(scene->roots_)) MoveRoot(t, CreationScene());
+            break;
+        }
+        for (GameObject* root : scene->GetRootGameObjects()) engine_.Destroy(root);
+        engine_.FlushDestroys();
+    }
     sceneUnloaded.Raise(scene);
     scenes_.erase(std::find_if(scenes_.begin(), scenes_.end(), [scene](const auto& s) { return s.get() == scene; }));
 }
@@ -141,12 +149,17 @@ void SceneManager::Keep(GameObject* object) {
         LogWarning("only root objects can be kept across scene loads; '" + object->name() + "' has a parent");
         return;
     }
-    if (object->scene() == kept_.get()) return;
+    MoveRoot(t, kept_.get());
+}
+
+void SceneManager::MoveRoot(Transform* root, Scene* to) {
+    GameObject* object = root->gameObject();
+    if (object->scene() == to) return;
     auto& roots = object->scene()->roots_;
-    roots.erase(std::find(roots.begin(), roots.end(), t));
-    kept_->roots_.push_back(t);
-    object->VisitTree(true, [kept = kept_.get()](const GameObject& go) {
-        const_cast<GameObject&>(go).scene_ = kept;
+    roots.erase(std::find(roots.begin(), roots.end(), root));
+    to->roots_.push_back(root);
+    object->VisitTree(true, [to](const GameObject& go) {
+        const_cast<GameObject&>(go).scene_ = to;
         return true;
     });
 }

@@ -16,6 +16,7 @@ namespace rt {
 
 class Engine;
 class GameObject;
+class Transform;
 
 enum class LoadSceneMode { Single, Additive };
 
@@ -62,7 +63,10 @@ private:
         TaskSource<bool> done;
     };
 
+    static constexpr int kMaxUnloadRounds = 16;
+
     Scene* NewScene(std::string name);
+    void MoveRoot(Transform* root, Scene* to);
     void Unload(Scene* scene);
     void Build(const std::string& name, LoadSceneMode mode, TaskSource<bool>& done);
 

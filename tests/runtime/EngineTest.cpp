@@ -122,9 +122,9 @@ TEST_F(EngineTest, DestroyingSelfOrTheNextObjectDuringUpdate) {
     };
     AdvanceFrames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"a.FixedUpdate", "b.FixedUpdate", "c.FixedUpdate", "a.Update",
-                                                 "c.Update", "c.LateUpdate", "a.OnDisable", "a.OnDestroy",
-                                                 "b.OnDisable", "b.OnDestroy"}))
-        << "b, destroyed by a, is skipped at once";
+                                                 "c.Update", "c.LateUpdate", "a.OnDisable", "b.OnDisable",
+                                                 "a.OnDestroy", "b.OnDestroy"}))
+        << "b, destroyed by a, is skipped at once; both are disabled before either is destroyed";
     EXPECT_FALSE(ha);
     EXPECT_FALSE(hb);
     EXPECT_TRUE(hc);
