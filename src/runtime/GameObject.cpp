@@ -14,9 +14,12 @@ GameObject::~GameObject() {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
+    return Create(std::move(name), parent, std::unique_ptr<Transform>(new Transform()));
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
     Engine& engine = Engine::Current();
     auto* go = new GameObject(std::move(name));
-    auto transform = std::unique_ptr<Transform>(new Transform());
     go->transform_ = transform.get();
     transform->gameObject_ = go;
     go->components_.push_back(transform.release());

@@ -20,6 +20,8 @@ public:
     /// Creates an active object at the root of the scene being built, else of the active scene,
     /// or under `parent` (keeping its local placement at identity).
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
+    /// As Create, with a transform of a derived kind (an interface object's rect transform).
+    static GameObject* Create(std::string name, Transform* parent, std::unique_ptr<Transform> transform);
     /// The first active object with this name among the loaded scenes, roots first.
     static GameObject* Find(std::string_view name);
 

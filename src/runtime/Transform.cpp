@@ -12,6 +12,7 @@ void Transform::MarkDirty() {
     // A dirty node's descendants are always dirty too, so the walk stops at the first one found.
     if (dirty_) return;
     dirty_ = true;
+    OnTransformChanged();
     for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -12,6 +12,8 @@ namespace rt {
 
 class Transform : public Component {
 public:
+    Transform() = default;
+
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
@@ -49,6 +51,10 @@ public:
     bool IsChildOf(const Transform* ancestor) const;
     /// A descendant by name, or by a path of names separated by '/' ("Panel/Button/Label").
     Transform* Find(std::string_view path) const;
+
+protected:
+    /// Called when this transform's world placement becomes stale (it or a parent changed).
+    virtual void OnTransformChanged() {}
 
 private:
     friend class GameObject;
