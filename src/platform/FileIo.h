@@ -1,0 +1,29 @@
+// Whole-file reads and atomic whole-file writes: a write goes to a temporary file beside the
+// target, is flushed to the disk and then renamed over it, so a crash or a full disk never
+// leaves a cut-short file where a good one was.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "platform/Bytes.h"
+
+namespace platform {
+
+enum class WriteResult {
+    Ok,
+    DiskFull,  ///< no space or quota left: the caller may offer to free space and retry
+    Failed,
+};
+
+/// Replaces `path` with `bytes`, creating missing parent folders. On failure the old file is
+/// untouched, the temporary file is removed and an error naming the file is logged.
+WriteResult WriteFileAtomic(const std::filesystem::path& path, ByteView bytes);
+
+/// The file's bytes, or nothing (with a logged error) when it cannot be read.
+std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path);
+
+/// True for the errno values that mean the disk or the user's quota is full.
+bool IsDiskFullError(int error);
+
+}  // namespace platform
