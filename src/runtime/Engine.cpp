@@ -8,6 +8,8 @@
 #include "runtime/GameObject.h"
 #include "runtime/Log.h"
 #include "runtime/Transform.h"
+#include "runtime/animation/AnimationSystem.h"
+#include "runtime/audio/AudioSystem.h"
 
 namespace rt {
 namespace {
@@ -32,6 +34,8 @@ Engine::Engine(EngineConfig config, std::unique_ptr<Backend> backend)
       prefs_(PrefsFile(config_)),
       routines_(clock_),
       scenes_(*this),
+      animation_(std::make_unique<AnimationSystem>(*this)),
+      audio_(std::make_unique<AudioSystem>(clock_)),
       previous_(CurrentEngine()) {
     CurrentEngine() = this;
 }
@@ -94,6 +98,7 @@ void Engine::RunFrame(int64_t realDeltaNs) {
     RunStarts();
     RunList<&Component::Update>(kUpdate);
     routines_.RunFrame();
+    animation_->Step(scaledDeltaNs_, unscaledDeltaNs_);
     RunStarts();
     RunList<&Component::LateUpdate>(kLate);
 

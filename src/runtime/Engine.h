@@ -36,6 +36,8 @@
 
 namespace rt {
 
+class AnimationSystem;
+class AudioSystem;
 class Component;
 class Engine;
 class GameObject;
@@ -79,6 +81,8 @@ public:
     Graphics& graphics() { return graphics_; }
     InputState& input() { return input_; }
     Backend* backend() const { return backend_.get(); }
+    AnimationSystem& animation() { return *animation_; }
+    AudioSystem& audio() { return *audio_; }
     const EngineConfig& config() const { return config_; }
 
     // Time.
@@ -159,6 +163,8 @@ private:
     RoutineScheduler routines_;
     Graphics graphics_;
     SceneManager scenes_;
+    std::unique_ptr<AnimationSystem> animation_;
+    std::unique_ptr<AudioSystem> audio_;
     Engine* previous_ = nullptr;
 };
 

@@ -1,0 +1,36 @@
+// Everything that moves by itself in one engine: tweens, animators, skeletons and particle
+// systems, stepped once per frame in that order in the loop's tween-and-animation phase (after
+// routines, before late update). Completions of all four arrive inside this phase, on the main
+// thread, never inside another object's update.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "runtime/Object.h"
+#include "runtime/tween/TweenSystem.h"
+
+namespace rt {
+
+class Animator;
+class ClipPlayer;
+class Engine;
+class ParticleSystem;
+class SkeletonAnimation;
+
+class AnimationSystem {
+public:
+    explicit AnimationSystem(Engine& engine);
+    AnimationSystem(const AnimationSystem&) = delete;
+    AnimationSystem& operator=(const AnimationSystem&) = delete;
+
+    TweenSystem& tweens() { return tweens_; }
+
+    /// Advances everything by the frame's deltas (scaled, and unscaled for what asks for it).
+    void Step(int64_t scaledDeltaNs, int64_t unscaledDeltaNs);
+
+private:
+    TweenSystem tweens_;
+};
+
+}  // namespace rt
