@@ -23,6 +23,8 @@ std::string UsageText() {
            "  --content-dir DIR  folder of the game's content (env BRIMLET_CONTENT_DIR)\n"
            "  --server URL       base address of the game server\n"
            "  --offline          never contact the game server\n"
+           "  --demo             show the engine's demo scene\n"
+           "  --screenshot FILE  write a PNG of the window after --frames frames, then exit\n"
            "  --help             show this text\n";
 }
 
@@ -44,6 +46,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--offline") {
             o.offline = true;
+        } else if (arg == "--demo") {
+            o.demo = true;
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot)) break;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

@@ -16,6 +16,8 @@ struct AppOptions {
     std::string contentDir;
     std::string server;
     bool offline = false;
+    bool demo = false;       ///< the engine's demo scene instead of the game
+    std::string screenshot;  ///< window: write the frame after --frames to this PNG, then exit
     bool help = false;
 };
 

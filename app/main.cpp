@@ -1,19 +1,25 @@
-// brimlet: starts the engine on the headless backend (the window backend joins later) and runs
-// the main loop.
+// brimlet: starts the engine in a window (or headless) and runs the main loop.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AppOptions.h"
+#include "DemoScene.h"
 #include "runtime/Engine.h"
 #include "runtime/Log.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
+#include "runtime/backend/sdl/SdlBackend.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
 
 fs::path ExecutableDir() {
     std::error_code ec;
@@ -32,6 +38,39 @@ fs::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "brimlet";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/brimlet";
     return fs::current_path() / "brimlet-data";
+}
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+void RunHeadless(rt::Engine& engine, const brimlet::AppOptions& options) {
+    rt::SimulatedClock clock(engine, 60.0);
+    for (int64_t frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
+        clock.AdvanceFrames(1);
+}
+
+int RunWindow(rt::Engine& engine, rt::SdlBackend& window, const brimlet::AppOptions& options) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    for (int64_t frame = 0; !engine.quitRequested(); ++frame) {
+        if (options.frames && frame == *options.frames) {
+            if (options.screenshot.empty()) break;
+            window.RequestScreenshot(options.screenshot);
+        }
+        if (options.frames && frame > *options.frames) break;
+        const auto now = Clock::now();
+        engine.RunFrame(std::chrono::duration_cast<std::chrono::nanoseconds>(now - last).count());
+        last = now;
+        // Vsync paces the loop; a target frame rate below the display's is kept by sleeping.
+        if (const int fps = engine.targetFrameRate(); fps > 0) {
+            const auto next = now + std::chrono::nanoseconds(1'000'000'000LL / fps);
+            if (Clock::now() < next) std::this_thread::sleep_until(next);
+        }
+    }
+    return options.screenshot.empty() || window.screenshotSaved() ? 0 : 1;
 }
 
 }  // namespace
@@ -53,11 +92,21 @@ int main(int argc, char** argv) {
     config.contentDir = ChooseDir(options.contentDir, "BRIMLET_CONTENT_DIR", ExecutableDir() / "content");
     config.seed = options.seed;
 
-    if (!options.headless) rt::LogWarning("this build has no window yet; running headless");
+    std::unique_ptr<rt::SdlBackend> window;
+    if (!options.headless) {
+        if (HasDisplay()) {
+            window = std::make_unique<rt::SdlBackend>("brimlet", kWindowWidth, kWindowHeight);
+            if (!window->ok()) window.reset();
+        }
+        if (!window) rt::LogWarning("no window can be opened here; running headless");
+    }
+    rt::SdlBackend* windowBackend = window.get();
+    std::unique_ptr<rt::Backend> backend = window ? std::unique_ptr<rt::Backend>(std::move(window))
+                                                  : std::make_unique<rt::HeadlessBackend>();
+    rt::Engine engine(config, std::move(backend));
+    if (options.demo) brimlet::LoadDemoScene(engine);
 
-    rt::Engine engine(config, std::make_unique<rt::HeadlessBackend>());
-    rt::SimulatedClock clock(engine, 60.0);
-    for (int64_t frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
-        clock.AdvanceFrames(1);
+    if (windowBackend) return RunWindow(engine, *windowBackend, options);
+    RunHeadless(engine, options);
     return 0;
 }

@@ -22,6 +22,8 @@ protected:
 
     rt::Engine& engine() { return *engine_; }
     rt::SimulatedClock& clock() { return *clock_; }
+    /// Queues input and window events for the next frame.
+    rt::HeadlessBackend& backend() { return *static_cast<rt::HeadlessBackend*>(engine_->backend()); }
     void AdvanceFrames(int64_t frames) { clock_->AdvanceFrames(frames); }
     void Advance(double seconds) { clock_->Advance(seconds); }
     /// Ends the engine (quit, unload, save) and starts a new one on the same data folder.

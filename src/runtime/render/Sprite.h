@@ -15,7 +15,7 @@ struct Sprite {
     TextureId texture;
     Rect rect;                   ///< pixels of the texture, y up from the texture's bottom row
     Vec2 pivot{0.5f, 0.5f};      ///< 0..1 within the rect
-    float pixelsPerUnit = 100;   ///< so a 100-pixel sprite fills one 100-unit board cell at 1
+    float pixelsPerUnit = 1;     ///< world units are pixels of the art: a 100-pixel piece fills a 100-unit cell
     float borderLeft = 0, borderBottom = 0, borderRight = 0, borderTop = 0;  ///< pixels
 
     Vec2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }

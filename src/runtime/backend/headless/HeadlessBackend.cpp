@@ -6,6 +6,57 @@
 
 namespace rt {
 
+void HeadlessBackend::PollInput(Engine& engine) {
+    auto now = std::move(next_);
+    next_ = std::move(later_);
+    later_.clear();
+    for (auto& event : now) event(engine);
+}
+
+void HeadlessBackend::Tap(Vec2 screen, int fingerId) {
+    next_.push_back([=](Engine& e) {
+        e.input().PointerDown(fingerId, screen);
+        e.input().PointerUp(fingerId, screen);
+    });
+}
+
+void HeadlessBackend::PointerDown(Vec2 screen, int fingerId) {
+    next_.push_back([=](Engine& e) { e.input().PointerDown(fingerId, screen); });
+}
+
+void HeadlessBackend::PointerMove(Vec2 screen, int fingerId) {
+    next_.push_back([=](Engine& e) { e.input().PointerMove(fingerId, screen); });
+}
+
+void HeadlessBackend::PointerUp(Vec2 screen, int fingerId) {
+    next_.push_back([=](Engine& e) { e.input().PointerUp(fingerId, screen); });
+}
+
+void HeadlessBackend::PressKey(KeyCode key) {
+    next_.push_back([=](Engine& e) { e.input().KeyDown(key); });
+    later_.push_back([=](Engine& e) { e.input().KeyUp(key); });
+}
+
+void HeadlessBackend::TypeText(std::string utf8) {
+    next_.push_back([text = std::move(utf8)](Engine& e) { e.input().TypeText(text); });
+}
+
+void HeadlessBackend::Focus(bool focused) {
+    next_.push_back([=](Engine& e) { e.NotifyFocus(focused); });
+}
+
+void HeadlessBackend::Pause(bool paused) {
+    next_.push_back([=](Engine& e) { e.NotifyPause(paused); });
+}
+
+void HeadlessBackend::Close() {
+    next_.push_back([](Engine& e) { e.RequestQuit(); });
+}
+
+void HeadlessBackend::Resize(const ScreenMetrics& metrics) {
+    next_.push_back([=](Engine& e) { e.graphics().SetScreen(metrics); });
+}
+
 SimulatedClock::SimulatedClock(Engine& engine, double framesPerSecond) : engine_(engine), fps_(60.0) {
     SetFrameRate(framesPerSecond);
 }
