@@ -22,6 +22,10 @@ public:
             text += "body=" + req.body;
             res.set_content(text, "text/plain");
         });
+        server_.Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
+        server_.Get("/portal", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("<html>sign in</html>", "text/html");
+        });
         server_.Get("/status/404", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no such page", "text/plain");

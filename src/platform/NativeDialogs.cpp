@@ -1,0 +1,24 @@
+#include "platform/NativeDialogs.h"
+
+#include "runtime/Log.h"
+
+namespace platform {
+
+void DesktopDialogs::ShowToast(std::string text) {
+    if (presenter_) {
+        presenter_->ShowToast(text);
+    } else {
+        rt::LogInfo("Toast: " + text);
+    }
+}
+
+void DesktopDialogs::ShowAlert(std::string title, std::string message, std::string button, std::function<void()> onPressed) {
+    if (presenter_) {
+        presenter_->ShowAlert(title, message, button, std::move(onPressed));
+        return;
+    }
+    rt::LogInfo("Alert: " + title + " / " + message + " [" + button + "]");
+    if (onPressed) mainThread_.Post(std::move(onPressed));
+}
+
+}  // namespace platform
