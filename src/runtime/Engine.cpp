@@ -9,7 +9,9 @@
 #include "runtime/Log.h"
 #include "runtime/Transform.h"
 #include "runtime/animation/AnimationSystem.h"
+#include "runtime/assets/AssetLoader.h"
 #include "runtime/audio/AudioSystem.h"
+#include "runtime/physics/Collider2D.h"
 
 namespace rt {
 namespace {
@@ -36,6 +38,8 @@ Engine::Engine(EngineConfig config, std::unique_ptr<Backend> backend)
       scenes_(*this),
       animation_(std::make_unique<AnimationSystem>(*this)),
       audio_(std::make_unique<AudioSystem>(clock_)),
+      physics_(std::make_unique<Physics2D>()),
+      assets_(std::make_unique<AssetLoader>(config_.contentDir)),
       previous_(CurrentEngine()) {
     CurrentEngine() = this;
 }

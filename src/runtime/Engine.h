@@ -37,7 +37,9 @@
 namespace rt {
 
 class AnimationSystem;
+class AssetLoader;
 class AudioSystem;
+class Physics2D;
 class Component;
 class Engine;
 class GameObject;
@@ -83,6 +85,8 @@ public:
     Backend* backend() const { return backend_.get(); }
     AnimationSystem& animation() { return *animation_; }
     AudioSystem& audio() { return *audio_; }
+    Physics2D& physics() { return *physics_; }
+    AssetLoader& assets() { return *assets_; }
     const EngineConfig& config() const { return config_; }
 
     // Time.
@@ -165,6 +169,8 @@ private:
     SceneManager scenes_;
     std::unique_ptr<AnimationSystem> animation_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<AssetLoader> assets_;
     Engine* previous_ = nullptr;
 };
 
