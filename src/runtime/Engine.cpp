@@ -113,6 +113,7 @@ void Engine::RunFrame(int64_t realDeltaNs) {
     if (backend_) {
         graphics_.BuildFrame();
         backend_->Render(*this);
+        graphics_.CompleteCaptures();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "runtime/Object.h"
+#include "runtime/Task.h"
 #include "runtime/render/DrawList.h"
 #include "runtime/render/Screen.h"
 #include "runtime/render/SortingLayer.h"
@@ -32,6 +33,17 @@ public:
     void BuildFrame();
     const DrawList& drawList() const { return drawList_; }
 
+    /// A blurred picture of the screen as the frame after this one is drawn, for backgrounds
+    /// behind popups. Each pixel of the result averages a `downsample` square of the screen,
+    /// then a box blur of `radius` runs three times. Without a display it is a flat picture of
+    /// the screen's clear colour.
+    Task<TextureId> CaptureBlurredScreen(int downsample = 4, int radius = 2);
+    bool captureWanted() const { return !captures_.empty(); }
+    /// The backend hands over the drawn screen (RGBA, rows top to bottom) before presenting it.
+    void ProvideScreenPixels(std::vector<uint8_t> rgba, int width, int height);
+    /// Makes the requested captures from what the backend handed over; after each render.
+    void CompleteCaptures();
+
     void Register(Camera* camera);
     void Unregister(Camera* camera);
     void Register(Renderer* renderer);
@@ -52,6 +64,14 @@ private:
     bool holes_ = false;
     uint64_t nextSequence_ = 1;
     DrawList drawList_;
+    struct Capture {
+        int downsample;
+        int radius;
+        TaskSource<TextureId> done;
+    };
+    std::vector<Capture> captures_;
+    std::vector<uint8_t> screenPixels_;
+    int screenPixelsWidth_ = 0, screenPixelsHeight_ = 0;
 };
 
 }  // namespace rt

@@ -104,3 +104,24 @@ TEST_F(DrawListTest, CameraWithATargetDrawsIntoItsTextureFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawListTest, BlurredScreenCaptureWithoutADisplayIsTheClearColour) {
+    camera->backgroundColor = {1, 0, 0, 1};
+    rt::Task<rt::TextureId> capture = engine().graphics().CaptureBlurredScreen(4, 2);
+    AdvanceFrames(1);
+    ASSERT_TRUE(capture.IsDone());
+    rt::TextureId id;
+    capture.Then([&](rt::TextureId t) { id = t; });
+    AdvanceFrames(1);
+    const rt::TextureInfo* info = engine().graphics().textures().Info(id);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->width, 540 / 4);
+    EXPECT_EQ(info->height, 960 / 4);
+    const auto& px = engine().graphics().textures().Pixels(id);
+    EXPECT_EQ(px[0], 255);
+    EXPECT_EQ(px[1], 0);
+}
+
+}  // namespace

@@ -217,6 +217,11 @@ void SdlBackend::Render(Engine& engine) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     SDL_SetRenderTarget(renderer_, nullptr);
+    if (engine.graphics().captureWanted()) {
+        std::vector<uint8_t> pixels(static_cast<size_t>(drawableWidth_) * static_cast<size_t>(drawableHeight_) * 4);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), drawableWidth_ * 4) == 0)
+            engine.graphics().ProvideScreenPixels(std::move(pixels), drawableWidth_, drawableHeight_);
+    }
     if (!screenshotPath_.empty()) SaveScreenshot();
     SDL_RenderPresent(renderer_);
 }
