@@ -13,7 +13,6 @@
 namespace rt {
 
 class Animator;
-class ClipPlayer;
 class Engine;
 class ParticleSystem;
 class SkeletonAnimation;
@@ -29,8 +28,16 @@ public:
     /// Advances everything by the frame's deltas (scaled, and unscaled for what asks for it).
     void Step(int64_t scaledDeltaNs, int64_t unscaledDeltaNs);
 
+    // Components register themselves when they awake; dead ones are dropped while stepping.
+    void Register(Animator* animator);
+    void Register(SkeletonAnimation* skeleton);
+    void Register(ParticleSystem* particles);
+
 private:
     TweenSystem tweens_;
+    std::vector<ObjectId> animators_;
+    std::vector<ObjectId> skeletons_;
+    std::vector<ObjectId> particles_;
 };
 
 }  // namespace rt
