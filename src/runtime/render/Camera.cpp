@@ -37,20 +37,18 @@ Mat4 Camera::worldToCameraMatrix() const {
     return Mat4::TRS(t->position(), t->rotation(), Vec3::One()).AffineInverse();
 }
 
-Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
-    const Vec3 v = worldToCameraMatrix().MultiplyPoint(world);
-    const Rect px = pixelRect();
-    float nx, ny;
-    if (orthographic) {
-        nx = v.x / (orthographicSize * aspect());
-        ny = v.y / orthographicSize;
-    } else {
-        const float depthTan = (v.z == 0 ? 1e-6f : v.z) * HalfFovTan(fieldOfView);
-        nx = v.x / (depthTan * aspect());
-        ny = v.y / depthTan;
-    }
-    return {px.x + (nx * 0.5f + 0.5f) * px.width, px.y + (ny * 0.5f + 0.5f) * px.height, v.z};
+CameraProjection Camera::Projection() const {
+    CameraProjection p;
+    p.view = worldToCameraMatrix();
+    p.pixels = pixelRect();
+    p.orthographic = orthographic;
+    const float halfHeight = orthographic ? orthographicSize : HalfFovTan(fieldOfView);
+    p.scaleY = 1.0f / halfHeight;
+    p.scaleX = 1.0f / (halfHeight * aspect());
+    return p;
 }
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return Projection().Project(world); }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const Rect px = pixelRect();

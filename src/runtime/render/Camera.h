@@ -16,6 +16,26 @@ struct Ray {
     Vec3 direction;  ///< unit length
 };
 
+/// A camera's world-to-pixels mapping frozen for one pass, so each vertex costs one transform.
+struct CameraProjection {
+    Mat4 view;
+    Rect pixels;
+    bool orthographic = true;
+    float scaleX = 1, scaleY = 1;  ///< camera-space units to normalized device units (before depth)
+
+    /// x, y in pixels; z is the distance in front of the camera.
+    Vec3 Project(Vec3 world) const {
+        const Vec3 v = view.MultiplyPoint(world);
+        float nx = v.x * scaleX, ny = v.y * scaleY;
+        if (!orthographic) {
+            const float depth = v.z == 0 ? 1e-6f : v.z;
+            nx /= depth;
+            ny /= depth;
+        }
+        return {pixels.x + (nx * 0.5f + 0.5f) * pixels.width, pixels.y + (ny * 0.5f + 0.5f) * pixels.height, v.z};
+    }
+};
+
 class Camera : public Component {
 public:
     bool orthographic = true;
@@ -34,6 +54,7 @@ public:
     Rect pixelRect() const;
     float aspect() const;
     Mat4 worldToCameraMatrix() const;
+    CameraProjection Projection() const;
     /// x, y in pixels; z is the distance in front of the camera in world units.
     Vec3 WorldToScreenPoint(Vec3 world) const;
     /// The world point at screen pixel (x, y) and distance z in front of the camera.

@@ -5,21 +5,25 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/render/Camera.h"
 #include "runtime/render/DrawList.h"
 
 namespace rt {
 
-class Camera;
 class Component;
 class TextureStore;
 
 class DrawContext {
 public:
     DrawContext(DrawPass& pass, const Camera* camera, const TextureStore& textures)
-        : pass_(pass), camera_(camera), textures_(textures) {}
+        : pass_(pass), camera_(camera), textures_(textures) {
+        if (camera) projection_ = camera->Projection();
+    }
 
     /// The camera of this pass; none for screen-space overlays.
     const Camera* camera() const { return camera_; }
+    /// World point to pixels of this pass through its camera (x, y), with the depth as z.
+    Vec3 Project(Vec3 world) const { return projection_.Project(world); }
     const TextureStore& textures() const { return textures_; }
     int width() const { return pass_.width; }
     int height() const { return pass_.height; }
@@ -40,6 +44,7 @@ private:
 
     DrawPass& pass_;
     const Camera* camera_;
+    CameraProjection projection_;
     const TextureStore& textures_;
     std::vector<Rect> clips_;
 };

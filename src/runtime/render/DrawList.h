@@ -46,7 +46,6 @@ struct DrawPass {
 struct DrawList {
     std::vector<DrawPass> passes;
 
-    void Clear() { passes.clear(); }
     /// Commands drawn to the screen, in draw order.
     std::vector<const DrawCommand*> ScreenCommands() const;
     /// The last screen command drawn for an object of this name (the one on top), or none.

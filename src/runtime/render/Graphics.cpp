@@ -56,9 +56,15 @@ std::vector<Camera*> Graphics::cameras() const {
 
 DrawPass& Graphics::PassFor(const Camera* camera) {
     const TextureId target = camera ? camera->targetTexture : TextureId{};
-    for (DrawPass& pass : drawList_.passes)
-        if (pass.target == target) return pass;
-    DrawPass& pass = drawList_.passes.emplace_back();
+    for (size_t i = 0; i < usedPasses_; ++i)
+        if (drawList_.passes[i].target == target) return drawList_.passes[i];
+    // Passes keep their storage from frame to frame: a frame of sprites then allocates nothing.
+    if (usedPasses_ == drawList_.passes.size()) drawList_.passes.emplace_back();
+    DrawPass& pass = drawList_.passes[usedPasses_++];
+    pass.vertices.clear();
+    pass.indices.clear();
+    pass.commands.clear();
+    pass.clearColor.reset();
     pass.target = target;
     if (const TextureInfo* info = textures_.Info(target)) {
         pass.width = info->width;
@@ -72,7 +78,7 @@ DrawPass& Graphics::PassFor(const Camera* camera) {
 
 void Graphics::BuildFrame() {
     CompactRenderers();
-    drawList_.Clear();
+    usedPasses_ = 0;
     // Render textures first, so the screen pass can show what was drawn into them.
     std::vector<Camera*> ordered = cameras();
     std::stable_partition(ordered.begin(), ordered.end(), [](const Camera* c) { return bool(c->targetTexture); });
@@ -82,28 +88,37 @@ void Graphics::BuildFrame() {
         DrawWorld(*camera, pass);
     }
     DrawOverlays(PassFor(nullptr));
+    drawList_.passes.resize(usedPasses_);
 }
 
 void Graphics::DrawWorld(const Camera& camera, DrawPass& pass) {
     struct Item {
         Renderer* renderer;
         int layer;
+        int order;
         float distance;
+        uint64_t sequence;
     };
     std::vector<Item> items;
+    items.reserve(renderers_.size());
     const Mat4 view = camera.worldToCameraMatrix();
+    // Most renderers share a handful of layers: look each name up once per pass.
+    const std::string* lastName = nullptr;
+    int lastOrder = 0;
     for (Renderer* r : renderers_) {
         if (!r || r->space() != Renderer::Space::World) continue;
         if (!(camera.cullingMask & (1u << (r->gameObject()->layer() & 31)))) continue;
-        items.push_back({r, sortingLayers_.OrderOf(r->sortingLayerName()),
-                         view.MultiplyPoint(r->transform()->position()).z});
+        if (!lastName || *lastName != r->sortingLayerName()) {
+            lastName = &r->sortingLayerName();
+            lastOrder = sortingLayers_.OrderOf(*lastName);
+        }
+        items.push_back({r, lastOrder, r->sortingOrder(), view.MultiplyPoint(r->transform()->position()).z, r->sequence_});
     }
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.renderer->sortingOrder() != b.renderer->sortingOrder())
-            return a.renderer->sortingOrder() < b.renderer->sortingOrder();
+        if (a.order != b.order) return a.order < b.order;
         if (a.distance != b.distance) return a.distance > b.distance;  // far ones first
-        return a.renderer->sequence_ < b.renderer->sequence_;
+        return a.sequence < b.sequence;
     });
     DrawContext context(pass, &camera, textures_);
     const Rect viewport = camera.pixelRect();

@@ -64,6 +64,7 @@ private:
     bool holes_ = false;
     uint64_t nextSequence_ = 1;
     DrawList drawList_;
+    size_t usedPasses_ = 0;
     struct Capture {
         int downsample;
         int radius;

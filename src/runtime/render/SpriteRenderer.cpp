@@ -1,7 +1,6 @@
 #include "runtime/render/SpriteRenderer.h"
 
 #include "runtime/Transform.h"
-#include "runtime/render/Camera.h"
 #include "runtime/render/DrawContext.h"
 #include "runtime/render/Texture.h"
 
@@ -16,11 +15,10 @@ void SpriteRenderer::Draw(DrawContext& context) {
     const float x0 = -s.pivot.x * size.x, y0 = -s.pivot.y * size.y;
     const float x1 = x0 + size.x, y1 = y0 + size.y;
     const Mat4& world = transform()->localToWorldMatrix();
-    const Camera& camera = *context.camera();
     const Vec3 local[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
     Vec2 corners[4];
     for (int i = 0; i < 4; ++i) {
-        const Vec3 p = camera.WorldToScreenPoint(world.MultiplyPoint(local[i]));
+        const Vec3 p = context.Project(world.MultiplyPoint(local[i]));
         corners[i] = {p.x, p.y};
     }
     float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
