@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-// The field, or null when absent; warns through `wrongType` when present with another type.
+// The field, or null when absent or null.
 const Json* Field(const Json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
     auto it = object.find(key);

@@ -11,6 +11,7 @@
 #include "platform/Gzip.h"
 #include "platform/Hash128.h"
 #include "platform/Json.h"
+#include "platform/PlatformSettings.h"
 #include "platform/RecordArchive.h"
 #include "support/HeadlessFixture.h"
 
@@ -181,6 +182,26 @@ TEST_F(DataFormatsTest, HashReadsAndWritesThirtyTwoHexDigits) {
     EXPECT_TRUE(platform::Hash128{}.IsZero());
     ASSERT_EQ(platform::WriteFileAtomic(dataDir() / "b", AsBytes("abc")), platform::WriteResult::Ok);
     EXPECT_EQ(platform::Hash128::OfFile(dataDir() / "b"), hash);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DataFormatsTest, SettingsComeFromFilesAndLocalOverridesWin) {
+    const auto shipped = platform::LoadPlatformSettings(BRIM_PLATFORM_SETTINGS);
+    EXPECT_TRUE(platform::CacheCipher(shipped.cachePassPhrase).usable());
+
+    const auto local = dataDir() / "local.json";
+    ASSERT_EQ(platform::WriteFileAtomic(local, AsBytes(R"({"gameServerUrl":"http://127.0.0.1:8080/","geoLookupKey":5})")),
+              platform::WriteResult::Ok);
+    const auto merged = platform::Merge(shipped, platform::LoadPlatformSettings(local));
+    EXPECT_EQ(merged.gameServerUrl, "http://127.0.0.1:8080/");
+    EXPECT_EQ(merged.cachePassPhrase, shipped.cachePassPhrase);
+    EXPECT_TRUE(merged.geoLookupKey.empty());
+    // Problems name the field or the file, never a value.
+    for (const auto& problem : problems()) EXPECT_EQ(problem.find(shipped.cachePassPhrase), std::string::npos);
+    EXPECT_TRUE(platform::LoadPlatformSettings(dataDir() / "absent.json").cachePassPhrase.empty());
 }
 
 }  // namespace
