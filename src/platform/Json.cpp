@@ -20,6 +20,15 @@ void WarnType(std::string_view key, std::string_view expected) {
     rt::LogWarning("JSON field \"" + std::string(key) + "\" is not " + std::string(expected) + "; using the default");
 }
 
+template <class T>
+T ReadAs(const Json& object, std::string_view key, T fallback, bool (Json::*is)() const noexcept, std::string_view expected) {
+    const Json* field = Field(object, key);
+    if (!field) return fallback;
+    if ((field->*is)()) return field->get<T>();
+    WarnType(key, expected);
+    return fallback;
+}
+
 }  // namespace
 
 bool ParseJson(std::string_view text, Json& out, std::string_view what) {
@@ -53,27 +62,15 @@ std::int64_t JsonInt(const Json& object, std::string_view key, std::int64_t fall
 }
 
 double JsonNumber(const Json& object, std::string_view key, double fallback) {
-    const Json* field = Field(object, key);
-    if (!field) return fallback;
-    if (field->is_number()) return field->get<double>();
-    WarnType(key, "a number");
-    return fallback;
+    return ReadAs<double>(object, key, fallback, &Json::is_number, "a number");
 }
 
 bool JsonBool(const Json& object, std::string_view key, bool fallback) {
-    const Json* field = Field(object, key);
-    if (!field) return fallback;
-    if (field->is_boolean()) return field->get<bool>();
-    WarnType(key, "true or false");
-    return fallback;
+    return ReadAs<bool>(object, key, fallback, &Json::is_boolean, "true or false");
 }
 
 std::string JsonString(const Json& object, std::string_view key, std::string_view fallback) {
-    const Json* field = Field(object, key);
-    if (!field) return std::string(fallback);
-    if (field->is_string()) return field->get<std::string>();
-    WarnType(key, "a text");
-    return std::string(fallback);
+    return ReadAs<std::string>(object, key, std::string(fallback), &Json::is_string, "a text");
 }
 
 }  // namespace platform
