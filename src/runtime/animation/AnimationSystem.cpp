@@ -2,6 +2,7 @@
 
 #include "runtime/Engine.h"
 #include "runtime/animation/Animator.h"
+#include "runtime/animation/SkeletonAnimation.h"
 
 namespace rt {
 namespace {
@@ -24,10 +25,12 @@ void StepAll(std::vector<ObjectId>& list, Step step) {
 AnimationSystem::AnimationSystem(Engine& engine) : tweens_(engine.clock()) {}
 
 void AnimationSystem::Register(Animator* animator) { animators_.push_back(animator->InstanceId()); }
+void AnimationSystem::Register(SkeletonAnimation* skeleton) { skeletons_.push_back(skeleton->InstanceId()); }
 
 void AnimationSystem::Step(int64_t scaledDeltaNs, int64_t unscaledDeltaNs) {
     tweens_.Step(scaledDeltaNs, unscaledDeltaNs);
     StepAll<Animator>(animators_, [&](Animator& a) { a.Advance(scaledDeltaNs, unscaledDeltaNs); });
+    StepAll<SkeletonAnimation>(skeletons_, [&](SkeletonAnimation& s) { s.Advance(scaledDeltaNs, unscaledDeltaNs); });
 }
 
 }  // namespace rt
