@@ -3,6 +3,7 @@
 #include "runtime/Engine.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/animation/SkeletonAnimation.h"
+#include "runtime/particles/ParticleSystem.h"
 
 namespace rt {
 namespace {
@@ -26,11 +27,13 @@ AnimationSystem::AnimationSystem(Engine& engine) : tweens_(engine.clock()) {}
 
 void AnimationSystem::Register(Animator* animator) { animators_.push_back(animator->InstanceId()); }
 void AnimationSystem::Register(SkeletonAnimation* skeleton) { skeletons_.push_back(skeleton->InstanceId()); }
+void AnimationSystem::Register(ParticleSystem* particles) { particles_.push_back(particles->InstanceId()); }
 
 void AnimationSystem::Step(int64_t scaledDeltaNs, int64_t unscaledDeltaNs) {
     tweens_.Step(scaledDeltaNs, unscaledDeltaNs);
     StepAll<Animator>(animators_, [&](Animator& a) { a.Advance(scaledDeltaNs, unscaledDeltaNs); });
     StepAll<SkeletonAnimation>(skeletons_, [&](SkeletonAnimation& s) { s.Advance(scaledDeltaNs, unscaledDeltaNs); });
+    StepAll<ParticleSystem>(particles_, [&](ParticleSystem& p) { p.Advance(scaledDeltaNs, unscaledDeltaNs); });
 }
 
 }  // namespace rt
