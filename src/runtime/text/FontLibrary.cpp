@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "runtime/Log.h"
 #include "runtime/text/GlyphAtlas.h"
@@ -45,6 +46,7 @@ struct FontLibrary::Impl {
         int baselineRow = 0;  // of rendered glyph surfaces, from the top
         bool fallbacksKnown = false;
         std::vector<FontId> fallbacks;
+        std::map<int, FontId> outlines;  // by width, so layouts skip the name look-up
     };
 
     ~Impl() {
@@ -199,6 +201,11 @@ struct FontLibrary::Impl {
     std::map<std::string, std::string> families;  // asked name (lower case) -> family used
     std::vector<Font> fonts;                      // index = id - 1
     std::map<Key, FontId> byKey;
+    // Per font id and code point: SDL_ttf's own glyph cache is small, and a miss reads the
+    // font file again.
+    std::unordered_map<uint64_t, int> advances;
+    std::unordered_map<uint64_t, FontId> resolved;
+    std::unordered_map<uint64_t, int> kerning;  // font id and a pair of code points
     std::unique_ptr<GlyphAtlas> atlas;
     FcConfig* config = nullptr;
     bool configFailed = false;
@@ -255,10 +262,14 @@ FontId FontLibrary::GetFont(std::string_view familyName, int pixelSize, bool bol
 FontId FontLibrary::Outlined(FontId font, int pixels) {
     const Impl::Font* f = impl_->Get(font);
     if (!f || pixels <= 0) return font;
+    pixels = std::min(pixels, kMaxOutline);
+    if (auto it = f->outlines.find(pixels); it != f->outlines.end()) return it->second;
     Impl::Key key = f->key;
-    std::get<4>(key) = std::min(pixels, kMaxOutline);
-    const FontId id = impl_->Open(key);
-    return id ? id : font;
+    std::get<4>(key) = pixels;
+    FontId id = impl_->Open(key);
+    if (!id) id = font;
+    impl_->Get(font)->outlines.emplace(pixels, id);  // Open may have moved the font list
+    return id;
 }
 
 FontMetrics FontLibrary::Metrics(FontId font) {
@@ -267,6 +278,14 @@ FontMetrics FontLibrary::Metrics(FontId font) {
 }
 
 FontId FontLibrary::ResolveGlyph(FontId font, char32_t codepoint) {
+    const uint64_t key = (static_cast<uint64_t>(font.value) << 32) | codepoint;
+    if (auto it = impl_->resolved.find(key); it != impl_->resolved.end()) return it->second;
+    const FontId id = ResolveUncached(font, codepoint);
+    impl_->resolved.emplace(key, id);
+    return id;
+}
+
+FontId FontLibrary::ResolveUncached(FontId font, char32_t codepoint) {
     Impl::Font* f = impl_->Get(font);
     if (!f || TTF_GlyphIsProvided32(f->ttf, codepoint)) return font;
     if (!f->fallbacksKnown) {
@@ -292,15 +311,24 @@ FontId FontLibrary::ResolveGlyph(FontId font, char32_t codepoint) {
 
 int FontLibrary::Advance(FontId font, char32_t codepoint) {
     const Impl::Font* f = impl_->Get(font);
+    if (!f) return 0;
+    const uint64_t key = (static_cast<uint64_t>(font.value) << 32) | codepoint;
+    if (auto it = impl_->advances.find(key); it != impl_->advances.end()) return it->second;
     int advance = 0;
-    if (!f || TTF_GlyphMetrics32(f->ttf, codepoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0) return 0;
+    if (TTF_GlyphMetrics32(f->ttf, codepoint, nullptr, nullptr, nullptr, nullptr, &advance) != 0) advance = 0;
+    impl_->advances.emplace(key, advance);
     return advance;
 }
 
 int FontLibrary::Kerning(FontId font, char32_t previous, char32_t codepoint) {
     const Impl::Font* f = impl_->Get(font);
-    if (!f) return 0;
-    return TTF_GetFontKerningSizeGlyphs32(f->ttf, previous, codepoint);
+    if (!f || previous > 0x10FFFF || codepoint > 0x10FFFF) return 0;
+    // 21 bits per code point leave 22 for the font id.
+    const uint64_t key = (static_cast<uint64_t>(font.value) << 42) | (static_cast<uint64_t>(previous) << 21) | codepoint;
+    if (auto it = impl_->kerning.find(key); it != impl_->kerning.end()) return it->second;
+    const int kern = TTF_GetFontKerningSizeGlyphs32(f->ttf, previous, codepoint);
+    impl_->kerning.emplace(key, kern);
+    return kern;
 }
 
 GlyphBitmap FontLibrary::Render(FontId font, char32_t codepoint) {

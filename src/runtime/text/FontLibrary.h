@@ -81,6 +81,8 @@ public:
     GlyphAtlas& AtlasFor(TextureStore& textures);
 
 private:
+    FontId ResolveUncached(FontId font, char32_t codepoint);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

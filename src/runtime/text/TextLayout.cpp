@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/Log.h"
 #include "runtime/render/Graphics.h"
 #include "runtime/text/FontLibrary.h"
 #include "runtime/text/GlyphAtlas.h"
@@ -91,6 +92,8 @@ TextLayout TextLayout::Build(std::string_view text, const TextSettings& settings
     const std::u32string codepoints = DecodeUtf8(text);
     RichStyle base;
     base.size = std::clamp(settings.size, FontLibrary::kMinPixelSize, FontLibrary::kMaxPixelSize);
+    if (base.size != settings.size)
+        LogWarning("text: size " + std::to_string(settings.size) + " clamped to " + std::to_string(base.size));
     base.bold = settings.bold;
     base.italic = settings.italic;
     base.color = settings.color;

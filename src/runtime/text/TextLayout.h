@@ -67,7 +67,7 @@ public:
     std::string plainText;            ///< the text as read, markup removed
     int lineCount = 0;                ///< lines after breaking and wrapping
     int visibleLineCount = 0;         ///< lines shown (fewer than lineCount when truncated)
-    float preferredWidth = 0;         ///< widest line without wrapping
+    float preferredWidth = 0;         ///< widest line without wrapping (trailing spaces not counted)
     float preferredHeight = 0;        ///< height of all lines as laid out (wrapped if wrapping)
 };
 

@@ -269,6 +269,24 @@ TEST_F(TextLayoutTest, InvalidBytesShowTheReplacementCharacter) {
     EXPECT_EQ(layout.glyphs.size(), 4u);
 }
 
+TEST_F(TextLayoutTest, BadSettingsStillLayOut) {
+    rt::TextSettings s = Settings();
+    s.size = -5;
+    EXPECT_EQ(Lay("ab", s).glyphs.size(), 2u);
+    EXPECT_EQ(problems().size(), 1u);  // the size warning
+
+    s = Settings(-10, -10);
+    s.wrap = true;
+    s.outline = 1000;
+    s.verticalOverflow = rt::VerticalOverflow::Truncate;
+    EXPECT_EQ(Lay("ab", s).lineCount, 2);
+    EXPECT_TRUE(Lay("ab", s).glyphs.empty());  // no line fits a negative height
+    s.verticalOverflow = rt::VerticalOverflow::Overflow;
+    const rt::TextLayout outlined = Lay("ab", s);
+    ASSERT_EQ(outlined.outlines.size(), 2u);
+    EXPECT_LT(outlined.outlines[0].rect.width, outlined.glyphs[0].rect.width + 40);  // outline width capped
+}
+
 TEST_F(TextLayoutTest, SharedLibraryAndCurrentTexturesWork) {
     const rt::TextLayout layout = rt::TextLayout::Build("ok", Settings());
     ASSERT_EQ(layout.glyphs.size(), 2u);
