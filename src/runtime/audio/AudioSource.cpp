@@ -36,7 +36,7 @@ void AudioSource::ApplyVolume() {
     AudioMixer* mixer = Mixer();
     if (!mixer) return;
     if (mixer->IsPlaying(main_)) mixer->SetVolume(main_, Effective(1));
-    std::erase_if(oneShots_, [&](const Voice& v) { return !mixer->IsPlaying(v.id); });
+    ForgetEndedOneShots(*mixer);
     for (const Voice& v : oneShots_) mixer->SetVolume(v.id, Effective(v.scale));
 }
 
@@ -65,9 +65,13 @@ bool AudioSource::isPlaying() const {
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
     AudioMixer* mixer = Mixer();
     if (!mixer || !clip) return;
-    std::erase_if(oneShots_, [&](const Voice& v) { return !mixer->IsPlaying(v.id); });
+    ForgetEndedOneShots(*mixer);
     const VoiceId id = mixer->Start(*clip, Effective(volumeScale), VoiceInfo{name(), clip->name(), false, true});
     if (id) oneShots_.push_back({id, volumeScale});
+}
+
+void AudioSource::ForgetEndedOneShots(const AudioMixer& mixer) {
+    std::erase_if(oneShots_, [&](const Voice& v) { return !mixer.IsPlaying(v.id); });
 }
 
 void AudioSource::StopAll() {

@@ -46,6 +46,7 @@ private:
     float Effective(float scale) const;
     void ApplyVolume();
     void StopAll();
+    void ForgetEndedOneShots(const AudioMixer& mixer);
 
     std::shared_ptr<const AudioClip> clip_;
     bool loop_ = false;
