@@ -9,9 +9,16 @@
 #include "runtime/Transform.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/SpriteRenderer.h"
+#include "runtime/render3d/CameraMath.h"
+#include "runtime/render3d/MeshFilter.h"
+#include "runtime/render3d/MeshRenderer.h"
+#include "runtime/render3d/MeshShapes.h"
 
 namespace brimlet {
 namespace {
+
+// The house is on its own layer, seen by its camera only.
+constexpr int kHouseLayer = 8;
 
 // A disc with a soft edge, drawn once into a texture.
 rt::SpriteRef MakeDisc(rt::TextureStore& textures, const char* name) {
@@ -33,12 +40,49 @@ rt::SpriteRef MakeDisc(rt::TextureStore& textures, const char* name) {
     return sprite;
 }
 
+// A lit low-poly room with a few pieces of furniture, seen through a perspective camera in the
+// lower half of the screen.
+void BuildRoom() {
+    rt::GameObject* cameraObject = rt::GameObject::Create("RoomCamera");
+    auto* camera = cameraObject->AddComponent<rt::Camera>();
+    camera->orthographic = false;
+    camera->fieldOfView = 55;
+    camera->rect = {0, 0, 1, 0.5f};
+    camera->depth = 1;
+    camera->clearColor = false;
+    camera->cullingMask = 1u << kHouseLayer;
+    cameraObject->transform()->SetLocalPosition({0, 2.2f, -5.5f});
+    rt::LookAt(*cameraObject->transform(), {0, 0.9f, 0});
+
+    auto place = [](const char* name, rt::MeshRef mesh, rt::Vec3 at, rt::Color color) {
+        rt::GameObject* go = rt::GameObject::Create(name);
+        go->SetLayer(kHouseLayer);
+        go->transform()->SetLocalPosition(at);
+        go->AddComponent<rt::MeshFilter>()->mesh = std::move(mesh);
+        auto* renderer = go->AddComponent<rt::MeshRenderer>();
+        renderer->color = color;
+        renderer->light.enabled = true;
+        return go;
+    };
+    // The room encloses the furniture: it goes first whatever the distances of their centres.
+    place("Room", rt::MakeRoom({6, 3, 6}, 4), {0, 0, 0}, {0.95f, 0.88f, 0.78f, 1})
+        ->GetComponent<rt::MeshRenderer>()
+        ->SetSortingOrder(-1);
+    place("Sofa", rt::MakeBox({2.2f, 0.8f, 0.9f}), {-0.8f, 0.4f, 2.2f}, {0.35f, 0.55f, 0.85f, 1});
+    place("Table", rt::MakeBox({1.0f, 0.5f, 1.0f}), {1.2f, 0.25f, 0.6f}, {0.72f, 0.48f, 0.30f, 1});
+    rt::GameObject* lamp = place("Lamp", rt::MakeBox({0.3f, 1.6f, 0.3f}), {2.3f, 0.8f, 2.4f}, {0.98f, 0.85f, 0.35f, 1});
+    lamp->transform()->SetLocalEulerAngles({0, 30, 0});
+}
+
 void BuildDemo(rt::Scene&) {
     rt::GameObject* cameraObject = rt::GameObject::Create("BoardCamera");
     auto* camera = cameraObject->AddComponent<rt::Camera>();
-    camera->orthographicSize = 480;
+    camera->orthographicSize = 240;
+    camera->rect = {0, 0.5f, 1, 0.5f};
+    camera->cullingMask = ~(1u << kHouseLayer);
     camera->backgroundColor = {0.12f, 0.14f, 0.22f, 1};
     cameraObject->transform()->SetLocalPosition({0, 0, -10});
+    BuildRoom();
 
     rt::SpriteRef disc = MakeDisc(rt::Engine::Current().graphics().textures(), "disc");
     const rt::Color colours[6] = {{0.93f, 0.27f, 0.27f, 1}, {0.98f, 0.69f, 0.18f, 1}, {0.99f, 0.90f, 0.25f, 1},
@@ -49,8 +93,8 @@ void BuildDemo(rt::Scene&) {
             auto* sprite = piece->AddComponent<rt::SpriteRenderer>();
             sprite->sprite = disc;
             sprite->color = colours[(row + col) % 6];
-            piece->transform()->SetLocalScale({0.9f, 0.9f, 1});
-            piece->transform()->SetLocalPosition({100.0f * col - 250.0f, 300.0f - 100.0f * row, 0});
+            piece->transform()->SetLocalScale({0.8f, 0.8f, 1});
+            piece->transform()->SetLocalPosition({85.0f * col - 212.5f, 160.0f - 85.0f * row, 0});
         }
 }
 
