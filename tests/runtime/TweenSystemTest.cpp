@@ -256,6 +256,33 @@ TEST_F(TweenSystemTest, ShakesReplayWithTheSameSeedAndSnapToWholeUnits) {
     EXPECT_EQ(run(), first);
 }
 
+TEST_F(TweenSystemTest, ColourTweensBlendEveryChannelAndFadesOnlyAlpha) {
+    rt::Color tint = rt::Color::White(), faded{0.2f, 0.4f, 0.6f, 1};
+    Tweens::Colour([&] { return tint; }, [&](rt::Color c) { tint = c; }, rt::Color::Black(), 1).SetEase(Ease::Linear);
+    Tweens::Fade([&] { return faded; }, [&](rt::Color c) { faded = c; }, 0, 1).SetEase(Ease::Linear);
+    Advance(0.5);
+    EXPECT_NEAR(tint.r, 0.5f, 1e-3);
+    EXPECT_NEAR(tint.b, 0.5f, 1e-3);
+    EXPECT_EQ(tint.a, 1);
+    EXPECT_EQ(faded.g, 0.4f);
+    EXPECT_NEAR(faded.a, 0.5f, 1e-3);
+}
+
+// Logs the frame's phases, so a test can see where completions land.
+struct PhaseLog : rt::Component {
+    std::vector<std::string>* log = nullptr;
+    void Update() override { log->push_back("update"); }
+    void LateUpdate() override { log->push_back("late"); }
+};
+
+TEST_F(TweenSystemTest, CompletionsArriveBetweenTheFrameUpdateAndTheLateUpdate) {
+    auto* go = rt::GameObject::Create("phases");
+    go->AddComponent<PhaseLog>()->log = &events;
+    FloatTo(1, 0.05f).OnComplete([this] { events.push_back("tween"); });
+    AdvanceFrames(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"update", "late", "update", "late", "update", "tween", "late"}));
+}
+
 TEST_F(TweenSystemTest, KillByTargetReachesTheObjectsTransformTweens) {
     auto* go = rt::GameObject::Create("target");
     Tweens::Scale(go->transform(), 2.0f, 1.0f).OnComplete(Note("scale"));

@@ -220,7 +220,8 @@ void TweenSystem::Compact() {
 int TweenSystem::KillAll(const Object* target, bool complete) {
     if (!target) return 0;
     int killed = 0;
-    for (size_t i = 0; i < active_.size(); ++i) {
+    const size_t count = active_.size();  // not the tweens that completions start
+    for (size_t i = 0; i < count; ++i) {
         State& t = *slots_[active_[i]];
         if (t.phase != State::Phase::Live || !t.hasTarget || !(t.target == target->InstanceId())) continue;
         Kill(t, complete);
