@@ -67,12 +67,12 @@ TEST_F(TweenSystemTest, DelayReadsTheStartValueOnlyWhenTheTweenStarts) {
 
 TEST_F(TweenSystemTest, LoopsRestartOrYoyoAndInfiniteLoopsNeverComplete) {
     struct Case {
-        rt::LoopType type;
+        rt::LoopMode type;
         int loops;
         float afterOneAndAHalf, atEnd;
     };
-    for (const Case& c : {Case{rt::LoopType::Restart, 2, 5, 10}, Case{rt::LoopType::Yoyo, 2, 5, 0},
-                          Case{rt::LoopType::Yoyo, 3, 5, 10}}) {
+    for (const Case& c : {Case{rt::LoopMode::Restart, 2, 5, 10}, Case{rt::LoopMode::Yoyo, 2, 5, 0},
+                          Case{rt::LoopMode::Yoyo, 3, 5, 10}}) {
         SCOPED_TRACE(c.loops);
         value = 0;
         int completions = 0;
@@ -151,15 +151,15 @@ TEST_F(TweenSystemTest, TimeScaleSlowsAndStopsTweensButNotUnscaledOnes) {
     EXPECT_NEAR(unscaled, 0.75f, 1e-3);
 }
 
-TEST_F(TweenSystemTest, SequenceRunsAppendedTweensInTurnAndJoinedOnesTogether) {
+TEST_F(TweenSystemTest, SequenceRunsItsTweensInTurnOrTogether) {
     float other = 0;
     const int start = Frame();
     TweenHandle seq = Tweens::Sequence();
-    seq.Append(FloatTo(1, 0.5f).OnComplete(Note("a")))
-        .Append(Tweens::Float([&] { return other; }, [&](float v) { other = v; }, 2, 0.5f).OnComplete(Note("b")))
-        .Join(Tweens::Delay(0.25f).OnComplete(Note("c")))
-        .AppendInterval(0.5f)
-        .AppendCallback(Note("call"))
+    seq.Then(FloatTo(1, 0.5f).OnComplete(Note("a")))
+        .Then(Tweens::Float([&] { return other; }, [&](float v) { other = v; }, 2, 0.5f).OnComplete(Note("b")))
+        .With(Tweens::Delay(0.25f).OnComplete(Note("c")))
+        .ThenWait(0.5f)
+        .ThenCall(Note("call"))
         .OnComplete(Note("sequence"));
     AdvanceFrames(30);
     EXPECT_EQ(value, 1);
@@ -205,7 +205,7 @@ TEST_F(TweenSystemTest, RotationTakesTheShortestWayUnlessAskedForEulerAngles) {
     auto* b = rt::GameObject::Create("b");
     for (auto* go : {a, b}) go->transform()->SetLocalEulerAngles({0, 0, 350});
     Tweens::LocalRotate(a->transform(), {0, 0, 10}, 1.0f).SetEase(Ease::Linear);
-    Tweens::LocalRotate(b->transform(), {0, 0, 10}, 1.0f, rt::RotateMode::Euler).SetEase(Ease::Linear);
+    Tweens::LocalRotate(b->transform(), {0, 0, 10}, 1.0f, rt::RotationWay::Euler).SetEase(Ease::Linear);
     Advance(0.5);
     const float za = a->transform()->localEulerAngles().z, zb = b->transform()->localEulerAngles().z;
     EXPECT_LT(std::min(za, 360 - za), 0.5f);  // through 0, not round the back

@@ -15,7 +15,7 @@ namespace rt {
 class Object;
 class TweenSystem;
 
-enum class LoopType : uint8_t {
+enum class LoopMode : uint8_t {
     Restart,  ///< each loop starts again from the start value
     Yoyo,     ///< every second loop runs backwards
 };
@@ -49,7 +49,7 @@ public:
     /// Seconds before the tween starts and takes its start value.
     TweenHandle& SetDelay(float seconds);
     /// Number of runs; -1 loops for ever (and never completes).
-    TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);
+    TweenHandle& SetLoops(int loops, LoopMode type = LoopMode::Restart);
     /// Runs on unscaled time: the global time scale does not slow or stop it.
     TweenHandle& SetUnscaled(bool unscaled = true);
     /// Ties the tween's life to `target`: it is killed, without completion, when the target is
@@ -62,13 +62,15 @@ public:
 
     // Sequences only (Tweens::Sequence()); other tweens log an error and ignore these.
     /// Puts `tween` after everything in the sequence; the sequence drives it from now on.
-    TweenHandle& Append(TweenHandle tween);
-    /// Starts `tween` together with the last tween appended.
-    TweenHandle& Join(TweenHandle tween);
+    TweenHandle& Then(TweenHandle tween);
+    /// Starts `tween` together with the last tween added.
+    TweenHandle& With(TweenHandle tween);
     /// Starts `tween` at `seconds` after the sequence's start.
-    TweenHandle& Insert(float seconds, TweenHandle tween);
-    TweenHandle& AppendInterval(float seconds);
-    TweenHandle& AppendCallback(std::function<void()> callback);
+    TweenHandle& At(float seconds, TweenHandle tween);
+    /// A pause of `seconds` before whatever comes next.
+    TweenHandle& ThenWait(float seconds);
+    /// Calls `callback` once the sequence reaches this point.
+    TweenHandle& ThenCall(std::function<void()> callback);
 
     friend bool operator==(const TweenHandle&, const TweenHandle&) = default;
 

@@ -26,7 +26,7 @@ struct TweenSystem::State {
     bool completed = false;
     bool nested = false;  // driven by a sequence, not by the frame step
     bool sequence = false;
-    LoopType loopType = LoopType::Restart;
+    LoopMode loopType = LoopMode::Restart;
     Ease ease = Ease::OutQuad;
     int loops = 1;
     int64_t delayNs = 0;
@@ -127,7 +127,7 @@ void TweenSystem::Goto(State& t, int64_t elapsedNs) {
             localNs = t.durationNs;
         }
     }
-    if (t.loopType == LoopType::Yoyo && cycle % 2 == 1) localNs = t.durationNs - localNs;
+    if (t.loopType == LoopMode::Yoyo && cycle % 2 == 1) localNs = t.durationNs - localNs;
     const float progress = t.durationNs > 0 ? static_cast<float>(static_cast<double>(localNs) / t.durationNs) : 1.0f;
     if (t.sequence) {
         // Linear sequences keep exact nanoseconds, so children end exactly where they should.
@@ -281,7 +281,7 @@ void TweenHandle::Kill(bool complete) {
 
 TweenHandle& TweenHandle::SetEase(Ease ease) { BRIM_TWEEN_SET(t->ease = ease); }
 TweenHandle& TweenHandle::SetDelay(float seconds) { BRIM_TWEEN_SET(t->delayNs = std::max<int64_t>(SecondsToNs(seconds), 0)); }
-TweenHandle& TweenHandle::SetLoops(int loops, LoopType type) {
+TweenHandle& TweenHandle::SetLoops(int loops, LoopMode type) {
     BRIM_TWEEN_SET({
         t->loops = loops < 0 ? -1 : loops;
         t->loopType = type;
@@ -305,18 +305,18 @@ TweenHandle& TweenHandle::OnUpdate(std::function<void()> callback) { BRIM_TWEEN_
         }                                                               \
     return *this
 
-TweenHandle& TweenHandle::Append(TweenHandle tween) { BRIM_SEQUENCE_SET(s->AddChild(*t, tween.id_, t->cursorNs)); }
-TweenHandle& TweenHandle::Join(TweenHandle tween) { BRIM_SEQUENCE_SET(s->AddChild(*t, tween.id_, t->lastStartNs)); }
-TweenHandle& TweenHandle::Insert(float seconds, TweenHandle tween) {
+TweenHandle& TweenHandle::Then(TweenHandle tween) { BRIM_SEQUENCE_SET(s->AddChild(*t, tween.id_, t->cursorNs)); }
+TweenHandle& TweenHandle::With(TweenHandle tween) { BRIM_SEQUENCE_SET(s->AddChild(*t, tween.id_, t->lastStartNs)); }
+TweenHandle& TweenHandle::At(float seconds, TweenHandle tween) {
     BRIM_SEQUENCE_SET(s->AddChild(*t, tween.id_, SecondsToNs(seconds)));
 }
-TweenHandle& TweenHandle::AppendInterval(float seconds) {
+TweenHandle& TweenHandle::ThenWait(float seconds) {
     BRIM_SEQUENCE_SET({
         t->cursorNs += std::max<int64_t>(SecondsToNs(seconds), 0);
         t->durationNs = std::max(t->durationNs, t->cursorNs);
     });
 }
-TweenHandle& TweenHandle::AppendCallback(std::function<void()> callback) {
+TweenHandle& TweenHandle::ThenCall(std::function<void()> callback) {
     BRIM_SEQUENCE_SET({
         TweenHandle call = s->Allocate(nullptr, 0);
         call.OnComplete(std::move(callback));

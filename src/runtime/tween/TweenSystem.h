@@ -32,7 +32,7 @@ public:
 
     /// A tween of `seconds` that drives `driver`, tied to `target` when one is given.
     TweenHandle Create(std::unique_ptr<TweenDriver> driver, float seconds, const Object* target);
-    /// An empty sequence; fill it with Append, Join, Insert, intervals and callbacks.
+    /// An empty sequence; fill it with Then, With, At, intervals and callbacks.
     TweenHandle CreateSequence();
 
     /// Advances every running tween by the frame's deltas; completions run inside.

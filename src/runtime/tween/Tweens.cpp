@@ -104,14 +104,14 @@ Quat Slerp(Quat a, Quat b, float t) {
 
 class RotateDriver final : public TweenDriver {
 public:
-    RotateDriver(Transform* t, bool local, Vec3 to, RotateMode mode) : t_(t), local_(local), mode_(mode), to_(to) {}
+    RotateDriver(Transform* t, bool local, Vec3 to, RotationWay mode) : t_(t), local_(local), mode_(mode), to_(to) {}
     void Begin() override {
         from_ = local_ ? t_->localRotation() : t_->rotation();
         fromEuler_ = from_.EulerAngles();
         toQ_ = Quat::Euler(to_);
     }
     void Apply(float k) override {
-        const Quat q = mode_ == RotateMode::Shortest ? Slerp(from_, toQ_, k) : Quat::Euler(Mix(fromEuler_, to_, k));
+        const Quat q = mode_ == RotationWay::Shortest ? Slerp(from_, toQ_, k) : Quat::Euler(Mix(fromEuler_, to_, k));
         if (local_) t_->SetLocalRotation(q);
         else t_->SetRotation(q);
     }
@@ -119,7 +119,7 @@ public:
 private:
     Transform* t_;
     bool local_;
-    RotateMode mode_;
+    RotationWay mode_;
     Vec3 to_;
     Quat from_{}, toQ_{};
     Vec3 fromEuler_{};
@@ -240,10 +240,10 @@ TweenHandle Tweens::Scale(Transform* t, Vec3 to, float seconds) {
     });
 }
 
-TweenHandle Tweens::Rotate(Transform* t, Vec3 euler, float seconds, RotateMode mode) {
+TweenHandle Tweens::Rotate(Transform* t, Vec3 euler, float seconds, RotationWay mode) {
     return OnTransform(t, seconds, [&](Transform* tr) { return std::make_unique<RotateDriver>(tr, false, euler, mode); });
 }
-TweenHandle Tweens::LocalRotate(Transform* t, Vec3 euler, float seconds, RotateMode mode) {
+TweenHandle Tweens::LocalRotate(Transform* t, Vec3 euler, float seconds, RotationWay mode) {
     return OnTransform(t, seconds, [&](Transform* tr) { return std::make_unique<RotateDriver>(tr, true, euler, mode); });
 }
 

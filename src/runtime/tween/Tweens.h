@@ -19,7 +19,7 @@ namespace rt {
 class Object;
 class Transform;
 
-enum class RotateMode : uint8_t {
+enum class RotationWay : uint8_t {
     Shortest,  ///< to the end orientation by the shortest way
     Euler,     ///< each Euler angle from start to end as given: 0 to 720 turns twice
 };
@@ -66,8 +66,8 @@ public:
         return Scale(t, Vec3{uniform, uniform, uniform}, seconds);
     }
     /// Rotation to Euler angles in degrees, in world or local space.
-    static TweenHandle Rotate(Transform* t, Vec3 euler, float seconds, RotateMode mode = RotateMode::Shortest);
-    static TweenHandle LocalRotate(Transform* t, Vec3 euler, float seconds, RotateMode mode = RotateMode::Shortest);
+    static TweenHandle Rotate(Transform* t, Vec3 euler, float seconds, RotationWay mode = RotationWay::Shortest);
+    static TweenHandle LocalRotate(Transform* t, Vec3 euler, float seconds, RotationWay mode = RotationWay::Shortest);
 
     /// Along a Catmull-Rom curve from the position at the start through every point in order.
     /// A first point equal to the start position is not repeated. Used in the x-y plane for the
@@ -82,7 +82,7 @@ public:
         return ShakePosition(t, seconds, Vec3{strength, strength, 0}, options);
     }
 
-    /// An empty sequence (Append, Join, Insert, AppendInterval, AppendCallback on its handle).
+    /// An empty sequence (Then, With, At, ThenWait, ThenCall on its handle).
     static TweenHandle Sequence();
     /// A tween of nothing that completes after `seconds`: a timer that honours the tween rules.
     static TweenHandle Delay(float seconds);
