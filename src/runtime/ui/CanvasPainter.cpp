@@ -4,6 +4,7 @@
 
 #include "runtime/Transform.h"
 #include "runtime/render/DrawContext.h"
+#include "runtime/text/TextDraw.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Graphic.h"
 #include "runtime/ui/RectTransform.h"
@@ -30,6 +31,14 @@ void CanvasPainter::AddQuad(const Graphic& graphic, TextureId texture, const Vec
                          {corners[3], color, uvs[3]}};
     static constexpr uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
     Add(graphic, texture, v, kQuad, text);
+}
+
+void CanvasPainter::AddText(const Graphic& graphic, const TextLayout& layout, const Rect& box) {
+    const Mat4& world = graphic.transform()->localToWorldMatrix();
+    const Canvas& canvas = canvas_;
+    const auto toPixels = [&](Vec2 p) { return canvas.WorldToScreen(world.MultiplyPoint({box.x + p.x, box.y + p.y, 0})); };
+    const Color tint = graphic.tint();
+    DrawTextLayout(context_, layout, toPixels, tint.WithAlpha(tint.a * alpha_), &graphic);
 }
 
 void CanvasPainter::PushClip(const RectTransform& rect) {

@@ -15,6 +15,7 @@ class Canvas;
 class DrawContext;
 class Graphic;
 class RectTransform;
+class TextLayout;
 class TextureStore;
 
 class CanvasPainter {
@@ -31,6 +32,9 @@ public:
     /// One quad: corners lower left, lower right, upper right, upper left.
     void AddQuad(const Graphic& graphic, TextureId texture, const Vec2 (&corners)[4], const Vec2 (&uvs)[4],
                  Color color, std::string_view text = {});
+
+    /// A laid-out text whose box is `box` in `graphic`'s local units.
+    void AddText(const Graphic& graphic, const TextLayout& layout, const Rect& box);
 
     /// Limits drawing to the screen bounds of `rect` until the matching PopClip.
     void PushClip(const RectTransform& rect);

@@ -12,7 +12,6 @@
 namespace rt {
 namespace {
 
-constexpr float kReferencePixelsPerUnit = 100;  // sprite pixels per canvas unit at 100 ppu
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // The part of a texture a sprite covers, and where a point of the rect falls in it.
@@ -88,11 +87,11 @@ void SliceStops(float start, float length, float lead, float trail, float (&at)[
     at[3] = start + length;
 }
 
+// Borders are art pixels, one canvas unit each.
 void AddSliced(Mesh& mesh, const Rect& r, const Sprite& s, Vec2 pixels) {
-    const float toUnits = kReferencePixelsPerUnit / (s.pixelsPerUnit > 0 ? s.pixelsPerUnit : kReferencePixelsPerUnit);
     float xs[4], ys[4];
-    SliceStops(r.x, r.width, s.borderLeft * toUnits, s.borderRight * toUnits, xs);
-    SliceStops(r.y, r.height, s.borderBottom * toUnits, s.borderTop * toUnits, ys);
+    SliceStops(r.x, r.width, s.borderLeft, s.borderRight, xs);
+    SliceStops(r.y, r.height, s.borderBottom, s.borderTop, ys);
     const float fx[4] = {0, s.borderLeft / pixels.x, 1 - s.borderRight / pixels.x, 1};
     const float fy[4] = {0, s.borderBottom / pixels.y, 1 - s.borderTop / pixels.y, 1};
     uint32_t index[4][4];
@@ -189,8 +188,7 @@ void Image::Paint(CanvasPainter& painter) const {
 std::optional<Vec2> Image::preferredSize() const {
     const Sprite* s = activeSprite().get();
     if (!s) return std::nullopt;
-    const float toUnits = kReferencePixelsPerUnit / (s->pixelsPerUnit > 0 ? s->pixelsPerUnit : kReferencePixelsPerUnit);
-    return Vec2{s->rect.width * toUnits, s->rect.height * toUnits};
+    return Vec2{s->rect.width, s->rect.height};  // one canvas unit per art pixel
 }
 
 void Image::SetNativeSize() {

@@ -125,11 +125,8 @@ TEST_F(EventSystemTest, DeliversPressReleaseClickToTheNearestHandler) {
 TEST_F(EventSystemTest, TapWithinOneFrameStillClicks) {
     std::vector<std::string> log;
     popup_->gameObject()->AddComponent<Recorder>(&log);
-    Inject([](rt::InputState& in) {
-        in.PointerDown(0, {100, 100});
-        in.PointerUp(0, {100, 100});
-    });
-    AdvanceFrames(1);
+    backend().Tap({100, 100});
+    AdvanceFrames(2);
     EXPECT_EQ(log, (std::vector<std::string>{"Popup down", "Popup up", "Popup click"}));
 }
 

@@ -38,14 +38,20 @@ protected:
         return MakeRect(name, parent, center, size)->gameObject()->AddComponent<rt::Image>();
     }
 
-    // Pointer events reach the input state after the frame has begun, as the backend's would.
-    void Inject(std::function<void(rt::InputState&)> event) {
-        engine().mainThread().Post([this, event] { event(engine().input()); });
+    rt::HeadlessBackend& backend() { return static_cast<rt::HeadlessBackend&>(*engine().backend()); }
+    // Each step is queued on the backend and seen by the next frame, as a window's events would be.
+    void Press(rt::Vec2 p, int id = 0) {
+        backend().PointerDown(p, id);
         AdvanceFrames(1);
     }
-    void Press(rt::Vec2 p, int id = 0) { Inject([=](rt::InputState& in) { in.PointerDown(id, p); }); }
-    void MoveTo(rt::Vec2 p, int id = 0) { Inject([=](rt::InputState& in) { in.PointerMove(id, p); }); }
-    void Release(rt::Vec2 p, int id = 0) { Inject([=](rt::InputState& in) { in.PointerUp(id, p); }); }
+    void MoveTo(rt::Vec2 p, int id = 0) {
+        backend().PointerMove(p, id);
+        AdvanceFrames(1);
+    }
+    void Release(rt::Vec2 p, int id = 0) {
+        backend().PointerUp(p, id);
+        AdvanceFrames(1);
+    }
     void Tap(rt::Vec2 p) {
         Press(p);
         Release(p);
