@@ -35,7 +35,7 @@ void BM_FloatTweensPerFrame(benchmark::State& state) {
     for (float& v : values)
         rt::Tweens::Float([&v] { return v; }, [&v](float x) { v = x; }, 1, 0.5f)
             .SetEase(rt::Ease::InOutQuad)
-            .SetLoops(-1, rt::LoopType::Yoyo);
+            .SetLoops(-1, rt::LoopMode::Yoyo);
     engine.RunFrame(kFrameNs);
     rt::TweenSystem& tweens = engine.animation().tweens();
     for (auto _ : state) {
@@ -52,7 +52,7 @@ void BM_MoveTweensPerFrame(benchmark::State& state) {
     for (int i = 0; i < count; ++i)
         rt::Tweens::LocalMoveX(rt::GameObject::Create("piece")->transform(), 100, 0.7f)
             .SetEase(rt::Ease::OutCirc)
-            .SetLoops(-1, rt::LoopType::Yoyo);
+            .SetLoops(-1, rt::LoopMode::Yoyo);
     engine.RunFrame(kFrameNs);
     rt::TweenSystem& tweens = engine.animation().tweens();
     for (auto _ : state) tweens.Step(kFrameNs, kFrameNs);
