@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "runtime/GameObject.h"
-#include "runtime/Log.h"
 #include "runtime/Time.h"
 #include "runtime/ui/Spring.h"
 
@@ -21,10 +20,7 @@ RectTransform* Carousel::Content() const {
 }
 
 void Carousel::ReloadData(int count) {
-    if (count < 0) {
-        LogError("a carousel's card count cannot be negative: " + std::to_string(count));
-        count = 0;
-    }
+    count = CellPool::ValidCount(count);
     count_ = count;
     selected_ = 0;
     position_ = target_ = 0;

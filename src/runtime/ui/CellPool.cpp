@@ -1,6 +1,7 @@
 #include "runtime/ui/CellPool.h"
 
 #include <algorithm>
+#include <string>
 
 #include "runtime/GameObject.h"
 #include "runtime/Log.h"
@@ -44,6 +45,12 @@ void CellPool::Show(RectTransform* parent, int first, int last) {
         if (fillCell) fillCell(*cell, index);
     }
     std::sort(visible_.begin(), visible_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+int CellPool::ValidCount(int count) {
+    if (count >= 0) return count;
+    LogError("a recycling view's cell count cannot be negative: " + std::to_string(count));
+    return 0;
 }
 
 void CellPool::ReleaseAll() { Show(nullptr, 0, -1); }

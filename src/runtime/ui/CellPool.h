@@ -31,6 +31,8 @@ public:
     GameObject* CellAt(int index) const;
     /// The cells shown, with their indices, in index order.
     std::vector<std::pair<int, GameObject*>> Visible() const;
+    /// `count` when it is a count of cells; a negative one logs and gives none.
+    static int ValidCount(int count);
     /// Cells made so far: stays at the count in view as the view scrolls.
     int createdCount() const { return created_; }
 

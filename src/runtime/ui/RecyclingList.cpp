@@ -39,10 +39,7 @@ void RecyclingList::SetScrolled(float distance) {
 }
 
 void RecyclingList::ReloadData(int count) {
-    if (count < 0) {
-        LogError("a recycling list's cell count cannot be negative: " + std::to_string(count));
-        count = 0;
-    }
+    count = CellPool::ValidCount(count);
     ScrollRect* s = Scroll();
     RectTransform* content = s ? s->content.Get() : nullptr;
     if (!content) {

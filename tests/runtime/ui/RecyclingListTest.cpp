@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "runtime/ui/RectMask.h"
 #include "runtime/ui/ScrollRect.h"
 
 namespace brimtest {
@@ -17,14 +16,9 @@ class RecyclingListTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        rt::Canvas* canvas = MakeCanvas();
-        rt::Image* view = MakeImage("View", canvas->transform(), {0, 0}, {300, 400});
-        view->gameObject()->AddComponent<rt::RectMask>();
-        auto* scroll = view->gameObject()->AddComponent<rt::ScrollRect>();
-        scroll->content = rt::RectTransform::Create("Content", view->transform());
-        scroll->horizontal = false;
+        rt::ScrollRect* scroll = MakeScrollView();
         scroll->inertia = false;
-        list_ = view->gameObject()->AddComponent<rt::RecyclingList>();
+        list_ = scroll->gameObject()->AddComponent<rt::RecyclingList>();
         list_->cellSize = {300, 100};
         list_->createCell = [](rt::RectTransform& parent) {
             return MakeImage("Cell", &parent, {0, 0}, {1, 1})->gameObject();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
-#include "runtime/ui/RectMask.h"
 
 namespace brimtest {
 namespace {
@@ -17,16 +16,11 @@ class ScrollRectTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        rt::Canvas* canvas = MakeCanvas();
-        rt::Image* view = MakeImage("View", canvas->transform(), {0, 0}, {300, 400});
-        view->gameObject()->AddComponent<rt::RectMask>();
-        content_ = rt::RectTransform::Create("Content", view->transform());
+        scroll_ = MakeScrollView();
+        content_ = scroll_->content.Get();
         content_->SetAnchors({0, 1}, {1, 1});
         content_->SetPivot({0.5f, 1});
         content_->SetSizeDelta({0, 1000});
-        scroll_ = view->gameObject()->AddComponent<ScrollRect>();
-        scroll_->content = content_;
-        scroll_->horizontal = false;
         scroll_->onValueChanged.Subscribe([this](Vec2 p) { changes_.push_back(p.y); });
     }
 

@@ -12,7 +12,9 @@
 #include "runtime/render/DrawList.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/RectMask.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/ScrollRect.h"
 #include "support/HeadlessFixture.h"
 
 namespace brimtest {
@@ -36,6 +38,17 @@ protected:
     /// A plain white image placed as MakeRect places it.
     static rt::Image* MakeImage(const std::string& name, rt::Transform* parent, rt::Vec2 center, rt::Vec2 size) {
         return MakeRect(name, parent, center, size)->gameObject()->AddComponent<rt::Image>();
+    }
+
+    /// A vertical scroll view on a new canvas: a masked 300 x 400 view (screen 120..420,
+    /// 280..680) with an empty content.
+    rt::ScrollRect* MakeScrollView() {
+        rt::Image* view = MakeImage("View", MakeCanvas()->transform(), {0, 0}, {300, 400});
+        view->gameObject()->AddComponent<rt::RectMask>();
+        auto* scroll = view->gameObject()->AddComponent<rt::ScrollRect>();
+        scroll->content = rt::RectTransform::Create("Content", view->transform());
+        scroll->horizontal = false;
+        return scroll;
     }
 
     rt::HeadlessBackend& backend() { return static_cast<rt::HeadlessBackend&>(*engine().backend()); }
