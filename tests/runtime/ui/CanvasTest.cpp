@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 #include "runtime/render/Camera.h"
 #include "runtime/ui/CanvasGroup.h"
+#include "runtime/ui/EventSystem.h"
 #include "runtime/ui/RawImage.h"
 #include "runtime/ui/RectMask.h"
 
@@ -91,6 +92,11 @@ TEST_F(CanvasTest, CameraCanvasIsDrawnByItsCameraThroughItsProjection) {
     ASSERT_NE(Drawn("Card"), nullptr);
     EXPECT_TRUE(Near(Drawn("Card")->bounds, {330, 260, 80, 40}, 0.05f));
     EXPECT_NEAR(canvas->transform()->position().z, 40, 1e-3f);
+    // Pointers are seen through the same camera.
+    const auto hits = rt::EventSystem::current()->Raycast({400, 290});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject->name(), "Card");
+    EXPECT_TRUE(rt::EventSystem::current()->Raycast({320, 290}).empty());
 
     canvas->renderMode = rt::Canvas::RenderMode::ScreenSpaceOverlay;
     AdvanceFrames(1);
