@@ -13,6 +13,9 @@
 #include "runtime/Log.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "runtime/backend/sdl/SdlBackend.h"
+#ifdef BRIM_SDL_MIXER
+#include "runtime/backend/sdl/audio/SdlMixer.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -104,6 +107,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<rt::Backend> backend = window ? std::unique_ptr<rt::Backend>(std::move(window))
                                                   : std::make_unique<rt::HeadlessBackend>();
     rt::Engine engine(config, std::move(backend));
+#ifdef BRIM_SDL_MIXER
+    if (windowBackend && !rt::InstallSdlMixer(engine)) rt::LogWarning("no sound device; playing silently");
+#endif
     if (options.demo) brimlet::LoadDemoScene(engine);
 
     if (windowBackend) return RunWindow(engine, *windowBackend, options);

@@ -89,11 +89,12 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Advance(int64_t scaledDeltaNs, int64_t unscaledDeltaNs) {
-    if (!playing_ || startedFrame_ == Engine::Current().clock().frame) return;
+    // Particles emitted by hand live out their lives even when the system is not playing.
+    if ((!playing_ && particles_.empty()) || startedFrame_ == Engine::Current().clock().frame) return;
     const int64_t deltaNs = settings.unscaledTime ? unscaledDeltaNs : scaledDeltaNs;
     const float dt = static_cast<float>(static_cast<double>(deltaNs) * 1e-9);
     Simulate(dt);
-    if (emitting_) {
+    if (playing_ && emitting_) {
         const int64_t durationNs = std::max<int64_t>(SecondsToNs(settings.duration), 1);
         const int64_t from = cycleNs_, to = cycleNs_ + deltaNs;
         // Bursts due in the time this step covers, cycle by cycle for a loop.
