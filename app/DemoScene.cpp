@@ -13,6 +13,14 @@
 #include "runtime/render3d/MeshFilter.h"
 #include "runtime/render3d/MeshRenderer.h"
 #include "runtime/render3d/MeshShapes.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectMask.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/RecyclingList.h"
+#include "runtime/ui/ScrollRect.h"
+#include "runtime/ui/Text.h"
 
 namespace brimlet {
 namespace {
@@ -74,6 +82,67 @@ void BuildRoom() {
     lamp->transform()->SetLocalEulerAngles({0, 30, 0});
 }
 
+rt::RectTransform* Panel(const char* name, rt::Transform* parent, rt::Vec2 anchorMin, rt::Vec2 anchorMax, rt::Color color) {
+    rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
+    rect->SetAnchors(anchorMin, anchorMax);
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    rect->gameObject()->AddComponent<rt::Image>()->color = color;
+    return rect;
+}
+
+rt::Text* Label(const char* name, rt::Transform* parent, std::string text, int size) {
+    rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({12, 0});
+    rect->SetOffsetMax({-12, 0});
+    auto* label = rect->gameObject()->AddComponent<rt::Text>();
+    label->SetText(std::move(text));
+    label->fontSize = size;
+    label->alignment = rt::TextAlignment::MiddleLeft;
+    return label;
+}
+
+// Greetings in four scripts, a button and a scrolling list, in the band between the sprites and
+// the room.
+void BuildInterface() {
+    rt::RectTransform* root = rt::RectTransform::Create("Canvas", nullptr);
+    root->gameObject()->AddComponent<rt::Canvas>();
+
+    const char* greetings[] = {"안녕하세요, 집을 꾸며요", "こんにちは、部屋を飾ろう", "Привет! Украсим дом", "Hello! Let's decorate"};
+    for (int i = 0; i < 4; ++i) {
+        const float top = 0.68f - 0.045f * static_cast<float>(i);
+        rt::RectTransform* row = Panel("Greeting", root, {0.03f, top - 0.04f}, {0.60f, top}, {0, 0, 0, 0.25f});
+        Label("Text", row, greetings[i], 22)->color = {1, 0.97f, 0.9f, 1};
+    }
+
+    rt::RectTransform* button = Panel("BtnPlay", root, {0.03f, 0.445f}, {0.60f, 0.49f}, {0.98f, 0.62f, 0.18f, 1});
+    button->gameObject()->AddComponent<rt::Button>();
+    rt::Text* caption = Label("Label", button, "Play  ▶  플레이", 24);
+    caption->alignment = rt::TextAlignment::MiddleCenter;
+    caption->bold = true;
+
+    rt::RectTransform* view = Panel("Scroll", root, {0.64f, 0.445f}, {0.97f, 0.68f}, {1, 1, 1, 0.12f});
+    view->gameObject()->AddComponent<rt::RectMask>();
+    rt::RectTransform* content = rt::RectTransform::Create("Content", view);
+    auto* scroll = view->gameObject()->AddComponent<rt::ScrollRect>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    auto* list = view->gameObject()->AddComponent<rt::RecyclingList>();
+    list->cellSize = {160, 34};
+    list->spacing = 4;
+    list->createCell = [](rt::RectTransform& parent) {
+        rt::RectTransform* cell = rt::RectTransform::Create("Cell", &parent);
+        cell->gameObject()->AddComponent<rt::Image>()->color = {0.25f, 0.52f, 0.95f, 0.8f};
+        Label("Text", cell, "", 18);
+        return cell->gameObject();
+    };
+    list->fillCell = [](rt::GameObject& cell, int index) {
+        cell.GetComponentInChildren<rt::Text>()->SetText("Level " + std::to_string(index + 1));
+    };
+    list->ReloadData(40);
+}
+
 void BuildDemo(rt::Scene&) {
     rt::GameObject* cameraObject = rt::GameObject::Create("BoardCamera");
     auto* camera = cameraObject->AddComponent<rt::Camera>();
@@ -83,6 +152,7 @@ void BuildDemo(rt::Scene&) {
     camera->backgroundColor = {0.12f, 0.14f, 0.22f, 1};
     cameraObject->transform()->SetLocalPosition({0, 0, -10});
     BuildRoom();
+    BuildInterface();
 
     rt::SpriteRef disc = MakeDisc(rt::Engine::Current().graphics().textures(), "disc");
     const rt::Color colours[6] = {{0.93f, 0.27f, 0.27f, 1}, {0.98f, 0.69f, 0.18f, 1}, {0.99f, 0.90f, 0.25f, 1},
