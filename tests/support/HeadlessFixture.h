@@ -26,6 +26,14 @@ protected:
     rt::HeadlessBackend& backend() { return *static_cast<rt::HeadlessBackend*>(engine_->backend()); }
     void AdvanceFrames(int64_t frames) { clock_->AdvanceFrames(frames); }
     void Advance(double seconds) { clock_->Advance(seconds); }
+    /// Resizes the screen at once, its safe area the whole screen.
+    void SetScreen(int width, int height) {
+        rt::ScreenMetrics metrics;
+        metrics.width = width;
+        metrics.height = height;
+        metrics.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+        engine().graphics().SetScreen(metrics);
+    }
     /// Ends the engine (quit, unload, save) and starts a new one on the same data folder.
     void Restart();
 

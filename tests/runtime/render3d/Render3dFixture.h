@@ -36,14 +36,6 @@ protected:
         SetScreen(100, 100);
     }
 
-    void SetScreen(int width, int height) {
-        rt::ScreenMetrics metrics;
-        metrics.width = width;
-        metrics.height = height;
-        metrics.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-        engine().graphics().SetScreen(metrics);
-    }
-
     /// A camera looking along +z from `position`: perspective with a field of view, or
     /// orthographic with a half height.
     rt::Camera* MakeCamera(bool orthographic, float fovOrSize, rt::Vec3 position = {0, 0, -10}) {

@@ -12,16 +12,7 @@ using rt::Rect;
 using rt::RectTransform;
 using rt::Vec2;
 
-class RectTransformTest : public UiFixture {
-protected:
-    void Resize(int width, int height) {
-        rt::ScreenMetrics metrics;
-        metrics.width = width;
-        metrics.height = height;
-        metrics.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
-        engine().graphics().SetScreen(metrics);
-    }
-};
+class RectTransformTest : public UiFixture {};
 
 // Each case: anchors, pivot, anchored position and size delta, then the screen rect expected on
 // the default 540 x 960 screen and after it turns into 1080 x 720, read without a frame between.
@@ -53,7 +44,7 @@ TEST_F(RectTransformTest, AnchorsFollowAChangeOfScreenSizeAtOnce) {
         SCOPED_TRACE(cases[i].name);
         EXPECT_TRUE(Near(ScreenRect(*rects[i]), cases[i].before));
     }
-    Resize(1080, 720);
+    SetScreen(1080, 720);
     for (size_t i = 0; i < rects.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
         EXPECT_TRUE(Near(ScreenRect(*rects[i]), cases[i].after));
