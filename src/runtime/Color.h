@@ -6,6 +6,8 @@ namespace rt {
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend constexpr bool operator==(Color, Color) = default;
+    /// Channel-wise product: a tint applied to a colour.
+    friend constexpr Color operator*(Color x, Color y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }

@@ -8,39 +8,16 @@
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/particles/ParticleSystem.h"
 #include "runtime/render/DrawContext.h"
+#include "runtime/render/SpriteUvs.h"
 
 namespace rt {
-namespace {
-
-void SpriteUvs(const DrawContext& context, const Sprite& s, TextureId& texture, Vec2 (&uvs)[4]) {
-    const TextureInfo* info = context.textures().Info(s.texture);
-    texture = info ? s.texture : context.textures().Placeholder();
-    float u0 = 0, u1 = 1, vTop = 0, vBottom = 1;
-    if (info) {
-        const float w = static_cast<float>(info->width), h = static_cast<float>(info->height);
-        u0 = s.rect.x / w;
-        u1 = s.rect.xMax() / w;
-        vTop = 1.0f - s.rect.yMax() / h;
-        vBottom = 1.0f - s.rect.y / h;
-    }
-    uvs[0] = {u0, vBottom};
-    uvs[1] = {u1, vBottom};
-    uvs[2] = {u1, vTop};
-    uvs[3] = {u0, vTop};
-}
-
-}  // namespace
-
 void SkeletonRenderer::Draw(DrawContext& context) {
     const auto* skeleton = gameObject()->GetComponent<SkeletonAnimation>();
     if (!skeleton || !context.camera()) return;
     const Mat4& world = transform()->localToWorldMatrix();
     AssetLoader& assets = AssetLoader::Current();
     for (const SkeletonDrawItem& item : skeleton->drawList()) {
-        const SpriteRef sprite = assets.LoadSprite(item.sprite);
-        TextureId texture;
-        Vec2 uvs[4];
-        SpriteUvs(context, *sprite, texture, uvs);
+        const SpriteQuad quad = SpriteQuadOf(context.textures(), *assets.LoadSprite(item.sprite));
         const float hw = item.width * 0.5f, hh = item.height * 0.5f;
         const Vec2 local[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
         const Affine2D& p = item.placement;
@@ -50,16 +27,15 @@ void SkeletonRenderer::Draw(DrawContext& context) {
             const Vec3 screen = context.Project(world.MultiplyPoint(inSkeleton));
             corners[i] = {screen.x, screen.y};
         }
-        context.AddQuad(texture, corners, uvs, item.color, this);
+        context.AddQuad(quad.texture, corners, quad.uvs, item.color, this);
     }
 }
 
 void ParticleRenderer::Draw(DrawContext& context) {
     const auto* system = gameObject()->GetComponent<ParticleSystem>();
     if (!system || !context.camera() || system->particles().empty()) return;
-    TextureId texture = context.textures().White();
-    Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    if (!spriteName.empty()) SpriteUvs(context, *AssetLoader::Current().LoadSprite(spriteName), texture, uvs);
+    SpriteQuad quad{context.textures().White(), {{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
+    if (!spriteName.empty()) quad = SpriteQuadOf(context.textures(), *AssetLoader::Current().LoadSprite(spriteName));
     const Mat4& world = transform()->localToWorldMatrix();
     // Sizes are world units; the scale of a projected unit is measured once for the system.
     const Vec3 origin = context.Project(world.MultiplyPoint({0, 0, 0}));
@@ -70,7 +46,7 @@ void ParticleRenderer::Draw(DrawContext& context) {
         const float half = particle.size * pixelsPerUnit * 0.5f;
         const Vec2 corners[4] = {{centre.x - half, centre.y - half}, {centre.x + half, centre.y - half},
                                  {centre.x + half, centre.y + half}, {centre.x - half, centre.y + half}};
-        context.AddQuad(texture, corners, uvs, particle.color, this);
+        context.AddQuad(quad.texture, corners, quad.uvs, particle.color, this);
     }
 }
 

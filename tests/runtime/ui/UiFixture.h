@@ -51,7 +51,6 @@ protected:
         return scroll;
     }
 
-    rt::HeadlessBackend& backend() { return static_cast<rt::HeadlessBackend&>(*engine().backend()); }
     // Each step is queued on the backend and seen by the next frame, as a window's events would be.
     void Press(rt::Vec2 p, int id = 0) {
         backend().PointerDown(p, id);
