@@ -1,0 +1,18 @@
+#include "ui/BalanceLabel.h"
+
+#include "foundation/Utility.h"
+
+namespace Brimlet {
+
+void AnimateBalanceLabel(const BalanceLabel& label, int balance) {
+    if (!label) return;
+    Utility::AnimateNumber(label, Utility::GetOnlyNumberAtString(label->text()), balance, true, {}, 0.0f);
+}
+
+void AnimateBalanceLabels(const std::vector<BalanceLabel>& labels, int balance) {
+    // A copy: a label's count may attach or detach labels of the same subject.
+    for (const BalanceLabel& label : std::vector<BalanceLabel>(labels))
+        if (label) AnimateBalanceLabel(label, balance);
+}
+
+}  // namespace Brimlet

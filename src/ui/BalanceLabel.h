@@ -1,0 +1,19 @@
+// What the three balance subjects share: each label counts from the number it shows to the
+// balance, with thousands separators.
+#pragma once
+
+#include <vector>
+
+#include "foundation/TextLabel.h"
+#include "runtime/Object.h"
+
+namespace Brimlet {
+
+using BalanceLabel = rt::Handle<TextLabel>;
+
+/// Counts one label from the number it shows to `balance`; a destroyed label is left alone.
+void AnimateBalanceLabel(const BalanceLabel& label, int balance);
+/// Counts every label that still exists, in the order of attachment.
+void AnimateBalanceLabels(const std::vector<BalanceLabel>& labels, int balance);
+
+}  // namespace Brimlet
