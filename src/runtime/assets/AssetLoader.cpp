@@ -9,6 +9,8 @@
 #include "runtime/Log.h"
 #include "runtime/Routine.h"
 #include "runtime/Transform.h"
+#include "runtime/animation/AnimationJson.h"
+#include "runtime/audio/AudioClip.h"
 #include "runtime/render/SpriteRenderer.h"
 
 namespace fs = std::filesystem;
@@ -159,6 +161,47 @@ bool AssetLoader::HasSprite(std::string_view name) {
 Task<SpriteRef> AssetLoader::LoadSpriteAsync(std::string name) {
     co_await NextFrame{};
     co_return LoadSprite(name);
+}
+
+// ---- skeletons, animators, sounds ----------------------------------------------------------
+
+namespace {
+
+// One cached load per name, the miss (or the broken file) remembered so it is reported once.
+template <class T, class Load>
+std::shared_ptr<const T> Cached(std::map<std::string, std::shared_ptr<const T>, std::less<>>& cache,
+                                std::string_view name, Load load) {
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    std::shared_ptr<const T> loaded = load();
+    cache.emplace(std::string(name), loaded);
+    return loaded;
+}
+
+}  // namespace
+
+std::shared_ptr<const SkeletonData> AssetLoader::LoadSkeleton(std::string_view name) {
+    return Cached(skeletons_, name, [&]() -> std::shared_ptr<const SkeletonData> {
+        if (auto file = ContentFile(std::string("skeletons/") + std::string(name), {".json"})) return LoadSkeletonFile(*file);
+        ReportMissing("skeleton", name);
+        return nullptr;
+    });
+}
+
+std::shared_ptr<const AnimatorController> AssetLoader::LoadAnimator(std::string_view name) {
+    return Cached(animators_, name, [&]() -> std::shared_ptr<const AnimatorController> {
+        if (auto file = ContentFile(std::string("animators/") + std::string(name), {".json"})) return LoadAnimatorFile(*file);
+        ReportMissing("animator", name);
+        return nullptr;
+    });
+}
+
+std::shared_ptr<const AudioClip> AssetLoader::LoadClip(std::string_view name) {
+    return Cached(clips_, name, [&]() -> std::shared_ptr<const AudioClip> {
+        if (auto file = ContentFile(std::string("sounds/") + std::string(name), {".wav", ".ogg"}))
+            if (auto clip = AudioClip::Load(*file)) return clip;
+        ReportMissing("sound", name);
+        return std::make_shared<const AudioClip>(std::string(name), 0.0f);
+    });
 }
 
 // ---- text ------------------------------------------------------------------------------------

@@ -2,14 +2,16 @@
 // explicit calls), sprites and text assets from the content folder. A name that is not there
 // is logged once and answered with a visible placeholder, never a crash.
 //
-// Content layout: sprites/<name>.png with an optional sprites/<name>.sprite beside it, text
-// assets as <name> or <name>.txt / .csv / .json, names relative to the content folder.
+// Content layout: sprites/<name>.png with an optional sprites/<name>.sprite beside it,
+// sounds/<name>.wav or .ogg, skeletons/<name>.json, animators/<name>.json, and text assets as
+// <name> or <name>.txt / .csv / .json, names relative to the content folder.
 // A .sprite file holds lines "pivot X Y", "border LEFT BOTTOM RIGHT TOP", "ppu N".
 #pragma once
 
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,7 +24,10 @@
 
 namespace rt {
 
+struct AnimatorController;
+class AudioClip;
 class GameObject;
+struct SkeletonData;
 class Transform;
 
 /// Builds one instance of a template under `parent` (nullptr: a root of the active scene).
@@ -51,6 +56,12 @@ public:
     Task<SpriteRef> LoadSpriteAsync(std::string name);
     bool HasSprite(std::string_view name);
 
+    /// Loaded once and shared; a missing or broken file logs once and gives none.
+    std::shared_ptr<const SkeletonData> LoadSkeleton(std::string_view name);
+    std::shared_ptr<const AnimatorController> LoadAnimator(std::string_view name);
+    /// A missing sound logs once and gives a silent clip of no length, so a source can still play it.
+    std::shared_ptr<const AudioClip> LoadClip(std::string_view name);
+
     void RegisterText(std::string name, std::string text);
     /// A registered text, else the content file; none (and an error) when missing.
     std::optional<std::string> LoadText(std::string_view name);
@@ -66,6 +77,9 @@ private:
     std::map<std::string, TemplateBuilder, std::less<>> templates_;
     std::map<std::string, SpriteRef, std::less<>> sprites_;
     std::map<std::string, std::string, std::less<>> texts_;
+    std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> skeletons_;
+    std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> animators_;
+    std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> clips_;
     std::set<std::string, std::less<>> reported_;
     SpriteRef placeholder_;
 };

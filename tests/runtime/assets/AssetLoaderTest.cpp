@@ -7,6 +7,7 @@
 #include "runtime/Routine.h"
 #include "runtime/Transform.h"
 #include "runtime/assets/AssetLoader.h"
+#include "runtime/audio/AudioClip.h"
 #include "support/HeadlessFixture.h"
 
 namespace {
@@ -80,6 +81,25 @@ TEST_F(AssetLoaderTest, TextFromContentAndNamesThatLeaveTheFolder) {
     EXPECT_EQ(loader().LoadText("text/stringtable").value_or(""), "id,ko\n130002,x\n");
     EXPECT_FALSE(loader().LoadText("../prefs.txt").has_value()) << "names stay inside the content folder";
     EXPECT_FALSE(loader().LoadText("/etc/passwd").has_value());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AssetLoaderTest, SkeletonsAndSoundsByNameWithSilentFallback) {
+    Write("skeletons/PIECE.json", R"({"name": "PIECE", "bones": [{"name": "root"}], "slots": [], "skins": [],
+                                       "animations": [{"name": "IDLE", "duration": 0.5, "timelines": []}]})");
+    Write("skeletons/BROKEN.json", "{ not json");
+    EXPECT_NE(loader().LoadSkeleton("PIECE"), nullptr);
+    EXPECT_EQ(loader().LoadSkeleton("PIECE"), loader().LoadSkeleton("PIECE")) << "loaded once, shared";
+    EXPECT_EQ(loader().LoadSkeleton("BROKEN"), nullptr);
+    EXPECT_EQ(loader().LoadSkeleton("NOTHING"), nullptr);
+    auto clip = loader().LoadClip("kx_sfx_missing");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->length(), 0.0f);
+    loader().LoadClip("kx_sfx_missing");
+    EXPECT_EQ(problems().size(), 3u) << "the broken file, the missing skeleton and the missing sound, once each";
 }
 
 }  // namespace
