@@ -1,0 +1,34 @@
+// The whole content build: content/ in, the game's content folder and the content server's
+// folder out.
+//
+//   <source>/art/*.art        sprites       -> <out>/sprites/<name>.png and .sprite
+//                                            (sprites after "bundle NAME" go to that resource bundle)
+//   <source>/sound/*.snd      sounds        -> <out>/sounds/<name>.wav
+//   <source>/anim/*.anim      skeletons     -> <out>/skeletons/<name>.json
+//                             animators     -> <out>/animators/<name>.json
+//   <source>/TextAssets/<bundle>/<files>    text family: <server>/AssetBundles/10/TextAssets/Android/
+//                                            and plain in the package, <out>/TextAssets/
+//   <source>/ResourceAssets/<bundle>/<files> resource family (episodes 4 and up):
+//                                            <server>/AssetBundles/10/ResourceAssets/Android/
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace contentgen {
+
+struct BuildOptions {
+    std::filesystem::path source;  ///< the content/ folder
+    std::filesystem::path out;     ///< the game's content folder
+    std::filesystem::path server;  ///< the content server's root folder
+    std::string shownSource = "content";  ///< how messages name the source folder
+};
+
+struct BuildSummary {
+    int sprites = 0, sounds = 0, skeletons = 0, animators = 0, textBundles = 0, resourceBundles = 0;
+};
+
+/// Throws RecipeError, whose text begins with "file:line:", at the first problem.
+BuildSummary BuildContent(const BuildOptions& options);
+
+}  // namespace contentgen
