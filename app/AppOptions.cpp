@@ -24,6 +24,7 @@ std::string UsageText() {
            "  --server URL       base address of the game server\n"
            "  --offline          never contact the game server\n"
            "  --demo             show the engine's demo scene\n"
+           "  --contact-sheet    show every sprite of the content folder\n"
            "  --screenshot FILE  write a PNG of the window after --frames frames, then exit\n"
            "  --help             show this text\n";
 }
@@ -48,6 +49,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.offline = true;
         } else if (arg == "--demo") {
             o.demo = true;
+        } else if (arg == "--contact-sheet") {
+            o.contactSheet = true;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot)) break;
         } else if (arg == "--help" || arg == "-h") {

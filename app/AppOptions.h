@@ -17,6 +17,7 @@ struct AppOptions {
     std::string server;
     bool offline = false;
     bool demo = false;       ///< the engine's demo scene instead of the game
+    bool contactSheet = false;  ///< every sprite of the content folder in a grid
     std::string screenshot;  ///< window: write the frame after --frames to this PNG, then exit
     bool help = false;
 };

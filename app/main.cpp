@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "ContactSheet.h"
 #include "DemoScene.h"
 #include "runtime/Engine.h"
 #include "runtime/Log.h"
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
     if (windowBackend && !rt::InstallSdlMixer(engine)) rt::LogWarning("no sound device; playing silently");
 #endif
     if (options.demo) brimlet::LoadDemoScene(engine);
+    if (options.contactSheet) brimlet::LoadContactSheet(engine);
 
     if (windowBackend) return RunWindow(engine, *windowBackend, options);
     RunHeadless(engine, options);
