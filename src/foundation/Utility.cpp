@@ -32,7 +32,7 @@ std::vector<size_t> CharStarts(std::string_view s) {
     return starts;
 }
 
-rt::Routine CountNumber(rt::Handle<TextLabel> text_, int nStartCount_, int nTargetCount_, float nAnimateCount_, bool bComma_,
+rt::Routine CountNumber(rt::Handle<rt::Text> text_, int nStartCount_, int nTargetCount_, float nAnimateCount_, bool bComma_,
                         std::function<void()> onComplete_, float startDelay_) {
     co_await rt::WaitForSeconds{startDelay_};
     // Single precision, as the counts were tuned with: from 100 to 0 the step at 60 % shows 39.
@@ -92,13 +92,13 @@ bool Utility::CheckIgnoreList(std::string_view strCheck_) { return strCheck_ == 
 
 int Utility::GetProbability100() { return rt::Random::Range(0, 101); }
 
-void Utility::AnimateNumber(rt::Handle<TextLabel> text_, int nStartCount_, int nTargetCount_, bool bComma_,
+void Utility::AnimateNumber(rt::Handle<rt::Text> text_, int nStartCount_, int nTargetCount_, bool bComma_,
                             std::function<void()> onComplete_, float startDelay_) {
     BrimSDK::Instance()->StartRoutine(
         CountNumber(text_, nStartCount_, nTargetCount_, 25.0f, bComma_, std::move(onComplete_), startDelay_));
 }
 
-void Utility::AnimateNumber(rt::Handle<TextLabel> text_, int nStartCount_, int nTargetCount_, float nAnimateCount_,
+void Utility::AnimateNumber(rt::Handle<rt::Text> text_, int nStartCount_, int nTargetCount_, float nAnimateCount_,
                             bool bComma_, std::function<void()> onComplete_) {
     BrimSDK::Instance()->StartRoutine(
         CountNumber(text_, nStartCount_, nTargetCount_, nAnimateCount_, bComma_, std::move(onComplete_), 0.0f));

@@ -18,7 +18,7 @@
 
 #include "foundation/Format.h"
 #include "foundation/Template.h"
-#include "foundation/TextLabel.h"
+#include "runtime/ui/Text.h"
 #include "platform/Json.h"
 #include "runtime/GameObject.h"
 #include "runtime/Object.h"
@@ -88,10 +88,10 @@ public:
     /// Counts the label from start to target in 25 frames after `startDelay_` seconds, then shows
     /// the target and calls `onComplete_`; a label destroyed on the way is skipped, the callback
     /// still runs. The count runs on the app's facade and cannot be stopped.
-    static void AnimateNumber(rt::Handle<TextLabel> text_, int nStartCount_, int nTargetCount_, bool bComma_,
+    static void AnimateNumber(rt::Handle<rt::Text> text_, int nStartCount_, int nTargetCount_, bool bComma_,
                               std::function<void()> onComplete_, float startDelay_);
     /// As above in `nAnimateCount_` frames, without a delay.
-    static void AnimateNumber(rt::Handle<TextLabel> text_, int nStartCount_, int nTargetCount_, float nAnimateCount_,
+    static void AnimateNumber(rt::Handle<rt::Text> text_, int nStartCount_, int nTargetCount_, float nAnimateCount_,
                               bool bComma_, std::function<void()> onComplete_);
 
     // ---- lists and arrays

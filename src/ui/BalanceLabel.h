@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "foundation/TextLabel.h"
+#include "runtime/ui/Text.h"
 #include "runtime/Object.h"
 
 namespace Brimlet {
 
-using BalanceLabel = rt::Handle<TextLabel>;
+using BalanceLabel = rt::Handle<rt::Text>;
 
 /// Counts one label from the number it shows to `balance`; a destroyed label is left alone.
 void AnimateBalanceLabel(const BalanceLabel& label, int balance);

@@ -44,8 +44,8 @@ TEST_F(BrimSDKTest, FocusEventFiresOnlyOnAChangeAndQuitAlways) {
 
 TEST_F(BrimSDKTest, BalanceLabelsCountToTheBalance) {
     auto& coin = Brimlet::ObserverManager::Instance().coin();
-    auto* label = rt::GameObject::Create("coin")->AddComponent<Brimlet::TextLabel>();
-    const Brimlet::BalanceLabel gone = rt::GameObject::Create("old")->AddComponent<Brimlet::TextLabel>();
+    auto* label = rt::GameObject::Create("coin")->AddComponent<rt::Text>();
+    const Brimlet::BalanceLabel gone = rt::GameObject::Create("old")->AddComponent<rt::Text>();
     label->SetText("-");
     coin.Attach(label);
     coin.Attach(gone);

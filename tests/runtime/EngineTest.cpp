@@ -8,6 +8,7 @@
 #include "runtime/Application.h"
 #include "runtime/Component.h"
 #include "runtime/GameObject.h"
+#include "runtime/Layers.h"
 #include "runtime/Random.h"
 #include "runtime/Time.h"
 #include "runtime/Transform.h"
@@ -341,6 +342,20 @@ TEST_F(EngineTest, SeededRandomSourceReplays) {
     std::vector<int> second;
     for (int i = 0; i < 8; ++i) second.push_back(rt::Random::Range(0, 1000));
     EXPECT_EQ(first, second);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LayersTest, NamesAndNumbers) {
+    EXPECT_EQ(rt::Layers::NameToLayer("Default"), 0);
+    EXPECT_EQ(rt::Layers::NameToLayer("UI"), 5);
+    EXPECT_EQ(rt::Layers::LayerToName(rt::Layers::NameToLayer("GameEffect")), "GameEffect");
+    EXPECT_EQ(rt::Layers::NameToLayer("Highlight"), 9);
+    EXPECT_EQ(rt::Layers::NameToLayer("Nowhere"), -1);
+    EXPECT_EQ(rt::Layers::NameToLayer(""), -1) << "an unnamed slot is not found by the empty name";
+    EXPECT_EQ(rt::Layers::LayerToName(40), "");
 }
 
 }  // namespace
