@@ -86,7 +86,7 @@ TEST_F(UtilitySceneTest, ShuffleLeavesTheTailAndFollowsTheSeed) {
 }
 
 TEST_F(UtilitySceneTest, NumberCountShowsEachStepThenTheTargetAndCallsBack) {
-    auto* label = rt::GameObject::Create("coins")->AddComponent<Brimlet::TextLabel>();
+    auto* label = rt::GameObject::Create("coins")->AddComponent<rt::Text>();
     int called = 0;
     Utility::AnimateNumber(label, 0, 100, false, [&] { ++called; }, 0.0f);
     std::vector<std::string> shown;
@@ -105,7 +105,7 @@ TEST_F(UtilitySceneTest, NumberCountShowsEachStepThenTheTargetAndCallsBack) {
     AdvanceFrames(16);
     EXPECT_EQ(label->text(), "39");  // single precision: 60 % of the way is just below 40
 
-    auto* doomed = rt::GameObject::Create("gone")->AddComponent<Brimlet::TextLabel>();
+    auto* doomed = rt::GameObject::Create("gone")->AddComponent<rt::Text>();
     Utility::AnimateNumber(doomed, 0, 1000, 10.0f, true, [&] { ++called; });
     AdvanceFrames(3);
     rt::Destroy(doomed->gameObject());
