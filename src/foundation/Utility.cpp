@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/Debug.h"
+#include "runtime/Layers.h"
 #include "runtime/Routine.h"
 #include "runtime/Transform.h"
 #include "runtime/assets/AssetLoader.h"
@@ -124,6 +125,15 @@ void Utility::SetLayerObjAndChild(rt::GameObject* go_, int nLayer) {
     if (!go_) return;
     go_->SetLayer(nLayer);
     for (rt::Transform* child : go_->transform()->children()) SetLayerObjAndChild(child->gameObject(), nLayer);
+}
+
+void Utility::SetLayerObjAndChild(rt::GameObject* go_, std::string_view strLayer_) {
+    const int layer = rt::Layers::NameToLayer(strLayer_);
+    if (layer < 0) {
+        Debug::LogError("SetLayerObjAndChild: no layer named " + std::string(strLayer_));
+        return;
+    }
+    SetLayerObjAndChild(go_, layer);
 }
 
 void Utility::SetOrderInLayerObjAndChild(rt::GameObject* go_, int orderInLayer_) {

@@ -183,6 +183,8 @@ public:
     static void SetTransformState(rt::Transform* transform_, rt::Transform* parent_);
     /// The layer of the object and of every object below it, depth first.
     static void SetLayerObjAndChild(rt::GameObject* go_, int nLayer);
+    /// As above with the layer of that name; a name the project lacks is logged and changes nothing.
+    static void SetLayerObjAndChild(rt::GameObject* go_, std::string_view strLayer_);
     /// The sorting order of every renderer on and below the object, inactive ones included.
     static void SetOrderInLayerObjAndChild(rt::GameObject* go_, int orderInLayer_);
 

@@ -11,6 +11,7 @@
 
 #include "foundation/EnumHelper.h"
 #include "foundation/JsonHelper.h"
+#include "runtime/Layers.h"
 #include "foundation/Utils.h"
 #include "foundation/YieldInstructionCache.h"
 #include "support/HeadlessFixture.h"
@@ -231,3 +232,15 @@ TEST(UtilityTest, EnumerationNamesAndValues) {
 }
 
 }  // namespace
+
+TEST_F(UtilitySceneTest, LayerByNameReachesEveryChildAndAnUnknownNameChangesNothing) {
+    rt::GameObject* root = rt::GameObject::Create("toast");
+    rt::GameObject* child = rt::GameObject::Create("visual", root->transform());
+    child->SetActive(false);
+    Utility::SetLayerObjAndChild(root, "GameEffect");
+    EXPECT_EQ(root->layer(), rt::Layers::NameToLayer("GameEffect"));
+    EXPECT_EQ(child->layer(), root->layer()) << "inactive children too";
+    Utility::SetLayerObjAndChild(root, "NoSuchLayer");
+    EXPECT_EQ(child->layer(), rt::Layers::NameToLayer("GameEffect"));
+    EXPECT_FALSE(problems().empty());
+}
