@@ -16,6 +16,11 @@ endif()
 # Warnings are errors in our own code; third-party headers are included as system headers.
 function(brim_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # g++ 12 reports overlapping copies inside std::string's own operator+ at -O3 (a false
+  # positive of its restrict analysis); it would fail every optimised build of string code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # One test executable per tests/ folder, each case registered with ctest and a timeout.
