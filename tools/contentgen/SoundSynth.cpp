@@ -222,6 +222,7 @@ std::vector<SoundClip> SynthesizeSounds(const std::vector<Statement>& statements
 
 std::vector<uint8_t> EncodeWav(const SoundClip& clip) {
     std::vector<uint8_t> out;
+    out.reserve(44 + clip.samples.size() * 2);  // the header and the samples, written once
     const auto u32 = [&](uint32_t v) {
         for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
@@ -229,7 +230,9 @@ std::vector<uint8_t> EncodeWav(const SoundClip& clip) {
         out.push_back(static_cast<uint8_t>(v));
         out.push_back(static_cast<uint8_t>(v >> 8));
     };
-    const auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    const auto tag = [&](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
+    };
     const uint32_t dataBytes = static_cast<uint32_t>(clip.samples.size() * 2);
     tag("RIFF");
     u32(36 + dataBytes);
