@@ -1,5 +1,8 @@
 #include "startup/BrimSDK.h"
 
+#include "foundation/Debug.h"
+#include "foundation/YieldInstructionCache.h"
+#include "platform/NativeDialogs.h"
 #include "runtime/Application.h"
 
 namespace Brimlet {
@@ -37,6 +40,22 @@ void BrimSDK::OnApplication(bool focused) {
     if (focused == _bFocus) return;
     _bFocus = focused;
     ExecuteOnApplication(focused ? E_Application::FOCUS : E_Application::PAUSE);
+}
+
+void BrimSDK::ShowLocalSpaceLackPopup(std::function<void()> onRetry) { StartRoutine(LocalSpaceLack(std::move(onRetry))); }
+
+rt::Routine BrimSDK::LocalSpaceLack(std::function<void()> onRetry) {
+    if (_bShowSpacePopup) co_return;
+    _bShowSpacePopup = true;
+    co_await YieldInstructionCache::WaitForSeconds(0.5f);
+    _bShowSpacePopup = false;
+    // Row "130003" of the string table replaces this text once the table manager is loaded.
+    const std::string message = kLocalSpaceLackText;
+    if (!nativeDialogs) {
+        Debug::LogError("No device alerts to show: " + message);
+        co_return;
+    }
+    nativeDialogs->ShowAlert("", message, "OK", std::move(onRetry));
 }
 
 }  // namespace Brimlet

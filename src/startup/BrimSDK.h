@@ -1,11 +1,17 @@
-// The app-wide facade: hosts the routines of objects that are not components, and turns the
-// engine's focus, pause and quit callbacks into one event that fires only on a change of focus.
+// The app-wide facade: hosts the routines of objects that are not components, turns the
+// engine's focus, pause and quit callbacks into one event that fires only on a change of focus,
+// and shows the not-enough-storage alert for every writer of local files.
 #pragma once
 
 #include <functional>
 
 #include "foundation/SingletonForGameObject.h"
 #include "runtime/Event.h"
+#include "runtime/Routine.h"
+
+namespace platform {
+class NativeDialogs;
+}
 
 namespace Brimlet {
 
@@ -25,14 +31,24 @@ public:
     /// Raises the event with `e` when it has listeners.
     void ExecuteOnApplication(E_Application e);
 
+    /// The text of the storage alert while the string table is not loaded.
+    static constexpr const char* kLocalSpaceLackText = "Disk Full!\nPlease free up some space and try again";
+    /// The device's alerts; without them the storage alert is only logged.
+    static inline platform::NativeDialogs* nativeDialogs = nullptr;
+    /// After 0.5 seconds, a one-button alert whose "OK" runs `onRetry`; a request made while one
+    /// is pending does nothing.
+    void ShowLocalSpaceLackPopup(std::function<void()> onRetry);
+
     // Routines of plain objects run here through the component's StartRoutine and StopRoutine;
     // a stopped routine never resumes.
 
 private:
     void OnApplication(bool focused);
     void Unlisten();
+    rt::Routine LocalSpaceLack(std::function<void()> onRetry);
 
     bool _bFocus = false;
+    bool _bShowSpacePopup = false;
     rt::EventToken focusToken_, pauseToken_, quitToken_;
 };
 

@@ -1,14 +1,143 @@
 #include "userdata/CommonData.h"
 
+#include <algorithm>
+#include <climits>
+#include <nlohmann/json.hpp>
+
+#include "userdata/GameConfig.h"
+#include "userdata/PlayerPrefsManager.h"
+#include "userdata/RecordCodec.h"
+
 namespace Brimlet {
+namespace {
+
+int SaturatingAdd(int a, int b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
+}
+
+int ReadInt32(const platform::Json& j, const char* key, int fallback) {
+    return static_cast<int>(std::clamp<int64_t>(platform::JsonInt(j, key, fallback), INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+int* CommonData::Balance(E_Goods eGoods) {
+    switch (eGoods) {
+        case E_Goods::COIN: return &_coinValue;
+        case E_Goods::JEWEL: return &_jewelValue;
+        case E_Goods::CASH: return &_cashValue;
+        case E_Goods::HEART: break;
+    }
+    return nullptr;
+}
+
+void CommonData::Sum(E_Goods eGoods, int n) {
+    if (int* balance = Balance(eGoods)) *balance = SaturatingAdd(*balance, n);
+}
+
+void CommonData::Consume(E_Goods eGoods, int n) {
+    if (int* balance = Balance(eGoods)) *balance = std::max(0, SaturatingAdd(*balance, n == INT_MIN ? INT_MAX : -n));
+}
 
 void CommonData::Set(E_Goods eGoods, int n) {
-    switch (eGoods) {
-        case E_Goods::COIN: _coinValue = n; break;
-        case E_Goods::JEWEL: _jewelValue = n; break;
-        case E_Goods::CASH: _cashValue = n; break;
-        case E_Goods::HEART: break;
+    if (int* balance = Balance(eGoods)) *balance = n;
+}
+
+void CommonData::BackupConsumed(E_Goods eGoods, int n) {
+    if (eGoods == E_Goods::COIN) PlayerPrefsManager::SetInt(PlayerPrefsManager::BACKUP_CONSUME_COIN, n);
+}
+
+void CommonData::RemoveConsumed(E_Goods eGoods) {
+    if (eGoods == E_Goods::COIN) PlayerPrefsManager::SetInt(PlayerPrefsManager::BACKUP_CONSUME_COIN, 0);
+}
+
+void CommonData::RestoreConsumed() {
+    const int consumed = PlayerPrefsManager::GetInt(PlayerPrefsManager::BACKUP_CONSUME_COIN, 0);
+    if (consumed <= 0) return;
+    Sum(E_Goods::COIN, consumed);
+    PlayerPrefsManager::SetInt(PlayerPrefsManager::BACKUP_CONSUME_COIN, 0);
+}
+
+void CommonData::SetHighestEpisode(int nEpisode) { highestEpisode = std::max(highestEpisode, nEpisode); }
+
+void CommonData::UpdateForLevelClear() {
+    if (level <= GameConfig::option.MAX_LEVEL) ++level;
+}
+
+bool CommonData::IsAbleToPlay() const { return level <= GameConfig::option.MAX_LEVEL; }
+
+bool CommonData::IsAvailableTutorial(int eType) const {
+    return std::find(tutorialWatchList.begin(), tutorialWatchList.end(), eType) == tutorialWatchList.end();
+}
+
+void CommonData::SetTutorialWatched(int eType) {
+    if (IsAvailableTutorial(eType)) tutorialWatchList.push_back(eType);
+}
+
+// The string table is not loaded by this layer yet; its id stands for the name, as a missing
+// row would.
+void CommonData::SetDefaultName() { userName = GameConfig::CHARACTER_NAME; }
+
+void CommonData::FirstLaunch() {
+    tutorialWatchList.clear();
+    uid = "N/A";
+    isPurchased = false;
+}
+
+void CommonData::Initialize() {
+    if (userName.empty()) SetDefaultName();
+    for (auto [legacy, balance] : {std::pair{&_coin, &_coinValue}, {&_jewel, &_jewelValue}, {&_cash, &_cashValue}}) {
+        if (*legacy == -1) continue;
+        *balance = *legacy;
+        *legacy = -1;
     }
 }
 
+void CommonData::WriteJson(platform::Json& j) const {
+    j["highestEpisode"] = highestEpisode;
+    j["level"] = level;
+    j["uid"] = uid;
+    j["isFirstLaunch"] = isFirstLaunch;
+    j["tutorialWatchList"] = tutorialWatchList;
+    j["userName"] = userName;
+    j["isReceivedUnlimitedLife"] = isReceivedUnlimitedLife;
+    j["isShowStarterPack"] = isShowStarterPack;
+    j["isPurchased"] = isPurchased;
+    j["watchADCount"] = watchADCount;
+    j["_coinObscured"] = _coinValue;
+    j["_jewelObscured"] = _jewelValue;
+    j["_cashObscured"] = _cashValue;
+}
+
+void CommonData::ReadJson(const platform::Json& j) {
+    highestEpisode = ReadInt32(j, "highestEpisode", highestEpisode);
+    level = ReadInt32(j, "level", level);
+    uid = platform::JsonString(j, "uid", uid);
+    isFirstLaunch = platform::JsonBool(j, "isFirstLaunch", isFirstLaunch);
+    if (auto it = j.find("tutorialWatchList"); it != j.end() && it->is_array()) {
+        tutorialWatchList.clear();
+        for (const auto& v : *it) {
+            if (v.is_number_integer()) tutorialWatchList.push_back(v.get<int>());
+        }
+    }
+    userName = platform::JsonString(j, "userName", userName);
+    isReceivedUnlimitedLife = platform::JsonBool(j, "isReceivedUnlimitedLife", isReceivedUnlimitedLife);
+    isShowStarterPack = platform::JsonBool(j, "isShowStarterPack", isShowStarterPack);
+    isPurchased = platform::JsonBool(j, "isPurchased", isPurchased);
+    watchADCount = ReadInt32(j, "watchADCount", watchADCount);
+    _coinValue = ReadInt32(j, "_coinObscured", _coinValue);
+    _jewelValue = ReadInt32(j, "_jewelObscured", _jewelValue);
+    _cashValue = ReadInt32(j, "_cashObscured", _cashValue);
+}
+
+template <class Archive>
+void CommonData::serialize(Archive& archive, std::uint32_t) {
+    archive(highestEpisode, level, uid, isFirstLaunch, tutorialWatchList, userName, isReceivedUnlimitedLife,
+            isShowStarterPack, isPurchased, watchADCount, _coinValue, _jewelValue, _cashValue, _coin, _jewel, _cash);
+}
+
 }  // namespace Brimlet
+
+CEREAL_CLASS_VERSION(Brimlet::CommonData, 1);
+BRIM_RECORD_FILE(Brimlet::CommonData);

@@ -1,0 +1,28 @@
+// The catalogue of the kinds of granted goods.
+#pragma once
+
+#include "foundation/SingletonForGameObject.h"
+
+namespace Brimlet {
+
+class GoodsIcon : public SingletonForGameObject<GoodsIcon> {
+public:
+    enum class E_Type {
+        JEWEL = 1,
+        CASH = 2,
+        COIN = 3,
+        BOOSTER1 = 4,
+        BOOSTER2 = 5,
+        BOOSTER3 = 6,
+        INGAME_BOOSTER1 = 7,
+        INGAME_BOOSTER2 = 8,
+        LIFE = 9,
+        LIFE_FINITE = 10,
+        BOOSTER1_FINITE = 11,
+        BOOSTER2_FINITE = 12,
+        BOOSTER3_FINITE = 13,
+        NO_ADS = 14,
+    };
+};
+
+}  // namespace Brimlet

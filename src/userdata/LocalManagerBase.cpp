@@ -1,0 +1,92 @@
+#include "userdata/LocalManagerBase.h"
+
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "foundation/Debug.h"
+#include "foundation/Format.h"
+#include "platform/FileIo.h"
+#include "runtime/Application.h"
+#include "startup/BrimSDK.h"
+
+namespace Brimlet::detail {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Files whose unreadable contents could not be copied aside: never written over in this run.
+std::set<std::string>& UnsafePaths() {
+    static std::set<std::string> paths;
+    return paths;
+}
+
+// A free name beside the file: "X.dat.damaged", then "X.dat.damaged1", "X.dat.damaged2", …
+fs::path AsideName(const fs::path& path) {
+    std::error_code ec;
+    for (int n = 0;; ++n) {
+        fs::path aside = path;
+        aside += n == 0 ? std::string(".damaged") : ".damaged" + std::to_string(n);
+        if (!fs::exists(aside, ec)) return aside;
+    }
+}
+
+void KeepAside(const std::string& strPath) {
+    std::error_code ec;
+    const fs::path aside = AsideName(strPath);
+    fs::copy_file(strPath, aside, ec);
+    if (ec) {
+        UnsafePaths().insert(strPath);
+        Debug::LogError(Format("Cannot keep the unreadable record {0} aside ({1}); it will not be written over",
+                               strPath, ec.message()));
+        return;
+    }
+    Debug::LogError(Format("The unreadable record {0} is kept as {1}; its defaults are used", strPath, aside.string()));
+}
+
+}  // namespace
+
+bool CreateRecordFolder(const std::string& strFolderPath) {
+    std::error_code ec;
+    if (fs::is_directory(strFolderPath, ec)) return true;
+    fs::create_directories(strFolderPath, ec);
+    if (ec) Debug::LogError(Format("Cannot make the record folder {0}: {1}", strFolderPath, ec.message()));
+    return !ec;
+}
+
+void WriteRecordFile(const std::string& strPath, const platform::Bytes& bytes) {
+    if (UnsafePaths().count(strPath)) {
+        Debug::LogError(Format("{0} is not saved: its unreadable previous contents could not be kept", strPath));
+        return;
+    }
+    // The writer has logged the failure; the record in memory stays as it is, and the next save
+    // tries again.
+    if (platform::WriteFileAtomic(strPath, bytes) == platform::WriteResult::DiskFull) {
+        BrimSDK::Instance()->ShowLocalSpaceLackPopup([] {});
+    }
+}
+
+bool OpenRecordFile(const std::string& strPath, const std::function<RecordReadResult(platform::ByteView)>& decode) {
+    std::error_code ec;
+    if (!fs::exists(strPath, ec)) return false;
+    auto bytes = platform::ReadFileBytes(strPath);
+    if (!bytes || bytes->empty()) return false;
+    if (decode(*bytes) == RecordReadResult::Ok) return true;
+    KeepAside(strPath);
+    return false;
+}
+
+void DeleteRecordFile(const std::string& strPath) {
+    std::error_code ec;
+    fs::remove(strPath, ec);
+}
+
+std::string RecordFolderPath(std::string_view strUID, std::string_view strSubFolderPath) {
+    return Format("{0}/localdata/uid_{1}/{2}", rt::Application::persistentDataPath().string(), strUID, strSubFolderPath);
+}
+
+void LogNotReady() { Debug::LogError("uid에 따라 각 데이터를 저장하기 때문에 SetUID()를 먼저 호출하여야 합니다."); }
+
+void LogSetFolderPathNotOverridden() { Debug::LogError("자식클래스에서 오버라이드하여 구현하세요."); }
+
+}  // namespace Brimlet::detail

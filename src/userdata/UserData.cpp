@@ -1,0 +1,178 @@
+#include "userdata/UserData.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "foundation/Debug.h"
+#include "foundation/Format.h"
+#include "foundation/ObserverManager.h"
+#include "foundation/Utils.h"
+#include "foundation/YieldInstructionCache.h"
+#include "platform/DeviceInfo.h"
+#include "startup/BrimSDK.h"
+#include "userdata/BoosterItemManager.h"
+#include "userdata/LifeManager.h"
+#include "userdata/PlayerPrefsManager.h"
+#include "userdata/SaveData.h"
+#include "userdata/UnlimitedLifeSystem.h"
+
+namespace Brimlet {
+namespace {
+
+// Now on the device's wall clock, counted in seconds since 1970 as if that clock were UTC.
+int64_t LocalWallSeconds() {
+    const int64_t utc = Utils::GetCurrentTimeSecondFromEpoch64();
+    return utc + Utils::ToLocalTime(utc).tm_gmtoff;
+}
+
+int ClampedInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
+
+}  // namespace
+
+UserData::UserData()
+    : _commonData(std::make_shared<CommonData>()),
+      _taskData(std::make_shared<TaskData>()),
+      _specialTaskData(std::make_shared<SpecialTaskData>()),
+      _itemUserData(std::make_shared<ItemUserData>()),
+      _piggyBankData(std::make_shared<Brimlet::PiggyBankData>()),
+      _statistics(std::make_shared<StatisticsData>()),
+      _upgradeQuestData(std::make_shared<UpgradeQuestData>()) {}
+
+void UserData::Initialize() {
+    currentOngoingTask = DoneTask();
+    _secondsFrom19700101ByServer = ClampedInt(LocalWallSeconds());
+    _listData.clear();
+
+    Initialize(_commonData);
+    Initialize(_taskData);
+    Initialize(_upgradeQuestData);
+
+    _itemUserData = std::make_shared<ItemUserData>();
+    _itemUserData->InitItemUserData();
+
+    _piggyBankData = std::make_shared<Brimlet::PiggyBankData>();
+    _piggyBankData->InitPiggyBankData();
+    _listData.push_back(_piggyBankData);
+
+    Initialize(_specialTaskData);
+    Initialize(_statistics);
+
+    episode = _commonData->highestEpisode;
+    CheckToday();
+
+    // A second start-up replaces the clock's routine instead of running two.
+    BrimSDK* sdk = BrimSDK::Instance();
+    sdk->StopRoutine(_serverClockRoutine);
+    _serverClockRoutine = sdk->StartRoutine(CountServerSeconds());
+}
+
+rt::Routine UserData::CountServerSeconds() {
+    for (;;) {
+        if (_secondsFrom19700101ByServer < INT_MAX) ++_secondsFrom19700101ByServer;
+        co_await YieldInstructionCache::WaitForSeconds(1.0f);
+    }
+}
+
+void UserData::SetDatas(const SaveData& saveData) {
+    if (saveData.CommonData) {
+        _listData.clear();
+        _commonData = saveData.CommonData;
+        _listData.push_back(_commonData);
+    }
+    if (saveData.TaskData) {
+        _taskData = saveData.TaskData;
+        _listData.push_back(_taskData);
+    }
+    if (saveData.SpecialTaskData) {
+        _specialTaskData = saveData.SpecialTaskData;
+        _listData.push_back(_specialTaskData);
+    }
+    if (saveData.ItemUserData) {
+        _itemUserData = saveData.ItemUserData;
+        _listData.push_back(_itemUserData);
+    }
+    if (saveData.CommonData) {
+        // The records the server does not carry stay listed, so this session's changes to them
+        // are saved too.
+        _listData.push_back(_upgradeQuestData);
+        _listData.push_back(_piggyBankData);
+        _listData.push_back(_statistics);
+    }
+}
+
+void UserData::SaveAllToLocal() {
+    for (const auto& data : _listData) {
+        if (data) data->Save();
+    }
+}
+
+void UserData::AddGoods(GoodsIcon::E_Type eType, int quantity) {
+    using E = GoodsIcon::E_Type;
+    switch (eType) {
+        case E::JEWEL:
+            commonData().Sum(E_Goods::JEWEL, quantity);
+            ObserverManager::Instance().jewel().Notify();
+            break;
+        case E::CASH:
+            commonData().Sum(E_Goods::CASH, quantity);
+            ObserverManager::Instance().cash().Notify();
+            break;
+        case E::COIN:
+            commonData().Sum(E_Goods::COIN, quantity);
+            ObserverManager::Instance().coin().Notify();
+            break;
+        case E::BOOSTER1: itemUserData().OnGetItem(21, quantity); break;
+        case E::BOOSTER2: itemUserData().OnGetItem(22, quantity); break;
+        case E::BOOSTER3: itemUserData().OnGetItem(23, quantity); break;
+        case E::INGAME_BOOSTER1: itemUserData().OnGetItem(11, quantity); break;
+        case E::INGAME_BOOSTER2: itemUserData().OnGetItem(12, quantity); break;
+        case E::LIFE: LifeManager::Instance()->Increase(quantity); break;
+        case E::LIFE_FINITE: UnlimitedLifeSystem::AddTime(quantity); break;
+        case E::BOOSTER1_FINITE: BoosterItemManager::Instance()->AddUnlimitedTime(0, quantity); break;
+        case E::BOOSTER2_FINITE: BoosterItemManager::Instance()->AddUnlimitedTime(1, quantity); break;
+        case E::BOOSTER3_FINITE: BoosterItemManager::Instance()->AddUnlimitedTime(2, quantity); break;
+        case E::NO_ADS: break;
+    }
+}
+
+void UserData::CheckToday() {
+    const std::tm now = Utils::ToLocalTime(Utils::GetCurrentTimeSecondFromEpoch64());
+    const std::string today = Format("{0:D2}{1:D2}", now.tm_mon + 1, now.tm_mday);
+    if (today == PlayerPrefsManager::GetString(PlayerPrefsManager::TODAY_DATE, "0000")) return;
+    PlayerPrefsManager::SetString(PlayerPrefsManager::TODAY_DATE, today);
+    statistics().ClearWatchRewardAD();
+    statistics().ResetShowStarterPack();
+}
+
+int UserData::GetDiffFromStandard() const { return ClampedInt(LocalWallSeconds() - kDateTimeStandard); }
+
+void UserData::AdIdSaveToLocal(std::function<void()> onComplete) {
+    const std::string stored = PlayerPrefsManager::GetString(PlayerPrefsManager::AD_ID, "0");
+    if (stored == "0" && deviceInfo) {
+        const std::string id = deviceInfo->AdvertisingId();
+        if (id.empty()) {
+            Debug::LogError("The platform gave no advertising id");
+        } else {
+            PlayerPrefsManager::SetString(PlayerPrefsManager::AD_ID, id);
+            adId = id;
+        }
+    } else if (stored != "0") {
+        adId = stored;
+    }
+    if (onComplete) onComplete();
+}
+
+std::string UserData::GetAdId() {
+    if (!adId.empty()) return adId;
+    AdIdSaveToLocal({});
+    return {};
+}
+
+std::string UserData::GetDeviceID() { return deviceInfo ? deviceInfo->DeviceId() : std::string(); }
+
+ITaskData& UserData::GetTaskData(const std::string& strTaskId) {
+    if (strTaskId.find("sp_") != std::string::npos) return specialTaskData();
+    return taskData();
+}
+
+}  // namespace Brimlet
