@@ -21,6 +21,8 @@
 #include "runtime/ui/RecyclingList.h"
 #include "runtime/ui/ScrollRect.h"
 #include "runtime/ui/Text.h"
+#include "sound/SoundManager.h"
+#include "userdata/PlayerPrefsManager.h"
 
 namespace brimlet {
 namespace {
@@ -117,7 +119,12 @@ void BuildInterface() {
     }
 
     rt::RectTransform* button = Panel("BtnPlay", root, {0.03f, 0.445f}, {0.60f, 0.49f}, {0.98f, 0.62f, 0.18f, 1});
-    button->gameObject()->AddComponent<rt::Button>();
+    // The lobby's click, and its music in place of the title's.
+    button->gameObject()->AddComponent<rt::Button>()->onClick.Subscribe([] {
+        Brimlet::SoundPlayer& lobby = Brimlet::SoundManager::Instance()->lobby();
+        lobby.sfx().Play(Brimlet::E_LobbySFX::qvr_common_button_click);
+        lobby.bgm().Play(Brimlet::E_LobbyBGM::qvr_bgm_lobby);
+    });
     rt::Text* caption = Label("Label", button, "Play  ▶  플레이", 24);
     caption->alignment = rt::TextAlignment::MiddleCenter;
     caption->bold = true;
@@ -153,6 +160,10 @@ void BuildDemo(rt::Scene&) {
     cameraObject->transform()->SetLocalPosition({0, 0, -10});
     BuildRoom();
     BuildInterface();
+    // The fixed user id under which start-up keeps the player's switches "bgm" and "sfx".
+    Brimlet::PlayerPrefsManager::SetUID("uid");
+    Brimlet::SoundManager::Instance()->CreateLobbySound(
+        [] { Brimlet::SoundManager::Instance()->lobby().bgm().Play(Brimlet::E_LobbyBGM::qvr_bgm_title); });
 
     rt::SpriteRef disc = MakeDisc(rt::Engine::Current().graphics().textures(), "disc");
     const rt::Color colours[6] = {{0.93f, 0.27f, 0.27f, 1}, {0.98f, 0.69f, 0.18f, 1}, {0.99f, 0.90f, 0.25f, 1},

@@ -16,6 +16,7 @@
 #include "runtime/backend/sdl/SdlBackend.h"
 #ifdef BRIM_SDL_MIXER
 #include "runtime/backend/sdl/audio/SdlMixer.h"
+#include "sound/SoundTemplates.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -111,6 +112,7 @@ int main(int argc, char** argv) {
 #ifdef BRIM_SDL_MIXER
     if (windowBackend && !rt::InstallSdlMixer(engine)) rt::LogWarning("no sound device; playing silently");
 #endif
+    Brimlet::RegisterSoundTemplates(engine.assets());
     if (options.demo) brimlet::LoadDemoScene(engine);
     if (options.contactSheet) brimlet::LoadContactSheet(engine);
 
