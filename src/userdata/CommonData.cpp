@@ -4,6 +4,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "userdata/ClampToInt.h"
 #include "userdata/GameConfig.h"
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/RecordCodec.h"
@@ -11,14 +12,9 @@
 namespace Brimlet {
 namespace {
 
-int SaturatingAdd(int a, int b) {
-    const int64_t sum = static_cast<int64_t>(a) + b;
-    return static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
-}
+int SaturatingAdd(int a, int b) { return ClampToInt(int64_t{a} + b); }
 
-int ReadInt32(const platform::Json& j, const char* key, int fallback) {
-    return static_cast<int>(std::clamp<int64_t>(platform::JsonInt(j, key, fallback), INT_MIN, INT_MAX));
-}
+int ReadInt32(const platform::Json& j, const char* key, int fallback) { return ClampToInt(platform::JsonInt(j, key, fallback)); }
 
 }  // namespace
 

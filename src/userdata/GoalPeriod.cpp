@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "userdata/ClampToInt.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet::detail {
@@ -11,7 +12,7 @@ int ExtendGoalPeriod(const std::string& key, int seconds) {
     StatisticsData& statistics = UserData::Instance().statistics();
     const int remain = statistics.GetRemainGoalTimeByServer(key);
     const int64_t period = remain < 0 ? int64_t{seconds} : int64_t{seconds} + remain;
-    const int clamped = static_cast<int>(std::clamp<int64_t>(period, INT_MIN, INT_MAX));
+    const int clamped = ClampToInt(period);
     statistics.SetGoalTimeByServer(key, clamped);
     return clamped;
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
+#include "userdata/ClampToInt.h"
 #include "foundation/Debug.h"
 #include "runtime/PlayerPrefs.h"
 #include "userdata/GameConfig.h"
@@ -38,7 +39,7 @@ ItemUserDataSpec* ItemUserData::Find(int itemIDX) {
 void ItemUserData::OnGetItem(int itemIDX, int cnt) {
     ItemUserDataSpec* spec = Find(itemIDX);
     if (!spec) spec = &myItemList.emplace_back(ItemUserDataSpec{itemIDX, 0, 0});
-    spec->item_cnt = static_cast<int>(std::clamp<int64_t>(int64_t{spec->item_cnt} + cnt, INT_MIN, INT_MAX));
+    spec->item_cnt = ClampToInt(int64_t{spec->item_cnt} + cnt);
     Save();
 }
 
@@ -62,7 +63,7 @@ void ItemUserData::ReadJson(const platform::Json& j) {
     if (it == j.end() || !it->is_array()) return;
     myItemList.clear();
     auto int32 = [](const platform::Json& o, const char* key) {
-        return static_cast<int>(std::clamp<int64_t>(platform::JsonInt(o, key, 0), INT_MIN, INT_MAX));
+        return ClampToInt(platform::JsonInt(o, key, 0));
     };
     for (const auto& o : *it) myItemList.push_back({int32(o, "item_idx"), int32(o, "item_cnt"), int32(o, "item_time")});
 }

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <climits>
 
+#include "userdata/ClampToInt.h"
 #include "userdata/RecordCodec.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
-namespace {
-
-int ClampedInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
-
-}  // namespace
-
 void StatisticsData::AddWatchRewardAD(const std::string& strKey) {
     ++_dicWatchRewardAD[strKey];
     UserData::Instance().commonData().AddWatchADCount();
@@ -26,13 +21,13 @@ void StatisticsData::ClearWatchRewardAD() {
 }
 
 void StatisticsData::SetGoalTimeByServer(const std::string& strKey, int nAddTime) {
-    _dicGoalTimeByServer[strKey] = ClampedInt(int64_t{UserData::Instance().GetDiffFromStandardByServer()} + nAddTime);
+    _dicGoalTimeByServer[strKey] = ClampToInt(int64_t{UserData::Instance().GetDiffFromStandardByServer()} + nAddTime);
 }
 
 int StatisticsData::GetRemainGoalTimeByServer(const std::string& strKey) const {
     const auto it = _dicGoalTimeByServer.find(strKey);
     const int goal = it == _dicGoalTimeByServer.end() ? 0 : it->second;
-    return ClampedInt(int64_t{goal} - UserData::Instance().GetDiffFromStandardByServer());
+    return ClampToInt(int64_t{goal} - UserData::Instance().GetDiffFromStandardByServer());
 }
 
 template <class Archive>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "userdata/ClampToInt.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "foundation/ObserverManager.h"
@@ -25,8 +26,6 @@ int64_t LocalWallSeconds() {
     return utc + Utils::ToLocalTime(utc).tm_gmtoff;
 }
 
-int ClampedInt(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
-
 }  // namespace
 
 UserData::UserData()
@@ -40,7 +39,7 @@ UserData::UserData()
 
 void UserData::Initialize() {
     currentOngoingTask = DoneTask();
-    _secondsFrom19700101ByServer = ClampedInt(LocalWallSeconds());
+    _secondsFrom19700101ByServer = ClampToInt(LocalWallSeconds());
     _listData.clear();
 
     Initialize(_commonData);
@@ -144,7 +143,7 @@ void UserData::CheckToday() {
     statistics().ResetShowStarterPack();
 }
 
-int UserData::GetDiffFromStandard() const { return ClampedInt(LocalWallSeconds() - kDateTimeStandard); }
+int UserData::GetDiffFromStandard() const { return ClampToInt(LocalWallSeconds() - kDateTimeStandard); }
 
 void UserData::AdIdSaveToLocal(std::function<void()> onComplete) {
     const std::string stored = PlayerPrefsManager::GetString(PlayerPrefsManager::AD_ID, "0");
