@@ -11,6 +11,7 @@
 #include "Recipe.h"
 #include "SoundSynth.h"
 #include "SpriteArt.h"
+#include "TableCheck.h"
 #include "platform/FileIo.h"
 
 namespace contentgen {
@@ -150,6 +151,7 @@ BuildSummary BuildContent(const BuildOptions& o) {
         resourceList.push_back(std::move(b));
     }
     summary.resourceBundles = static_cast<int>(resourceList.size());
+    BuildTables(o);
     WriteFamily(resourceList, "Assets/BrimProject/WorkAssets/ResourceAssets/", families / "ResourceAssets" / platformName);
     return summary;
 }

@@ -1,0 +1,31 @@
+// Reward bundles ("LevelClearReward", "EpisodeClearReward"): goods kinds and amounts by position.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tables/Table_Base.h"
+
+namespace Brimlet {
+
+class Table_reward_listRow {
+public:
+    std::string id;
+    std::vector<int> reward_type;  ///< GoodsIcon kinds
+    std::vector<int> reward_value;
+
+    /// The amount at the first position of the kind; 0 when the kind is absent.
+    int GetAmount(int eType) const;
+};
+
+/// The amount at the first position whose kind matches, in two lists of the same positions; 0
+/// when the kind is absent.
+int AmountOfKind(const std::vector<int>& kinds, const std::vector<int>& amounts, int kind);
+
+class Table_reward_list : public Table_Base {
+public:
+    void LoadData() override;
+    TableDictionary<Table_reward_listRow> dicreward_listRow;
+};
+
+}  // namespace Brimlet
