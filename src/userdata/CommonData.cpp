@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "userdata/ClampToInt.h"
+#include "sound/SoundManager.h"
 #include "userdata/GameConfig.h"
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/RecordCodec.h"
@@ -33,6 +34,7 @@ void CommonData::Sum(E_Goods eGoods, int n) {
 }
 
 void CommonData::Consume(E_Goods eGoods, int n) {
+    if (eGoods == E_Goods::COIN) SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_ui_coin_use);
     if (int* balance = Balance(eGoods)) *balance = std::max(0, SaturatingAdd(*balance, n == INT_MIN ? INT_MAX : -n));
 }
 
