@@ -34,7 +34,10 @@ void NetworkManagerOLD::PushWebCommand(std::shared_ptr<WebCommandBase> cmd) {
     *id = http_->PostForm(cmd->URL, {{"commands", cmd->RequestString}}, [self, cmd, id](const platform::HttpResponse& response) {
         if (!self) return;
         // Only the command's own request is the running one; a later command keeps running.
-        if (self->ConnectingRoutine == *id) self->ConnectingRoutine = 0;
+        if (self->ConnectingRoutine == *id) {
+            self->ConnectingRoutine = 0;
+            self->_isConnecting = false;
+        }
         if (!response.ok()) {
             self->StopNetwork(response.error == platform::HttpError::Timeout ? "Timeout" : "NetError");
             return;

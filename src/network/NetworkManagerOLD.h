@@ -26,6 +26,7 @@ public:
     void PushWebCommand(std::shared_ptr<WebCommandBase> cmd);
     /// Ends the running request; the message is neither shown nor logged.
     void StopNetwork(const std::string& errMsg);
+    /// A command posted last is still running.
     bool IsConnecting() const { return _isConnecting; }
 
     std::array<std::string, 2> strURLList;

@@ -232,7 +232,10 @@ DevServer::DevServer(DevServerConfig config)
         const Json& param = (*command)["param"];
         const std::int64_t start = param.value("start", 0), end = param.value("end", -1);
         const bool special = Text(*command, "table") == "special";
-        const Json levels = ReadDataFile(config_.dataDir / (special ? "special_levels.json" : "levels.json"), Json::array());
+        Json levels = ReadDataFile(config_.dataDir / (special ? "special_levels.json" : "levels.json"), Json::array());
+        // A level table file (the authored source) serves as well as a bare list of records.
+        if (levels.is_object()) levels = levels.value("Levels", Json::array());
+        if (!levels.is_array()) levels = Json::array();
         for (const Json& level : levels) {
             const Json gid = level.is_object() ? level.value("gid", Json()) : Json();
             if (gid.is_number_integer() && gid.get<std::int64_t>() >= start && gid.get<std::int64_t>() <= end) {
