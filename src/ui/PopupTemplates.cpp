@@ -1,0 +1,122 @@
+#include "ui/PopupTemplates.h"
+
+#include <memory>
+#include <utility>
+
+#include "foundation/Debug.h"
+#include "runtime/animation/Animator.h"
+#include "runtime/animation/AnimatorController.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
+#include "ui/AnimatorPopup.h"
+#include "ui/CoverManager.h"
+#include "ui/PopupCommon.h"
+
+namespace Brimlet {
+namespace {
+
+struct DeclaredPopup {
+    std::string name;
+    detail::PopupCheck check;
+};
+
+std::vector<DeclaredPopup>& Declared() {
+    static std::vector<DeclaredPopup> declared;
+    return declared;
+}
+
+rt::AnimationCurve Scale(rt::AnimatedProperty axis, std::vector<rt::Keyframe> keys) {
+    rt::AnimationCurve curve;
+    curve.property = axis;
+    curve.keys = std::move(keys);
+    return curve;
+}
+
+std::shared_ptr<const rt::AnimationClip> ScaleClip(std::string name, std::vector<rt::Keyframe> keys) {
+    auto clip = std::make_shared<rt::AnimationClip>();
+    clip->name = std::move(name);
+    clip->length = keys.back().time;
+    clip->curves.push_back(Scale(rt::AnimatedProperty::ScaleX, keys));
+    clip->curves.push_back(Scale(rt::AnimatedProperty::ScaleY, std::move(keys)));
+    return clip;
+}
+
+// The board's two animations, shared by every animated popup.
+std::shared_ptr<const rt::AnimatorController> BoardController() {
+    static const std::shared_ptr<const rt::AnimatorController> controller = [] {
+        auto c = std::make_shared<rt::AnimatorController>();
+        rt::AnimatorLayer layer;
+        layer.name = "Base";
+        layer.states.push_back({"Idle", nullptr, 1, 0, false});
+        layer.states.push_back({AnimatorPopup::kShowState, ScaleClip("scale_in", {{0, 0.6f}, {0.2f, 1.05f}, {0.3f, 1}}), 1, 0, false});
+        layer.states.push_back({AnimatorPopup::kHideState, ScaleClip("board_out", {{0, 1}, {0.2f, 0.6f}}), 1, 0, false});
+        c->layers.push_back(std::move(layer));
+        return c;
+    }();
+    return controller;
+}
+
+}  // namespace
+
+void detail::DeclarePopupClass(std::string name, PopupCheck check) {
+    for (DeclaredPopup& d : Declared())
+        if (d.name == name) {
+            d.check = check;
+            return;
+        }
+    Declared().push_back({std::move(name), check});
+}
+
+std::vector<std::string> CheckPopupTemplates(rt::AssetLoader& loader) {
+    std::vector<std::string> bad;
+    for (const DeclaredPopup& d : Declared()) {
+        std::string fault;
+        if (!loader.HasTemplate(d.name)) {
+            fault = "has no template";
+        } else {
+            rt::GameObject* go = loader.Instantiate(d.name);
+            if (!d.check(*go)) fault = "has a template without its popup on the root";
+            else if (go->activeSelf()) fault = "has a template that is visible before it is shown";
+            loader.Release(go);
+        }
+        if (fault.empty()) continue;
+        Debug::LogError("The popup " + d.name + " " + fault);
+        bad.push_back(d.name);
+    }
+    return bad;
+}
+
+rt::RectTransform* CreatePopupRoot(std::string_view name, rt::Transform* parent) {
+    rt::RectTransform* root = rt::RectTransform::Create(std::string(name), parent);
+    root->SetAnchors({0, 0}, {1, 1});
+    root->SetSizeDelta({0, 0});
+    root->gameObject()->SetActive(false);
+    return root;
+}
+
+AnimatorPopupFrame BuildAnimatorPopupFrame(rt::RectTransform* root, rt::Vec2 boardSize) {
+    AnimatorPopupFrame frame;
+    rt::RectTransform* bg = rt::RectTransform::Create("Bg", root);
+    bg->SetAnchors({0, 0}, {1, 1});
+    bg->SetSizeDelta({0, 0});
+    frame.imageBg = bg->gameObject()->AddComponent<rt::Image>();
+    frame.imageBg->color = {0, 0, 0, 0};
+    frame.board = rt::RectTransform::Create("Board", root);
+    frame.board->SetSizeDelta(boardSize);
+    frame.board->gameObject()->AddComponent<rt::Image>()->color = {0.98f, 0.95f, 0.88f, 1};
+    frame.animatorRoot = frame.board->gameObject()->AddComponent<rt::Animator>();
+    frame.animatorRoot->SetController(BoardController());
+    return frame;
+}
+
+void AnimatorPopupFrame::Bind(AnimatorPopup& popup) const {
+    popup.imageBg = imageBg;
+    popup.animatorRoot = animatorRoot;
+}
+
+void RegisterUiTemplates(rt::AssetLoader& loader) {
+    RegisterCoverTemplate(loader);
+    RegisterPopupCommonTemplate(loader);
+}
+
+}  // namespace Brimlet

@@ -1,0 +1,58 @@
+// Popups are templates: a builder per popup class, registered under the class's simple name by
+// the registration function of the subsystem that owns the popup, and checked at start-up.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/GameObject.h"
+#include "runtime/Math.h"
+#include "runtime/assets/AssetLoader.h"
+#include "ui/PopupClassName.h"
+
+namespace rt {
+class Animator;
+class Image;
+class RectTransform;
+}  // namespace rt
+
+namespace Brimlet {
+
+class AnimatorPopup;
+
+namespace detail {
+using PopupCheck = bool (*)(const rt::GameObject&);
+void DeclarePopupClass(std::string name, PopupCheck check);
+}  // namespace detail
+
+/// Registers `builder` as the template of popup class T and declares T for the start-up check.
+template <class T>
+void RegisterPopupTemplate(rt::AssetLoader& loader, rt::TemplateBuilder builder) {
+    std::string name(PopupClassName<T>());
+    detail::DeclarePopupClass(name, [](const rt::GameObject& go) { return go.GetComponent<T>() != nullptr; });
+    loader.RegisterTemplate(std::move(name), std::move(builder));
+}
+
+/// Builds every declared popup's template once and logs each class whose template is missing,
+/// lacks the class's component on its root, or would be visible before it is shown. Gives the
+/// names of those classes.
+std::vector<std::string> CheckPopupTemplates(rt::AssetLoader& loader);
+
+/// A popup's root: full screen, inactive until shown.
+rt::RectTransform* CreatePopupRoot(std::string_view name, rt::Transform* parent);
+/// The frame of an animated popup: the dimmed background "Bg" that takes every touch, and the
+/// board "Board" whose animator plays the scale in and out.
+struct AnimatorPopupFrame {
+    rt::RectTransform* board = nullptr;
+    rt::Image* imageBg = nullptr;
+    rt::Animator* animatorRoot = nullptr;
+    /// Gives the popup its background and animator.
+    void Bind(AnimatorPopup& popup) const;
+};
+AnimatorPopupFrame BuildAnimatorPopupFrame(rt::RectTransform* root, rt::Vec2 boardSize);
+
+/// The templates of this subsystem: the input cover and the message box.
+void RegisterUiTemplates(rt::AssetLoader& loader);
+
+}  // namespace Brimlet
