@@ -7,6 +7,7 @@
 
 #include "AnimationData.h"
 #include "BundlePacker.h"
+#include "LevelTables.h"
 #include "OutputFiles.h"
 #include "Recipe.h"
 #include "SoundSynth.h"
@@ -152,6 +153,7 @@ BuildSummary BuildContent(const BuildOptions& o) {
     }
     summary.resourceBundles = static_cast<int>(resourceList.size());
     BuildTables(o);
+    PackLevelTables(o);
     WriteFamily(resourceList, "Assets/BrimProject/WorkAssets/ResourceAssets/", families / "ResourceAssets" / platformName);
     return summary;
 }
