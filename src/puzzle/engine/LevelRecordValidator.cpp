@@ -33,17 +33,16 @@ bool KnownKind(char category, char kind) {
 // of categories outside `categories` are refused; an empty set lets the board ignore them.
 std::string CheckToken(std::string_view token, std::string_view categories) {
     if (token.empty()) return "an empty token";
-    const std::vector<std::string_view> fields = Split(token, '.');
-    const std::string_view head = fields.front();
+    const std::string_view head = token.substr(0, token.find('.'));
     if (head.size() != 2) return Format("token \"{0}\" has no two-letter kind", token);
     const bool known = std::string_view("TYBLM").find(head[0]) != std::string_view::npos;
     if (!categories.empty() && categories.find(head[0]) == std::string_view::npos) {
         return Format("token \"{0}\" has a category not allowed here", token);
     }
     if (known && !KnownKind(head[0], head[1])) return Format("token \"{0}\" has an unknown kind", token);
-    for (std::size_t i = 1; i < fields.size(); ++i) {
-        if (fields[i].size() < 2) return Format("token \"{0}\" has a parameter without a value", token);
-    }
+    const bool fieldsHaveValues = head.size() == token.size() ||
+                                  LevelText::ForEachPart(token.substr(3), '.', [](std::string_view field) { return field.size() >= 2; });
+    if (!fieldsHaveValues) return Format("token \"{0}\" has a parameter without a value", token);
     return {};
 }
 
@@ -155,13 +154,18 @@ std::string LevelRecordValidator::ValidateBoardString(std::string_view board) {
     for (std::size_t k = 0; k < entries.size(); ++k) {
         if (entries[k] == "O") continue;
         anyUsed = true;
-        const std::string where = Format("cell {0} (column {1}, row {2})", k, k / kRows, kRows - 1 - static_cast<int>(k % kRows));
+        auto where = [k](const std::string& reason) {
+            return Format("cell {0} (column {1}, row {2}): {3}", k, k / kRows, kRows - 1 - static_cast<int>(k % kRows), reason);
+        };
         bool hasTile = false;
-        for (std::string_view token : Split(entries[k], ':')) {
-            if (std::string reason = CheckToken(token, {}); !reason.empty()) return where + ": " + reason;
-            hasTile = hasTile || token[0] == 'T';
-        }
-        if (!hasTile) return where + ": a used cell without a tile";
+        std::string reason;
+        LevelText::ForEachPart(entries[k], ':', [&](std::string_view token) {
+            reason = CheckToken(token, {});
+            hasTile = hasTile || (reason.empty() && token[0] == 'T');
+            return reason.empty();
+        });
+        if (!reason.empty()) return where(reason);
+        if (!hasTile) return where("a used cell without a tile");
     }
     if (!anyUsed) return "the board has no used cell";
     if (parts.size() != 2 || parts[1].empty()) return {};
