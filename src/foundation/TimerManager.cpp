@@ -7,6 +7,7 @@
 #include "foundation/Format.h"
 #include "foundation/Utils.h"
 #include "foundation/YieldInstructionCache.h"
+#include "tables/TableManager.h"
 #include "userdata/LocalDataManager.h"
 #include "userdata/RecordCodec.h"
 
@@ -197,6 +198,20 @@ void TimerManager::RestoreFromStore() {
 
 std::string TimerManager::GetRemainMMSS(int remainSeconds) {
     return Format("{0:D2}:{1:D2}", remainSeconds / 60, remainSeconds % 60);
+}
+
+namespace {
+const std::string& LocalText(std::string_view id) { return TableManager::Instance()->GetstringtableRow(id)->GetLocalString(); }
+}  // namespace
+
+std::string TimerManager::GetRemainMMSSOrHour(int remainSeconds) {
+    if (remainSeconds < 3600) return GetRemainMMSS(remainSeconds);
+    return Format("{0}{1}", remainSeconds / 3600, LocalText("1001"));
+}
+
+std::string TimerManager::GetRemainHourMin(int remainSeconds) {
+    if (remainSeconds < 3600) return Format("{0}{1}", remainSeconds / 60, LocalText("1000"));
+    return Format("{0}{1}", remainSeconds / 3600, LocalText("1001"));
 }
 
 std::string TimerManager::GetRemainHHMMSS(double nRemainSeconds_) {

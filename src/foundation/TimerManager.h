@@ -47,6 +47,10 @@ public:
 
     /// "{0:D2}:{1:D2}", minutes not limited to 59.
     static std::string GetRemainMMSS(int remainSeconds);
+    /// Under an hour as GetRemainMMSS, else whole hours and the localised hour unit.
+    static std::string GetRemainMMSSOrHour(int remainSeconds);
+    /// Whole minutes and the minute unit under an hour, else whole hours and the hour unit.
+    static std::string GetRemainHourMin(int remainSeconds);
     /// "{0:D2}:{1:D2}:{2:D2}"; whole days are not shown.
     static std::string GetRemainHHMMSS(double nRemainSeconds_);
 

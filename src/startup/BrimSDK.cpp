@@ -4,6 +4,7 @@
 #include "foundation/YieldInstructionCache.h"
 #include "platform/NativeDialogs.h"
 #include "runtime/Application.h"
+#include "tables/TableManager.h"
 
 namespace Brimlet {
 
@@ -49,8 +50,10 @@ rt::Routine BrimSDK::LocalSpaceLack(std::function<void()> onRetry) {
     _bShowSpacePopup = true;
     co_await YieldInstructionCache::WaitForSeconds(0.5f);
     _bShowSpacePopup = false;
-    // Row "130003" of the string table replaces this text once the table manager is loaded.
-    const std::string message = kLocalSpaceLackText;
+    std::string message = kLocalSpaceLackText;
+    if (TableManager::HasInstance() && TableManager::Instance()->isLoadComplete())
+        if (const Table_stringtable* strings = TableManager::Instance()->Getstringtable())
+            if (const Table_stringtableRow* row = strings->dicstringtableRow.Find("130003")) message = row->GetLocalString();
     if (!nativeDialogs) {
         Debug::LogError("No device alerts to show: " + message);
         co_return;

@@ -9,6 +9,7 @@
 #include "userdata/GameConfig.h"
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/RecordCodec.h"
+#include "tables/TableManager.h"
 
 namespace Brimlet {
 namespace {
@@ -75,7 +76,12 @@ void CommonData::SetTutorialWatched(int eType) {
 
 // The string table is not loaded by this layer yet; its id stands for the name, as a missing
 // row would.
-void CommonData::SetDefaultName() { userName = GameConfig::CHARACTER_NAME; }
+void CommonData::SetDefaultName() {
+    // Records opened before the tables (tools, tests) keep the id, which is the English text.
+    const bool tablesLoaded = TableManager::HasInstance() && TableManager::Instance()->isLoadComplete();
+    userName = tablesLoaded ? TableManager::Instance()->GetstringtableRow(GameConfig::CHARACTER_NAME)->GetLocalString()
+                            : GameConfig::CHARACTER_NAME;
+}
 
 void CommonData::FirstLaunch() {
     tutorialWatchList.clear();

@@ -1,0 +1,63 @@
+// Texts of the records and the facade that come from the string table once it is loaded.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "foundation/TimerManager.h"
+#include "platform/NativeDialogs.h"
+#include "startup/BrimSDK.h"
+#include "tables/TablesFixture.h"
+#include "userdata/CommonData.h"
+
+namespace {
+
+struct RecordingDialogs : platform::NativeDialogs {
+    std::string lastMessage;
+    void ShowToast(std::string) override {}
+    void ShowAlert(std::string, std::string message, std::string, std::function<void()>) override { lastMessage = message; }
+};
+
+class LocalisedTextsTest : public brimtest::TablesFixture {
+protected:
+    void WriteStrings() {
+        WriteTable("stringtable",
+                   "1000,분, min,,,,,,,\n1001,시간, h,,,,,,,\nMe,나,Me,,,,,,,\n"
+                   "130003,저장 공간,Storage is full,,,,,,,\n130004,k,Missing,,,,,,,\n");
+    }
+};
+
+TEST_F(LocalisedTextsTest, RemainingTimeInMinutesOrHours) {
+    WriteStrings();
+    Load();
+    EXPECT_EQ(Brimlet::TimerManager::GetRemainMMSSOrHour(125), "02:05");
+    EXPECT_EQ(Brimlet::TimerManager::GetRemainMMSSOrHour(7300), "2 h");
+    EXPECT_EQ(Brimlet::TimerManager::GetRemainHourMin(125), "2 min");
+    EXPECT_EQ(Brimlet::TimerManager::GetRemainHourMin(3600), "1 h");
+}
+
+TEST_F(LocalisedTextsTest, DefaultNameIsTheTextOfMe) {
+    WriteStrings();
+    Load();
+    Brimlet::LocalizationManager::Instance().SetCurrentLanuage(Brimlet::LocalizationManager::KOREAN);
+    Brimlet::CommonData data;
+    data.SetDefaultName();
+    EXPECT_EQ(data.userName, "나");
+}
+
+TEST_F(LocalisedTextsTest, StorageAlertUsesItsRowOnceTheTablesAreLoaded) {
+    RecordingDialogs dialogs;
+    Brimlet::BrimSDK* sdk = Brimlet::BrimSDK::Instance();
+    Brimlet::BrimSDK::nativeDialogs = &dialogs;
+    sdk->ShowLocalSpaceLackPopup({});
+    Advance(0.6);
+    EXPECT_EQ(dialogs.lastMessage, "Disk Full!\nPlease free up some space and try again") << "before the tables";
+    WriteStrings();
+    Load();
+    sdk->ShowLocalSpaceLackPopup({});
+    Advance(0.6);
+    EXPECT_EQ(dialogs.lastMessage, "Storage is full");
+    Brimlet::BrimSDK::nativeDialogs = nullptr;
+}
+
+}  // namespace
