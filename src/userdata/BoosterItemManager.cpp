@@ -1,17 +1,50 @@
 #include "userdata/BoosterItemManager.h"
 
+#include "foundation/Debug.h"
+#include "foundation/Format.h"
+#include "foundation/TimerManager.h"
+#include "foundation/Utils.h"
+#include "startup/BrimSDK.h"
 #include "userdata/GoalPeriod.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
+namespace {
 
-void BoosterItemManager::AddUnlimitedTime(int index, int nDelaySecond) {
-    const int period = detail::ExtendGoalPeriod(GetKey(index), nDelaySecond);
-    if (ItemUserDataSpec* spec = UserData::Instance().itemUserData().Find(21 + index)) spec->item_time = period;
+ItemUserDataSpec* Booster(int index) {
+    ItemUserDataSpec* spec = UserData::Instance().itemUserData().Find(ItemUserData::GetBoosterIdx(index));
+    if (!spec) Debug::LogError(Format("No booster of kind {0} is owned", index));
+    return spec;
 }
 
-float BoosterItemManager::GetUnlimitedRemainTime(int index) const {
+}  // namespace
+
+void BoosterItemManager::StartTimer() { BrimSDK::Instance()->StartRoutine(WaitForTimers(this)); }
+
+rt::Routine BoosterItemManager::WaitForTimers(rt::Handle<BoosterItemManager> self) {
+    while (self && !TimerManager::Instance()->isReady()) co_await rt::NextFrame{};
+    if (self) self->_bInitialize = true;
+}
+
+void BoosterItemManager::AddUnlimitedTime(int index, int nDelaySecond) {
+    SetUnlimitedGoalEpochTime(index, detail::ExtendGoalPeriod(GetKey(index), nDelaySecond));
+}
+
+float BoosterItemManager::GetUnlimitedRemainTime(int index) {
     return static_cast<float>(UserData::Instance().statistics().GetRemainGoalTimeByServer(GetKey(index)));
+}
+
+void BoosterItemManager::SetUnlimitedGoalEpochTime(int index, int time) {
+    if (ItemUserDataSpec* spec = Booster(index)) spec->item_time = time;
+}
+
+int BoosterItemManager::GetUnlimitedGoalEpochTime(int index) {
+    ItemUserDataSpec* spec = Booster(index);
+    const int present = Utils::GetCurrentTimeSecondFromEpoch();
+    if (!spec) return present;
+    if (spec->item_time != 0 && spec->item_time >= present) return spec->item_time;
+    spec->item_time = present;
+    return present;
 }
 
 }  // namespace Brimlet

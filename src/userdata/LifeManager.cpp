@@ -1,20 +1,141 @@
 #include "userdata/LifeManager.h"
 
 #include <algorithm>
-#include <climits>
+#include <cmath>
 
+#include "foundation/Debug.h"
+#include "foundation/Format.h"
+#include "foundation/TimerManager.h"
+#include "startup/BrimSDK.h"
+#include "userdata/ClampToInt.h"
 #include "userdata/GameConfig.h"
 #include "userdata/PlayerPrefsManager.h"
+#include "userdata/UnlimitedLifeSystem.h"
 
 namespace Brimlet {
 
-int LifeManager::currentLife() const { return PlayerPrefsManager::GetInt(PlayerPrefsManager::LIFE, GameConfig::option.MAX_LIFE); }
+void LifeManager::StartTimer(int nMaxLife, float nChargeSeconds) {
+    _nMaxLife = nMaxLife;
+    if (!(nChargeSeconds > 0.0f)) {
+        // The options are checked when they arrive; this keeps the refill's division sound anyway.
+        Debug::LogError(Format("Seconds per life must be above 0, not {0}", nChargeSeconds));
+        nChargeSeconds = 1200.0f;
+    }
+    _nChargeTotalSeconds = nChargeSeconds;
+    BrimSDK::Instance()->StartRoutine(WaitForTimers(this));
+}
+
+rt::Routine LifeManager::WaitForTimers(rt::Handle<LifeManager> self) {
+    while (self && !TimerManager::Instance()->isReady()) co_await rt::NextFrame{};
+    if (self) self->OnTimersReady();
+}
+
+void LifeManager::OnTimersReady() {
+    if (_bReady) return;
+    _bReady = true;
+    const int64_t stored = PlayerPrefsManager::GetInt(PlayerPrefsManager::LIFE, _nMaxLife);
+    _nCurrentLife = ClampToInt(std::max<int64_t>(0, stored + _nPendingLife));
+    if (_nPendingLife != 0) WriteCount();
+    _nPendingLife = 0;
+
+    TimerManager* timers = TimerManager::Instance();
+    if (_nCurrentLife < _nMaxLife) {
+        // A lost countdown is replaced by one that is due at once.
+        if (!timers->IsUse(TIMER_ID)) timers->Regist(TIMER_ID, GetNextChargeSeconds());
+    } else {
+        // A countdown kept from a run whose count has since been filled by a grant.
+        timers->Unregist(TIMER_ID);
+    }
+    if (_bRefreshPending) {
+        _bRefreshPending = false;
+        SetLifeAndRefreshSeconds();
+    }
+}
+
+int LifeManager::MaxLifeKnown() const { return _nMaxLife > 0 ? _nMaxLife : GameConfig::option.MAX_LIFE; }
+
+int LifeManager::currentLife() const {
+    if (_bReady) return _nCurrentLife;
+    const int64_t stored = PlayerPrefsManager::GetInt(PlayerPrefsManager::LIFE, MaxLifeKnown());
+    return ClampToInt(std::max<int64_t>(0, stored + _nPendingLife));
+}
+
+void LifeManager::WriteCount() const { PlayerPrefsManager::SetInt(PlayerPrefsManager::LIFE, _nCurrentLife); }
+
+void LifeManager::ReArm(float seconds) {
+    TimerManager* timers = TimerManager::Instance();
+    timers->Unregist(TIMER_ID);
+    timers->Regist(TIMER_ID, seconds);
+}
+
+void LifeManager::Decrease(int nCount) {
+    if (!_bReady) {
+        _nPendingLife = ClampToInt(int64_t{_nPendingLife} - nCount);
+        return;
+    }
+    const bool wasFull = _nCurrentLife >= _nMaxLife;
+    if (_nCurrentLife >= 1) _nCurrentLife = ClampToInt(std::max<int64_t>(0, int64_t{_nCurrentLife} - nCount));
+    if (wasFull && _nCurrentLife < _nMaxLife) ReArm(_nChargeTotalSeconds);
+    WriteCount();
+}
 
 void LifeManager::Increase(int nCount) {
-    // Read from the store each time, so a grant made before the lives are set up adds to the
-    // stored count instead of replacing it.
-    const int64_t count = int64_t{currentLife()} + nCount;
-    PlayerPrefsManager::SetInt(PlayerPrefsManager::LIFE, static_cast<int>(std::clamp<int64_t>(count, 0, INT_MAX)));
+    if (!_bReady) {
+        _nPendingLife = ClampToInt(int64_t{_nPendingLife} + nCount);
+        return;
+    }
+    _nCurrentLife = ClampToInt(std::max<int64_t>(0, int64_t{_nCurrentLife} + nCount));
+    WriteCount();
+    TimerManager* timers = TimerManager::Instance();
+    if (_nCurrentLife >= _nMaxLife) {
+        timers->Unregist(TIMER_ID);
+    } else if (timers->GetRemainSeconds(TIMER_ID) <= 0.0f) {
+        ReArm(_nChargeTotalSeconds);
+    }
 }
+
+void LifeManager::SetLifeAndRefreshSeconds() {
+    if (!_bReady) {
+        _bRefreshPending = true;
+        return;
+    }
+    if (_nCurrentLife >= _nMaxLife) return;
+    const float t = GetNextChargeSeconds();
+    if (t > 0.0f) return;
+
+    // One life is due when the countdown reaches 0 and one more at every full period after it,
+    // so a countdown at exactly minus one period has earned two.
+    const float overdue = -t;
+    int64_t due = static_cast<int64_t>(std::floor(overdue / _nChargeTotalSeconds)) + 1;
+    float overflow = 0.0f;
+    if (_nCurrentLife + due < _nMaxLife) {
+        overflow = -std::fmod(overdue, _nChargeTotalSeconds);
+    } else {
+        due = int64_t{_nMaxLife} - _nCurrentLife;
+        if (due < 1) return;
+    }
+    Increase(ClampToInt(due));
+    if (overflow < 0.0f && _nCurrentLife < _nMaxLife) RefreshChargeSeconds(overflow);
+}
+
+void LifeManager::RefreshChargeSeconds(float nOverSeconds) {
+    TimerManager::Instance()->Modify(TIMER_ID, _nChargeTotalSeconds + nOverSeconds);
+}
+
+float LifeManager::GetNextChargeSeconds() const { return TimerManager::Instance()->GetRemainSeconds(TIMER_ID); }
+
+float LifeManager::GetRemainSecondsForLifeFull() const {
+    return GetNextChargeSeconds() + _nChargeTotalSeconds * static_cast<float>(_nMaxLife - currentLife() - 1);
+}
+
+std::string LifeManager::GetParseMinSecString() const {
+    // Rounded up as a whole, so 59.5 seconds read "01:00", never "00:60".
+    const int seconds = std::max(0, ClampToInt(static_cast<int64_t>(std::ceil(std::max(0.0f, GetNextChargeSeconds())))));
+    return Format("{0:D2}:{1:D2}", seconds / 60, seconds % 60);
+}
+
+bool LifeManager::isUnlimited() const { return _bReady && UnlimitedLifeSystem::IsAvailable(); }
+
+bool LifeManager::CheckLifeAvailable() const { return isUnlimited() || currentLife() > 0; }
 
 }  // namespace Brimlet

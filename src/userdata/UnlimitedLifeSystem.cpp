@@ -1,12 +1,37 @@
 #include "userdata/UnlimitedLifeSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/TimerManager.h"
+#include "userdata/ClampToInt.h"
 #include "userdata/GoalPeriod.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
 
-void UnlimitedLifeSystem::AddTime(int additionalTime) { detail::ExtendGoalPeriod(GetKey(), additionalTime); }
+void UnlimitedLifeSystem::CheckRemainLocalTime() {
+    if (!TimerManager::HasInstance()) return;
+    TimerManager* timers = TimerManager::Instance();
+    const float left = timers->GetRemainSeconds(TIMER_ID_UNLIMITED_LIFE);
+    if (left <= 0.0f) return;
+    UserData::Instance().statistics().SetGoalTimeByServer(GetKey(), ClampToInt(std::llround(left)));
+    timers->Unregist(TIMER_ID_UNLIMITED_LIFE);
+}
 
-int UnlimitedLifeSystem::GetRemainSeconds() { return UserData::Instance().statistics().GetRemainGoalTimeByServer(GetKey()); }
+void UnlimitedLifeSystem::AddTime(int additionalTime) {
+    CheckRemainLocalTime();
+    detail::ExtendGoalPeriod(GetKey(), additionalTime);
+}
+
+bool UnlimitedLifeSystem::IsAvailable() {
+    CheckRemainLocalTime();
+    return UserData::Instance().statistics().GetRemainGoalTimeByServer(GetKey()) > 0;
+}
+
+int UnlimitedLifeSystem::GetRemainSeconds() {
+    CheckRemainLocalTime();
+    return std::max(0, UserData::Instance().statistics().GetRemainGoalTimeByServer(GetKey()));
+}
 
 }  // namespace Brimlet

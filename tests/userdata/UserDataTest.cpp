@@ -83,7 +83,7 @@ TEST_F(UserDataTest, AddGoodsGrantsEveryKind) {
     EXPECT_EQ(User().commonData().cash(), 6);
     EXPECT_EQ(User().commonData().coin(), 1007);
     EXPECT_EQ(User().itemUserData().Find(11)->item_cnt, 5);
-    EXPECT_EQ(PlayerPrefsManager::GetInt(PlayerPrefsManager::LIFE), 7);
+    EXPECT_EQ(Brimlet::LifeManager::Instance()->currentLife(), 7) << "counted before the lives are read";
     EXPECT_EQ(Brimlet::UnlimitedLifeSystem::GetRemainSeconds(), 1800);
     EXPECT_EQ(User().itemUserData().Find(23)->item_time, 600);
 
@@ -143,7 +143,7 @@ TEST_F(UserDataTest, SaveDataTravelsAsJsonWithTheServersNames) {
     EXPECT_EQ(j["CommonData"]["_cashObscured"], 9);
     EXPECT_FALSE(j["CommonData"].contains("_coin"));
     EXPECT_EQ(j["TaskData"]["currentTasks"][0], "Task_1_1");
-    EXPECT_EQ(j["ItemUserData"]["myItemList"][0]["item_idx"], 21);
+    EXPECT_EQ(j["ItemUserData"]["myItemList"][0]["item_idx"], 11);
 
     SaveData back;
     back.ReadJson(j);
