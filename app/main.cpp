@@ -14,6 +14,8 @@
 #include "runtime/Log.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "runtime/backend/sdl/SdlBackend.h"
+#include "startup/SceneLoader.h"
+#include "ui/PopupTemplates.h"
 #ifdef BRIM_SDL_MIXER
 #include "runtime/backend/sdl/audio/SdlMixer.h"
 #include "sound/SoundTemplates.h"
@@ -113,8 +115,12 @@ int main(int argc, char** argv) {
     if (windowBackend && !rt::InstallSdlMixer(engine)) rt::LogWarning("no sound device; playing silently");
 #endif
     Brimlet::RegisterSoundTemplates(engine.assets());
+    Brimlet::RegisterStartupTemplates(engine.assets());
+    Brimlet::RegisterStartupScenes(engine.scenes());
+    Brimlet::CheckPopupTemplates(engine.assets());
     if (options.demo) brimlet::LoadDemoScene(engine);
-    if (options.contactSheet) brimlet::LoadContactSheet(engine);
+    else if (options.contactSheet) brimlet::LoadContactSheet(engine);
+    else (void)engine.scenes().LoadScene(Brimlet::SceneLoader::SPLASH);
 
     if (windowBackend) return RunWindow(engine, *windowBackend, options);
     RunHeadless(engine, options);

@@ -1,10 +1,16 @@
 #include "startup/BrimSDK.h"
 
+#include <utility>
+
 #include "foundation/Debug.h"
 #include "foundation/YieldInstructionCache.h"
 #include "platform/NativeDialogs.h"
 #include "runtime/Application.h"
+#include "runtime/Engine.h"
+#include "tables/FontManager.h"
+#include "tables/LocalizationManager.h"
 #include "tables/TableManager.h"
+#include "userdata/GameConfig.h"
 
 namespace Brimlet {
 
@@ -31,6 +37,35 @@ void BrimSDK::Unlisten() {
     rt::Application::pauseChanged().Unsubscribe(pauseToken_);
     rt::Application::quitting().Unsubscribe(quitToken_);
     focusToken_ = pauseToken_ = quitToken_ = {};
+}
+
+void BrimSDK::Initialize(std::function<void()> onComplete_) {
+    // Kept before any step runs: a step that completes at once reaches the end at once.
+    onComplete = std::move(onComplete_);
+    _bFocus = true;
+    rt::Engine::Current().SetFixedDeltaTime(GameConfig::fixedDeltaTime);
+    _sceneLoader.LoadAll();
+    LocalizationManager::Instance().Initialize();
+    const rt::Handle<BrimSDK> self(this);
+    FontManager::Instance()->SetFontAsync([self] {
+        if (self) self->SetCDNServer();
+    });
+}
+
+// The asset bundle manager's start-up and the event-service client join the chain with their
+// own subsystems; the built content is read directly until then.
+void BrimSDK::SetCDNServer() { OnAssetBundleInitialize(); }
+
+void BrimSDK::OnAssetBundleInitialize() {
+    const rt::Handle<BrimSDK> self(this);
+    TableManager::Instance()->LoadAllData([self] {
+        if (self) self->OnLoadTable();
+    });
+}
+
+void BrimSDK::OnLoadTable() {
+    rt::Application::SetTargetFrameRate(60);
+    if (auto run = std::exchange(onComplete, nullptr)) run();
 }
 
 void BrimSDK::ExecuteOnApplication(E_Application e) {

@@ -8,6 +8,7 @@
 #include "foundation/SingletonForGameObject.h"
 #include "runtime/Event.h"
 #include "runtime/Routine.h"
+#include "startup/SceneLoader.h"
 
 namespace platform {
 class NativeDialogs;
@@ -26,6 +27,11 @@ public:
 
     /// Listens to the engine's focus, pause and quit callbacks.
     void BrimAwake() override;
+
+    /// The start-up chain, each step from the previous one's completion: the fixed step, the
+    /// scenes "Game" and "Lobby", the language, the fonts, the asset bundles and the data
+    /// tables, then the frame rate; `onComplete` runs once at its end.
+    void Initialize(std::function<void()> onComplete);
     void OnDestroy() override;
 
     /// Raises the event with `e` when it has listeners.
@@ -44,9 +50,14 @@ public:
 
 private:
     void OnApplication(bool focused);
+    void SetCDNServer();
+    void OnAssetBundleInitialize();
+    void OnLoadTable();
     void Unlisten();
     rt::Routine LocalSpaceLack(std::function<void()> onRetry);
 
+    std::function<void()> onComplete;
+    SceneLoader _sceneLoader;
     bool _bFocus = false;
     bool _bShowSpacePopup = false;
     rt::EventToken focusToken_, pauseToken_, quitToken_;

@@ -1,0 +1,141 @@
+#include "startup/Container.h"
+
+#include "episode/StructureEpisode.h"
+#include "foundation/Utility.h"
+#include "lobby/Lobby.h"
+#include "lobby/LobbyTutorialManager.h"
+#include "runtime/Application.h"
+#include "runtime/Engine.h"
+#include "runtime/GameObject.h"
+#include "runtime/Layers.h"
+#include "runtime/assets/AssetLoader.h"
+#include "runtime/input/Input.h"
+#include "runtime/render/Camera.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/RectTransform.h"
+#include "startup/InitScreen.h"
+#include "startup/SceneLoader.h"
+#include "tables/TableManager.h"
+#include "tables/Table_stringtable.h"
+#include "ui/CoverManager.h"
+#include "ui/PopupCommon.h"
+#include "ui/PopupManager.h"
+#include "ui/SequenceNotice.h"
+#include "userdata/UserData.h"
+
+namespace Brimlet {
+
+void Container::BrimAwake() {
+    // The scene's own objects, built before the container.
+    if (!uiCamera) uiCamera = gameObject()->GetComponentInChildren<rt::Camera>(true);
+    if (!initScreen) initScreen = gameObject()->GetComponentInChildren<InitScreen>(true);
+    if (initScreen) initScreen->Show();
+}
+
+void Container::Start() {
+    // Objects of a scene being built take routines only once it is in place; the routine's
+    // first step waits a frame all the same.
+    rt::Component::StartRoutine(StartRoutine());
+}
+
+void Container::OnDestroy() {
+    BrimSDK::delegateApplication().Unsubscribe(applicationToken_);
+    SingletonForGameObject::OnDestroy();
+}
+
+rt::Routine Container::StartRoutine() {
+    co_await rt::NextFrame{};
+    // On a normal start "Reconnect" is not loaded, and the unload just reports it.
+    if (rt::Engine::Current().scenes().GetSceneByName(SceneLoader::RECONNECT))
+        (void)rt::Engine::Current().scenes().UnloadScene(SceneLoader::RECONNECT);
+    BrimSDK::delegateApplication().Unsubscribe(applicationToken_);
+    applicationToken_ = BrimSDK::delegateApplication().Subscribe([this](BrimSDK::E_Application e) { DelegateApplicationFocus(e); });
+    if (initScreen) initScreen->StartScreen([self = rt::Handle<Container>(this)] {
+        if (self) self->OnClickInitScreenStart();
+    });
+}
+
+void Container::OnClickInitScreenStart() {
+    SequenceNotice::Instance().onComplete = [self = rt::Handle<Container>(this)] {
+        if (self) self->OnSequenceNotice();
+    };
+    SequenceNotice::Instance().ShowBySequence();
+}
+
+void Container::OnSequenceNotice() {
+    if (initScreen) rt::Destroy(initScreen->gameObject());
+    initScreen.Reset();
+    if (Lobby::HasInstance()) {
+        Lobby* lobby = Lobby::Instance();
+        if (lobby->eView() != Lobby::E_View::SCRIPT) lobby->SetUIView(Lobby::E_View::HOME);
+        lobby->InitShow();
+        if (UserData::Instance().enterEpisode < 1 || UserData::Instance().downloadEpisodeAfterEnterEpisode < 4) lobby->ShowInitPopup();
+    }
+}
+
+void Container::DelegateApplicationFocus(BrimSDK::E_Application e) {
+    const bool playing = !initScreen;
+    switch (e) {
+        case BrimSDK::E_Application::FOCUS:
+            break;
+        case BrimSDK::E_Application::PAUSE:
+        case BrimSDK::E_Application::QUIT:
+            if (playing) UserData::Instance().SaveAllToLocal();
+            break;
+    }
+}
+
+void Container::Update() {
+    if (rt::Input::GetKeyDown(rt::KeyCode::Escape)) BackKey();
+}
+
+void Container::BackKey() {
+    if (CoverManager::IsShowInHierarchy() || LobbyTutorialManager::isPlaying) return;
+    if (!Lobby::HasInstance() || !Lobby::Instance()->currentEpisode()) return;
+    Lobby* lobby = Lobby::Instance();
+    if (PopupManager::HasInstance()) {
+        AbstractPopup* top = PopupManager::Instance()->currentPopup();
+        if (top && top->gameObject()->activeInHierarchy()) {
+            if (top->isApplyAndroidBackButton()) top->AndroidBackButton();
+            return;
+        }
+    }
+    if (lobby->lobbyTasks && lobby->lobbyTasks->activeInHierarchy()) {
+        lobby->SetUIView(Lobby::E_View::HOME);
+        return;
+    }
+    rt::Component::StartRoutine(QuitQuestion());
+}
+
+rt::Routine Container::QuitQuestion() {
+    const rt::Handle<PopupCommon> box = co_await PopupManager::Instance()->Show<PopupCommon>();
+    if (!box) co_return;
+    std::string text = "130002";
+    if (TableManager::HasInstance() && TableManager::Instance()->isLoadComplete())
+        text = TableManager::Instance()->GetstringtableRow("130002")->GetLocalString();
+    box->TwoButton(text, nullptr, [] { rt::Application::Quit(); });
+}
+
+void RegisterContainerTemplate(rt::AssetLoader& loader) {
+    loader.RegisterTemplate("Container", [](rt::Transform* parent) {
+        const int uiLayer = rt::Layers::NameToLayer("UI");
+        rt::GameObject* root = rt::GameObject::Create("Container", parent);
+        rt::GameObject* cameraObject = rt::GameObject::Create("UICamera", root->transform());
+        cameraObject->AddComponent<rt::Camera>()->cullingMask = 1u << uiLayer;
+        // The cover has a canvas of its own drawn over the popups, listed before the popups'
+        // canvas so the popup registry goes under the latter.
+        rt::RectTransform* coverCanvas = rt::RectTransform::Create("CoverCanvas", root->transform());
+        coverCanvas->gameObject()->AddComponent<rt::Canvas>()->SetSortingOrder(100);
+        rt::AssetLoader::Current().Instantiate("CoverManager", coverCanvas);
+        rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", root->transform());
+        canvas->gameObject()->AddComponent<rt::Canvas>();
+        rt::GameObject* title = rt::GameObject::Create("InitScreen", canvas);
+        title->SetActive(false);
+        title->AddComponent<InitScreen>();
+        Utility::SetLayerObjAndChild(root, uiLayer);
+        root->AddComponent<Container>();
+        return root;
+    });
+}
+
+}  // namespace Brimlet

@@ -1,0 +1,46 @@
+#include "startup/SceneLoader.h"
+
+#include "runtime/Engine.h"
+#include "runtime/GameObject.h"
+#include "runtime/SceneManager.h"
+#include "runtime/assets/AssetLoader.h"
+#include "lobby/Lobby.h"
+#include "startup/Container.h"
+#include "ui/PopupTemplates.h"
+
+namespace Brimlet {
+namespace {
+
+rt::Routine LoadContainerAfterAFrame() {
+    co_await rt::NextFrame{};
+    (void)rt::Engine::Current().scenes().LoadScene(SceneLoader::CONTAINER, rt::LoadSceneMode::Additive);
+}
+
+}  // namespace
+
+void SceneLoader::LoadAll() {
+    if (_arrScene.empty()) return;
+    rt::SceneManager& scenes = rt::Engine::Current().scenes();
+    for (_nLoadIndex = 0; _nLoadIndex < static_cast<int>(_arrScene.size()); ++_nLoadIndex)
+        (void)scenes.LoadScene(_arrScene[static_cast<size_t>(_nLoadIndex)], rt::LoadSceneMode::Additive);
+    _arrScene.clear();
+}
+
+void Splash::Start() { (void)rt::Engine::Current().scenes().LoadScene(SceneLoader::CONTAINER, rt::LoadSceneMode::Additive); }
+
+void Reconnect::Start() { StartRoutine(LoadContainerAfterAFrame()); }
+
+void RegisterStartupScenes(rt::SceneManager& scenes) {
+    scenes.RegisterScene(SceneLoader::SPLASH, [](rt::Scene&) { rt::GameObject::Create("Splash")->AddComponent<Splash>(); });
+    scenes.RegisterScene(SceneLoader::CONTAINER, [](rt::Scene&) { rt::AssetLoader::Current().Instantiate("Container"); });
+    scenes.RegisterScene("Game", [](rt::Scene&) { rt::GameObject::Create("Game")->AddComponent<Game>(); });
+    scenes.RegisterScene("Lobby", [](rt::Scene&) { rt::GameObject::Create("Lobby")->AddComponent<Lobby>(); });
+    scenes.RegisterScene(SceneLoader::RECONNECT, [](rt::Scene&) { rt::GameObject::Create("Reconnect")->AddComponent<Reconnect>(); });
+}
+
+void RegisterStartupTemplates(rt::AssetLoader& loader) {
+    RegisterUiTemplates(loader);
+    RegisterContainerTemplate(loader);
+}
+
+}  // namespace Brimlet
