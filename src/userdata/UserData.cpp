@@ -16,6 +16,7 @@
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/SaveData.h"
 #include "userdata/UnlimitedLifeSystem.h"
+#include "tables/TableManager.h"
 
 namespace Brimlet {
 namespace {
@@ -172,6 +173,22 @@ std::string UserData::GetDeviceID() { return deviceInfo ? deviceInfo->DeviceId()
 ITaskData& UserData::GetTaskData(const std::string& strTaskId) {
     if (strTaskId.find("sp_") != std::string::npos) return specialTaskData();
     return taskData();
+}
+
+int UserData::GetVestoraWay(const std::string& strTaskId) const {
+    constexpr int kAdd = 2;
+    if (strTaskId.find("sp_") != std::string::npos) return kAdd;
+    if (const Table_episode_propRow* row = TableManager::Instance()->Getepisode_propRow(strTaskId)) return row->vestora_way;
+    Debug::LogError("GetVestoraWay: no prop row for task " + strTaskId);
+    return -1;
+}
+
+int UserData::GetSlotType(const std::string& strTaskId) const {
+    const TableManager& tables = *TableManager::Instance();
+    if (const Table_episode_special_propRow* row = tables.Getepisode_special_propRow(strTaskId)) return row->slot_type;
+    if (const Table_episode_propRow* row = tables.Getepisode_propRow(strTaskId)) return row->slot_type;
+    Debug::LogError("GetSlotType: no prop row for task " + strTaskId);
+    return -1;
 }
 
 }  // namespace Brimlet

@@ -92,6 +92,11 @@ public:
 
     /// The special-task record for an id containing "sp_", else the task record.
     ITaskData& GetTaskData(const std::string& strTaskId);
+    /// 2 (an addition) for a special task, else the way of the task's prop row; -1 and an error
+    /// for a task the tables do not know (an id from an older save).
+    int GetVestoraWay(const std::string& strTaskId) const;
+    /// The slot of the task's special-prop or prop row; -1 and an error when neither has it.
+    int GetSlotType(const std::string& strTaskId) const;
 
     CommonData& commonData() { return *_commonData; }
     TaskData& taskData() { return *_taskData; }

@@ -9,6 +9,7 @@
 #include "startup/BrimSDK.h"
 #include "tables/TablesFixture.h"
 #include "userdata/CommonData.h"
+#include "userdata/UserData.h"
 
 namespace {
 
@@ -58,6 +59,26 @@ TEST_F(LocalisedTextsTest, StorageAlertUsesItsRowOnceTheTablesAreLoaded) {
     Advance(0.6);
     EXPECT_EQ(dialogs.lastMessage, "Storage is full");
     Brimlet::BrimSDK::nativeDialogs = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LocalisedTextsTest, TaskWayAndSlotFromThePropTables) {
+    WriteStrings();
+    WriteTable("episode_prop", "001_01,0,1,1,0,3,1,300,10,1,,,\n");
+    WriteTable("episode_special_prop", "sp_001_01,0,1,001_01,5,7,,\n");
+    Load();
+    Brimlet::UserData& user = Brimlet::UserData::Instance();
+    EXPECT_EQ(user.GetVestoraWay("001_01"), 1);
+    EXPECT_EQ(user.GetVestoraWay("sp_001_01"), 2) << "a special task adds, whatever its row";
+    EXPECT_EQ(user.GetSlotType("001_01"), 3);
+    EXPECT_EQ(user.GetSlotType("sp_001_01"), 5);
+    const size_t before = problems().size();
+    EXPECT_EQ(user.GetVestoraWay("009_99"), -1) << "an id from an older save";
+    EXPECT_EQ(user.GetSlotType("009_99"), -1);
+    EXPECT_EQ(problems().size(), before + 2);
 }
 
 }  // namespace
