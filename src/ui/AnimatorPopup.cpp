@@ -12,15 +12,7 @@ namespace Brimlet {
 void AnimatorPopup::Show() {
     ShowState();
     CoverManager::Instance()->ShowDelay(CoverManager::E_Type::POPUP_ANIMATION, false, 0.5f);
-    StopAnimation();
-    const rt::Handle<AnimatorPopup> self(this);
-    if (animatorRoot) {
-        animation_ = AnimationPlayer::PlayAnimator(animatorRoot.Get(), kShowState, [self] {
-            if (self) self->OnShow();
-        });
-    } else {
-        animation_ = StartRoutine(NextFrameThen(true));
-    }
+    PlayBoard(kShowState, true);
     if (imageBg) {
         imageBg->color = {0, 0, 0, 0};
         FadeBg(kBgAlpha);
@@ -37,15 +29,7 @@ void AnimatorPopup::Hide() {
     if (IsHide()) return;
     HideState();
     CoverManager::Instance()->ShowImmediately(CoverManager::E_Type::POPUP_ANIMATION, false);
-    StopAnimation();
-    const rt::Handle<AnimatorPopup> self(this);
-    if (animatorRoot) {
-        animation_ = AnimationPlayer::PlayAnimator(animatorRoot.Get(), kHideState, [self] {
-            if (self) self->OnHide();
-        });
-    } else {
-        animation_ = StartRoutine(NextFrameThen(false));
-    }
+    PlayBoard(kHideState, false);
     if (imageBg) FadeBg(0);
 }
 
@@ -59,6 +43,20 @@ void AnimatorPopup::OnHide() {
 void AnimatorPopup::BrimOnDisable() {
     StopAnimation();
     AbstractPopup::BrimOnDisable();
+}
+
+void AnimatorPopup::PlayBoard(const char* state, bool show) {
+    StopAnimation();
+    const rt::Handle<AnimatorPopup> self(this);
+    if (!animatorRoot) {
+        animation_ = StartRoutine(NextFrameThen(show));
+        return;
+    }
+    animation_ = AnimationPlayer::PlayAnimator(animatorRoot.Get(), state, [self, show] {
+        if (!self) return;
+        if (show) self->OnShow();
+        else self->OnHide();
+    });
 }
 
 rt::Routine AnimatorPopup::NextFrameThen(bool show) {

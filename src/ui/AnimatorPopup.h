@@ -33,6 +33,8 @@ public:
     void BrimOnDisable() override;
 
 private:
+    /// Plays the board's state, or waits a frame without a board, then ends showing or hiding.
+    void PlayBoard(const char* state, bool show);
     rt::Routine NextFrameThen(bool show);
     void FadeBg(float alpha);
     /// The watch of the running animation, so a later one replaces it.
