@@ -1,13 +1,93 @@
 #include "userdata/StatisticsData.h"
 
-#include <algorithm>
-#include <climits>
+#include <cereal/types/optional.hpp>
 
+#include "foundation/Format.h"
+#include "foundation/Utils.h"
+#include "runtime/PlayerPrefs.h"
+#include "shop/PopupStarterPack.h"
 #include "userdata/ClampToInt.h"
+#include "userdata/GameConfig.h"
+#include "userdata/PlayerPrefsManager.h"
 #include "userdata/RecordCodec.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
+namespace {
+
+constexpr int64_t kDay = 86400;
+
+int64_t FloorDays(int64_t seconds) { return seconds >= 0 ? seconds / kDay : -((-seconds + kDay - 1) / kDay); }
+
+}  // namespace
+
+template <class Archive>
+void save(Archive& archive, const RewardInfo& info) {
+    archive(static_cast<int>(info.eType), info.quantity);
+}
+
+template <class Archive>
+void load(Archive& archive, RewardInfo& info) {
+    int type = 0;
+    archive(type, info.quantity);
+    info.eType = static_cast<GoodsIcon::E_Type>(type);
+}
+
+void StatisticsData::FirstLaunch() {
+    if (UserData::Instance().commonData().isFirstLaunch) rt::PlayerPrefs::SetInt("FirstLaunchDayCount", GetNowFrom1970_1_1());
+}
+
+void StatisticsData::Initialize() { isShowRatePopup = false; }
+
+int StatisticsData::GetNowFrom1970_1_1() {
+    const int64_t utc = Utils::GetCurrentTimeSecondFromEpoch64();
+    return ClampToInt(FloorDays(utc + Utils::ToLocalTime(utc).tm_gmtoff));
+}
+
+int StatisticsData::GetUtcNowFrom1970_1_1() { return ClampToInt(FloorDays(Utils::GetCurrentTimeSecondFromEpoch64())); }
+
+int StatisticsData::GetDaysSinceStartTheApp() {
+    const int today = GetNowFrom1970_1_1();
+    const int first = rt::PlayerPrefs::GetInt(PlayerPrefsManager::FIRST_LAUNCH_TIME, 0);
+    if (first == 0) {
+        rt::PlayerPrefs::SetInt(PlayerPrefsManager::FIRST_LAUNCH_TIME, today);
+        return 0;
+    }
+    return today - first;
+}
+
+void StatisticsData::PurchaseHardCurrency(float priceInDollar) {
+    ++purchaseCount;
+    purchaseAmountInDollar += priceInDollar;
+}
+
+std::string StatisticsData::GetPurchasePriceAverage() const {
+    if (purchaseCount == 0) return "0";
+    return Format("{0:f1}", purchaseAmountInDollar / static_cast<float>(purchaseCount));
+}
+
+void StatisticsData::LevelClear() {
+    LastLevelFailCount = 0;
+    LastLevelFailCountVolatile = 0;
+    ++LastLevelClearCountVolatile;
+}
+
+void StatisticsData::LevelFailed() {
+    ++LastLevelFailCount;
+    ++LastLevelFailCountVolatile;
+    LastLevelClearCountVolatile = 0;
+}
+
+std::string StatisticsData::GetCurrentPointString() const {
+    switch (LevelStartFrom) {
+        case Enum_LevelStartPoint::Lobby: return "Lobby";
+        case Enum_LevelStartPoint::LevelRetry: return "Ingame - Level Retry";
+        case Enum_LevelStartPoint::LevelFail: return "Ingame - Level Fail";
+        case Enum_LevelStartPoint::LevelClear: return "Ingame - Level Clear";
+        default: return "Etc";
+    }
+}
+
 void StatisticsData::AddWatchRewardAD(const std::string& strKey) {
     ++_dicWatchRewardAD[strKey];
     UserData::Instance().commonData().AddWatchADCount();
@@ -17,7 +97,31 @@ int StatisticsData::GetWatchADCount(const std::string& strKey) { return _dicWatc
 
 void StatisticsData::ClearWatchRewardAD() {
     _dicWatchRewardAD.clear();
-    isShowDailyBonus = false;
+    _isShowDailyBonus = false;
+}
+
+void StatisticsData::SetStarterPackTime() {
+    const GameSpec& o = GameConfig::option;
+    if (!_isStarterPackInitSet) {
+        if (!PopupStarterPack::IsAvailableExcludeTime()) return;
+        _isStarterPackInitSet = true;
+        _isStarterPackOn = true;
+        SetGoalTime(STARTER_PACK, o.STARTERPACK_SALE_TIME);
+        return;
+    }
+    if (GetRemainGoalTime(STARTER_PACK) >= 0) return;
+    _isStarterPackOn = !_isStarterPackOn;
+    SetGoalTime(STARTER_PACK, _isStarterPackOn ? o.STARTERPACK_SALE_TIME : o.STARTERPACK_WAIT_TIME);
+}
+
+void StatisticsData::SetGoalTime(const std::string& strKey, int nAddTime) {
+    _dicGoalTime[strKey] = ClampToInt(int64_t{UserData::Instance().GetDiffFromStandard()} + nAddTime);
+}
+
+int StatisticsData::GetRemainGoalTime(const std::string& strKey) const {
+    const auto it = _dicGoalTime.find(strKey);
+    const int goal = it == _dicGoalTime.end() ? 0 : it->second;
+    return ClampToInt(int64_t{goal} - UserData::Instance().GetDiffFromStandard());
 }
 
 void StatisticsData::SetGoalTimeByServer(const std::string& strKey, int nAddTime) {
@@ -30,12 +134,34 @@ int StatisticsData::GetRemainGoalTimeByServer(const std::string& strKey) const {
     return ClampToInt(int64_t{goal} - UserData::Instance().GetDiffFromStandardByServer());
 }
 
+void StatisticsData::BackupReward(std::vector<RewardInfo> list) {
+    _rewardInfos = std::move(list);
+    Save();
+}
+
+// Not saved: the coins granted with the rewards are saved with the next save of every record,
+// and so is the drop of the backup.
+void StatisticsData::RemoveReward() { _rewardInfos.reset(); }
+
+void StatisticsData::RestoreReward() {
+    if (!_rewardInfos) return;
+    const std::vector<RewardInfo> kept = std::move(*_rewardInfos);
+    _rewardInfos.reset();
+    for (const RewardInfo& info : kept) UserData::Instance().AddGoods(info.eType, info.quantity);
+}
+
 template <class Archive>
-void StatisticsData::serialize(Archive& archive, std::uint32_t) {
-    archive(isShowDailyBonus, _dicWatchRewardAD, _dicGoalTimeByServer, _isShowStarterPackToday);
+void StatisticsData::serialize(Archive& archive, std::uint32_t version) {
+    archive(_isShowDailyBonus, _dicWatchRewardAD, _dicGoalTimeByServer, _isShowStarterPackToday);
+    // Files of the first layout held only the fields above.
+    if (version < 2) return;
+    int startFrom = static_cast<int>(LevelStartFrom);
+    archive(LastLevelFailCount, purchaseCount, purchaseAmountInDollar, sessionCount, lastPurchaseDate, lastSessionDate,
+            lastSessionUtcDate, installUtcDate, _dicGoalTime, _rewardInfos, _isStarterPackInitSet, _isStarterPackOn, startFrom);
+    LevelStartFrom = static_cast<Enum_LevelStartPoint>(startFrom);
 }
 
 }  // namespace Brimlet
 
-CEREAL_CLASS_VERSION(Brimlet::StatisticsData, 1);
+CEREAL_CLASS_VERSION(Brimlet::StatisticsData, 2);
 BRIM_RECORD_FILE(Brimlet::StatisticsData);
