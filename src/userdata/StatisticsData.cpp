@@ -114,24 +114,29 @@ void StatisticsData::SetStarterPackTime() {
     SetGoalTime(STARTER_PACK, _isStarterPackOn ? o.STARTERPACK_SALE_TIME : o.STARTERPACK_WAIT_TIME);
 }
 
+void StatisticsData::SetGoal(std::map<std::string, int>& goals, int now, const std::string& strKey, int nAddTime) {
+    goals[strKey] = ClampToInt(int64_t{now} + nAddTime);
+}
+
+int StatisticsData::RemainToGoal(const std::map<std::string, int>& goals, int now, const std::string& strKey) {
+    const auto it = goals.find(strKey);
+    return ClampToInt(int64_t{it == goals.end() ? 0 : it->second} - now);
+}
+
 void StatisticsData::SetGoalTime(const std::string& strKey, int nAddTime) {
-    _dicGoalTime[strKey] = ClampToInt(int64_t{UserData::Instance().GetDiffFromStandard()} + nAddTime);
+    SetGoal(_dicGoalTime, UserData::Instance().GetDiffFromStandard(), strKey, nAddTime);
 }
 
 int StatisticsData::GetRemainGoalTime(const std::string& strKey) const {
-    const auto it = _dicGoalTime.find(strKey);
-    const int goal = it == _dicGoalTime.end() ? 0 : it->second;
-    return ClampToInt(int64_t{goal} - UserData::Instance().GetDiffFromStandard());
+    return RemainToGoal(_dicGoalTime, UserData::Instance().GetDiffFromStandard(), strKey);
 }
 
 void StatisticsData::SetGoalTimeByServer(const std::string& strKey, int nAddTime) {
-    _dicGoalTimeByServer[strKey] = ClampToInt(int64_t{UserData::Instance().GetDiffFromStandardByServer()} + nAddTime);
+    SetGoal(_dicGoalTimeByServer, UserData::Instance().GetDiffFromStandardByServer(), strKey, nAddTime);
 }
 
 int StatisticsData::GetRemainGoalTimeByServer(const std::string& strKey) const {
-    const auto it = _dicGoalTimeByServer.find(strKey);
-    const int goal = it == _dicGoalTimeByServer.end() ? 0 : it->second;
-    return ClampToInt(int64_t{goal} - UserData::Instance().GetDiffFromStandardByServer());
+    return RemainToGoal(_dicGoalTimeByServer, UserData::Instance().GetDiffFromStandardByServer(), strKey);
 }
 
 void StatisticsData::BackupReward(std::vector<RewardInfo> list) {

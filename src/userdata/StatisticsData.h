@@ -105,6 +105,10 @@ public:
     void serialize(Archive& archive, std::uint32_t version);
 
 private:
+    /// A goal never set counts as 0 on its clock, so it reads as long passed.
+    static void SetGoal(std::map<std::string, int>& goals, int now, const std::string& strKey, int nAddTime);
+    static int RemainToGoal(const std::map<std::string, int>& goals, int now, const std::string& strKey);
+
     std::map<std::string, int> _dicWatchRewardAD;
     std::map<std::string, int> _dicGoalTime;
     std::map<std::string, int> _dicGoalTimeByServer;
