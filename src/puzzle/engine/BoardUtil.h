@@ -1,0 +1,45 @@
+// Static operations on the board: where a falling block goes next, the match search, and the
+// starting-colour search that keeps the first board free of ready-made matches.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "puzzle/engine/MatchInfo.h"
+
+class Board;
+class BoardCell;
+class BoardCellRouteVertices;
+
+class BoardUtil {
+public:
+    /// The most colour tries the starting-colour search makes before it gives up.
+    static constexpr int kBreakMatchBudget = 20000;
+
+    /// The cell a block on the record's cell falls to next, or none.
+    static BoardCell* FindDropToBoardCell(const BoardCellRouteVertices& routes);
+    /// Follows the top vertices past pipe cells to the first normal tile, or none.
+    static BoardCell* FindDropToTopPriority(const BoardCellRouteVertices& routes);
+    static BoardCell* FindDropFromTopPriority(const BoardCellRouteVertices& routes);
+    /// A diagonal slide into the cell is allowed only when nothing comes into it straight.
+    static bool IsDropToPossibleAdjustingLookahead(BoardCell* cell, int depth);
+    /// Cells without a block along the straight drop chain from the cell, at most 15.
+    static int EstimateDropToEmptyDepth(BoardCell* cell, int depth);
+    static int EstimateEmptyBoardCellCount(BoardCell* current, BoardCell* origin, float depth);
+    static void ClearCheckingFlag(Board& board);
+
+    /// The match around the origin, or none when its block is absent or not matchable now.
+    static std::unique_ptr<MatchInfo> FindMatch(const Board& board, BoardCell* origin);
+    static void GetRowMatchInfo(const Board& board, int col, int row, int color, MatchInfo& info);
+    static void GetColMatchInfo(const Board& board, int col, int row, int color, MatchInfo& info);
+    static void GetTwoByTwoMatchInfo(const Board& board, int col, int row, int color, MatchInfo& info);
+    static bool CheckBlock(const Board& board, int col, int row, int color, std::vector<BoardCell*>* bucket);
+    static std::unique_ptr<MatchInfo> FindInnerBetterMatch(const Board& board, std::unique_ptr<MatchInfo> result);
+
+    /// Recolours the random-coloured starting blocks so that none makes a match; on failure
+    /// (or when the budget runs out) every block keeps its colour. True on success.
+    static bool BreakPreMatch(Board& board);
+
+private:
+    static std::unique_ptr<MatchInfo> SearchFrom(const Board& board, BoardCell* origin);
+};

@@ -1,0 +1,134 @@
+// A headless board for tests: scene pools whose visuals are bare skeleton objects, the display
+// layers under a board container, the game state with all six colours, and a board built from
+// rows of one character per cell (top row first, placed at the bottom left):
+//   '1'..'6' plain block of that colour, '0' plain block of a drawn colour, '#' empty normal
+//   tile, 'G' empty generator tile, 'P' pipe, 'X' box, 'O' or ' ' off the board.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "assets/ResourceManager.h"
+#include "puzzle/engine/Board.h"
+#include "puzzle/engine/BoardCell.h"
+#include "puzzle/engine/GameBoardDisplayManager.h"
+#include "puzzle/engine/GameState.h"
+#include "puzzle/engine/IngameObjectPoolManager.h"
+#include "puzzle/pieces/BlockBase.h"
+#include "puzzle/pieces/GameBoardManager.h"
+#include "runtime/GameObject.h"
+#include "runtime/Transform.h"
+#include "runtime/animation/SkeletonAnimation.h"
+#include "runtime/assets/AssetLoader.h"
+#include "runtime/render/SpriteRenderer.h"
+#include "support/HeadlessFixture.h"
+
+namespace boardtest {
+
+inline std::string Entry(char c) {
+    switch (c) {
+        case '#': return "TA";
+        case 'G': return "TA.S1";
+        case 'P': return "TB";
+        case 'X': return "TA:BG";
+        case '0': return "TA:BA";
+        case 'O':
+        case ' ': return "O";
+        default: return std::string("TA:BA.C") + c;
+    }
+}
+
+/// The board string of the rows; cells outside them are off the board.
+inline std::string BoardString(const std::vector<std::string>& rows) {
+    std::vector<std::string> cells(108, "O");
+    const int height = static_cast<int>(rows.size());
+    for (int i = 0; i < height; ++i)
+        for (int col = 0; col < static_cast<int>(rows[i].size()); ++col) {
+            const int row = height - 1 - i;
+            cells[static_cast<std::size_t>(col * 9 + (8 - row))] = Entry(rows[i][static_cast<std::size_t>(col)]);
+        }
+    std::string out;
+    for (std::size_t k = 0; k < cells.size(); ++k) out += (k ? "-" : "") + cells[k];
+    return out;
+}
+
+class BoardFixture : public brimtest::HeadlessFixture {
+protected:
+    static constexpr float kStep = 0.02f;
+
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        clock().SetFrameRate(50);
+        GameBoardManager::NewInstance();
+        GameBoardDisplayManager::NewInstance();
+        std::vector<Brimlet::Template> templates;
+        for (const char* name : {"NORMAL_SPINE", "BOMB_SPINE", "WILD_SPINE", "TILE", "PIPE", "JELLY", "SAND", "CARPET", "HIDDEN",
+                                 "ICE", "ROPE", "BRINGDOWN", "REDPOP", "YELLOWPOP", "GREENPOP", "BLUEPOP", "PURPLEPOP", "PINKPOP"}) {
+            templates.emplace_back(name, [name](rt::Transform* parent) {
+                rt::GameObject* go = rt::GameObject::Create(name, parent);
+                go->AddComponent<rt::SkeletonAnimation>();
+                return go;
+            });
+        }
+        templates.emplace_back("OUTLINE", [](rt::Transform* parent) {
+            rt::GameObject* go = rt::GameObject::Create("OUTLINE", parent);
+            go->AddComponent<rt::SpriteRenderer>();
+            return go;
+        });
+        for (const char* sprite : {"OUTLINE_LINE", "OUTLINE_CORNER"}) {
+            auto made = std::make_shared<rt::Sprite>();
+            made->name = sprite;
+            rt::AssetLoader::Current().RegisterSprite(made);
+        }
+        rt::GameObject::Create("Resources")->AddComponent<Brimlet::ResourceManager>(templates);
+        IngameObjectPoolManager::Instance()->Init();
+        root = rt::GameObject::Create("BoardRoot");
+        container = rt::GameObject::Create("BOARD_CONTAINER", root->transform());
+        touch = rt::GameObject::Create("TOUCH_LAYER", container->transform());
+        GameBoardDisplayManager::Instance().SetDisplayHierachy(container);
+        GameBoardDisplayManager::Instance().Init();
+        GameBoardManager::Instance().Init();
+        GameState::Instance()->leveldata.drop_colors = {1, 2, 3, 4, 5, 6};
+    }
+
+    void TearDown() override {
+        if (board) TearDownBoard();
+        HeadlessFixture::TearDown();
+    }
+
+    Board& Build(const std::vector<std::string>& rows) { return BuildString(BoardString(rows)); }
+
+    Board& BuildString(const std::string& boardString) {
+        board = std::make_unique<Board>();
+        board->SetContainers(container->transform(), touch->transform());
+        GameLevelData level = GameState::Instance()->leveldata;
+        level.board_rawdata = boardString;
+        board->SetMapData(level);
+        board->Init();
+        return *board;
+    }
+
+    /// The level's end as the engine does it: the board, then the factory, then the layers.
+    void TearDownBoard() {
+        board->Destroy();
+        GameBoardManager::Instance().Clear();
+        GameBoardDisplayManager::Instance().Clear();
+        board.reset();
+    }
+
+    /// One fixed step of the puzzle: the board, then every board object.
+    void Tick() {
+        board->UpdateMe(kStep);
+        GameBoardManager::Instance().UpdateMe(kStep);
+    }
+
+    BoardCell* Cell(int col, int row) const { return board->getBoardCellByPos(col, row); }
+
+    std::unique_ptr<Board> board;
+    rt::GameObject* root = nullptr;
+    rt::GameObject* container = nullptr;
+    rt::GameObject* touch = nullptr;
+};
+
+}  // namespace boardtest
