@@ -1,8 +1,9 @@
-// The lobby scene's root. For now it keeps its view and its current episode; the views, the
-// entry popups and the house come with the lobby itself.
+// The lobby scene's root. For now it keeps its view, its interface and its current episode; the
+// views, the entry popups and the house come with the lobby itself.
 #pragma once
 
 #include "episode/StructureEpisode.h"
+#include "lobby/LobbyUI.h"
 #include "runtime/GameObject.h"
 #include "runtime/Object.h"
 #include "startup/SceneBase.h"
@@ -13,6 +14,8 @@ class Lobby : public SceneBase<Lobby> {
 public:
     enum class E_View { NONE = 0, HOME = 1, TASK_UI = 2, SCRIPT = 4, CHOICE = 8, SKIP = 16 };
 
+    /// The home interface.
+    rt::Handle<LobbyUI> lobbyUI;
     /// The task list's layer.
     rt::Handle<rt::GameObject> lobbyTasks;
 

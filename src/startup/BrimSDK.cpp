@@ -7,6 +7,7 @@
 #include "platform/NativeDialogs.h"
 #include "runtime/Application.h"
 #include "runtime/Engine.h"
+#include "services/BrimAppEvent.h"
 #include "tables/FontManager.h"
 #include "tables/LocalizationManager.h"
 #include "tables/TableManager.h"
@@ -46,14 +47,17 @@ void BrimSDK::Initialize(std::function<void()> onComplete_) {
     rt::Engine::Current().SetFixedDeltaTime(GameConfig::fixedDeltaTime);
     _sceneLoader.LoadAll();
     LocalizationManager::Instance().Initialize();
+    // Before the fonts are asked for: fonts that load at once would run the rest of the chain
+    // first, and the start is reported ahead of the asset bundles and the tables either way.
+    BrimAppEvent::Initialize(eventServiceToken, "");
     const rt::Handle<BrimSDK> self(this);
     FontManager::Instance()->SetFontAsync([self] {
         if (self) self->SetCDNServer();
     });
 }
 
-// The asset bundle manager's start-up and the event-service client join the chain with their
-// own subsystems; the built content is read directly until then.
+// The asset bundle manager's start-up joins the chain with its own subsystem; the built content
+// is read directly until then.
 void BrimSDK::SetCDNServer() { OnAssetBundleInitialize(); }
 
 void BrimSDK::OnAssetBundleInitialize() {

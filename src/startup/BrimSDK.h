@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "foundation/SingletonForGameObject.h"
 #include "runtime/Event.h"
@@ -29,14 +30,16 @@ public:
     void BrimAwake() override;
 
     /// The start-up chain, each step from the previous one's completion: the fixed step, the
-    /// scenes "Game" and "Lobby", the language, the fonts, the asset bundles and the data
-    /// tables, then the frame rate; `onComplete` runs once at its end.
+    /// scenes "Game" and "Lobby", the language, the event client, the fonts, the asset bundles
+    /// and the data tables, then the frame rate; `onComplete` runs once at its end.
     void Initialize(std::function<void()> onComplete);
     void OnDestroy() override;
 
     /// Raises the event with `e` when it has listeners.
     void ExecuteOnApplication(E_Application e);
 
+    /// The event service's access token, a setting given by the app (32 hexadecimal digits).
+    static inline std::string eventServiceToken;
     /// The text of the storage alert while the string table is not loaded.
     static constexpr const char* kLocalSpaceLackText = "Disk Full!\nPlease free up some space and try again";
     /// The device's alerts; without them the storage alert is only logged.

@@ -1,9 +1,14 @@
 #include "startup/Container.h"
 
+#include "characters/PopupEpisodeMove.h"
 #include "episode/StructureEpisode.h"
+#include "foundation/JsonManager.h"
 #include "foundation/Utility.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyTutorialManager.h"
+#include "lobby/LobbyUIBlueprint.h"
+#include "network/LocalPacketManager.h"
+#include "network/NetworkManager.h"
 #include "runtime/Application.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
@@ -13,14 +18,22 @@
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
+#include "services/AppEventManager.h"
+#include "services/LocalPushManager.h"
+#include "shop/TopGoodsUI.h"
+#include "sound/SoundManager.h"
 #include "startup/InitScreen.h"
 #include "startup/SceneLoader.h"
+#include "tables/LocalizationManager.h"
 #include "tables/TableManager.h"
 #include "tables/Table_stringtable.h"
 #include "ui/CoverManager.h"
+#include "ui/HighlightManager.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "ui/SequenceNotice.h"
+#include "userdata/LocalDataManager.h"
+#include "userdata/PlayerPrefsManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -65,24 +78,68 @@ void Container::OnClickInitScreenStart() {
 void Container::OnSequenceNotice() {
     if (initScreen) rt::Destroy(initScreen->gameObject());
     initScreen.Reset();
-    if (Lobby::HasInstance()) {
-        Lobby* lobby = Lobby::Instance();
-        if (lobby->eView() != Lobby::E_View::SCRIPT) lobby->SetUIView(Lobby::E_View::HOME);
-        lobby->InitShow();
-        if (UserData::Instance().enterEpisode < 1 || UserData::Instance().downloadEpisodeAfterEnterEpisode < 4) lobby->ShowInitPopup();
+    Lobby* lobby = Lobby::HasInstance() ? Lobby::Instance() : nullptr;
+    if (lobby && lobby->eView() != Lobby::E_View::SCRIPT) {
+        TopGoodsUI::Instance()->Show();
+        lobby->SetUIView(Lobby::E_View::HOME);
     }
+    if (lobby) lobby->InitShow();
+    AppEventManager::INITIAL_LAUNCH_FUNNEL_1("04. First Cutscene Started");
+    AppEventManager::INITIAL_LAUNCH_FUNNEL_OBJ_1("04. First Cutscene Started");
+    AppEventManager::InitialBrimAppEvent(3);
+    UserData& user = UserData::Instance();
+    if (user.enterEpisode < 1 || user.downloadEpisodeAfterEnterEpisode < 4) {
+        if (lobby) lobby->ShowInitPopup();
+    } else {
+        rt::Component::StartRoutine(EpisodeMove());
+    }
+    user.statistics().SetStarterPackTime();
+}
+
+rt::Routine Container::EpisodeMove() {
+    const rt::Handle<PopupEpisodeMove> popup = co_await PopupManager::Instance()->Show<PopupEpisodeMove>();
+    if (!popup) co_return;
+    popup->ForceDownload(UserData::Instance().downloadEpisodeAfterEnterEpisode);
+    UserData::Instance().currentOngoingTask.Clear();
 }
 
 void Container::DelegateApplicationFocus(BrimSDK::E_Application e) {
     const bool playing = !initScreen;
     switch (e) {
         case BrimSDK::E_Application::FOCUS:
+            if (playing) {
+                NetworkManager::Instance().AuthToken(nullptr, nullptr);
+                UserData::Instance().statistics().SetStarterPackTime();
+            }
+            LocalPushManager::Instance().CancelAllLocalPushNotification();
             break;
         case BrimSDK::E_Application::PAUSE:
         case BrimSDK::E_Application::QUIT:
-            if (playing) UserData::Instance().SaveAllToLocal();
+            if (playing) {
+                UserData::Instance().SaveAllToLocal();
+                LocalPushManager::Instance().SendAllLocalPush();
+            }
             break;
     }
+}
+
+void Container::Reconnect() { rt::Component::StartRoutine(ReconnectRoutine()); }
+
+rt::Routine Container::ReconnectRoutine() {
+    for (int i = 0; i < 3; ++i) co_await rt::NextFrame{};
+    if (uiCamera) uiCamera->SetEnabled(false);
+    if (PopupManager::HasInstance()) PopupManager::Instance()->HideAll();
+    if (HighlightManager::HasInstance()) HighlightManager::Instance()->UnregistAll();
+    if (SoundManager::HasInstance()) SoundManager::Instance()->StopBGM();
+    LocalPacketManager::Instance().Reset();
+    LocalDataManager::Instance().Reset();
+    PlayerPrefsManager::Reset();
+    NetworkManager::NewInstance();
+    JsonManager::NewInstance();
+    LocalizationManager::NewInstance();
+    if (goContainerBindingList) rt::Destroy(goContainerBindingList.Get());
+    // Unloads every scene, this one too: nothing may follow on this routine.
+    (void)rt::Engine::Current().scenes().LoadScene(SceneLoader::RECONNECT, rt::LoadSceneMode::Single);
 }
 
 void Container::Update() {
@@ -99,6 +156,11 @@ void Container::BackKey() {
             if (top->isApplyAndroidBackButton()) top->AndroidBackButton();
             return;
         }
+    }
+    if (lobby->currentEpisode()->activeBlueprint()) {
+        if (LobbyUIBlueprint* blueprint = lobby->lobbyUI ? lobby->lobbyUI->GetUI<LobbyUIBlueprint>() : nullptr)
+            blueprint->OnClickBlueprintOff();
+        return;
     }
     if (lobby->lobbyTasks && lobby->lobbyTasks->activeInHierarchy()) {
         lobby->SetUIView(Lobby::E_View::HOME);

@@ -1,6 +1,6 @@
 // The root of the scene "Container", loaded for the whole run: it starts the title screen and
-// then the lobby, answers the back key once per frame, and saves and schedules on the app's
-// focus, pause and quit once the title screen is gone.
+// then the lobby, answers the back key once per frame, reacts to the app's focus, pause and quit
+// by phase, and reloads the whole game on a reconnect.
 #pragma once
 
 #include "foundation/SingletonForGameObject.h"
@@ -17,7 +17,6 @@ class GameObject;
 
 namespace Brimlet {
 
- 
 
 class Container : public SingletonForGameObject<Container> {
 public:
@@ -38,10 +37,14 @@ public:
     void OnClickInitScreenStart();
     void OnSequenceNotice();
     void DelegateApplicationFocus(BrimSDK::E_Application e);
+    /// Tears the running game down and loads the container scene anew.
+    void Reconnect();
 
 private:
     rt::Routine StartRoutine();
     rt::Routine QuitQuestion();
+    rt::Routine EpisodeMove();
+    rt::Routine ReconnectRoutine();
     void BackKey();
 
     rt::EventToken applicationToken_;

@@ -4,7 +4,10 @@
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
 #include "runtime/assets/AssetLoader.h"
+#include "characters/PopupEpisodeMove.h"
 #include "lobby/Lobby.h"
+#include "lobby/LobbyUI.h"
+#include "lobby/LobbyUIBlueprint.h"
 #include "startup/Container.h"
 #include "ui/PopupTemplates.h"
 
@@ -34,12 +37,19 @@ void RegisterStartupScenes(rt::SceneManager& scenes) {
     scenes.RegisterScene(SceneLoader::SPLASH, [](rt::Scene&) { rt::GameObject::Create("Splash")->AddComponent<Splash>(); });
     scenes.RegisterScene(SceneLoader::CONTAINER, [](rt::Scene&) { rt::AssetLoader::Current().Instantiate("Container"); });
     scenes.RegisterScene("Game", [](rt::Scene&) { rt::GameObject::Create("Game")->AddComponent<Game>(); });
-    scenes.RegisterScene("Lobby", [](rt::Scene&) { rt::GameObject::Create("Lobby")->AddComponent<Lobby>(); });
+    scenes.RegisterScene("Lobby", [](rt::Scene&) {
+        rt::GameObject* root = rt::GameObject::Create("Lobby");
+        Lobby* lobby = root->AddComponent<Lobby>();
+        rt::GameObject* ui = rt::GameObject::Create("LobbyUI", root->transform());
+        lobby->lobbyUI = ui->AddComponent<LobbyUI>();
+        rt::GameObject::Create("Blueprint", ui->transform())->AddComponent<LobbyUIBlueprint>();
+    });
     scenes.RegisterScene(SceneLoader::RECONNECT, [](rt::Scene&) { rt::GameObject::Create("Reconnect")->AddComponent<Reconnect>(); });
 }
 
 void RegisterStartupTemplates(rt::AssetLoader& loader) {
     RegisterUiTemplates(loader);
+    RegisterCharacterTemplates(loader);
     RegisterContainerTemplate(loader);
 }
 

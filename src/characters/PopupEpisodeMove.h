@@ -1,0 +1,32 @@
+// The episode selector. For now only its forced start-up download, which logs the episode and
+// closes the selector; the carousel, the cards and the download come with the selector itself.
+#pragma once
+
+#include "foundation/Debug.h"
+#include "foundation/Format.h"
+#include "runtime/assets/AssetLoader.h"
+#include "runtime/ui/RectTransform.h"
+#include "ui/AbstractPopup.h"
+#include "ui/PopupTemplates.h"
+
+namespace Brimlet {
+
+class PopupEpisodeMove : public AbstractPopup {
+public:
+    /// The start-up's way in: `episode` must be downloaded before play.
+    void ForceDownload(int episode) {
+        Debug::Log(Format("PopupEpisodeMove: episode {0} to download", episode));
+        Hide();
+    }
+};
+
+/// The templates of this subsystem: the episode selector.
+inline void RegisterCharacterTemplates(rt::AssetLoader& loader) {
+    RegisterPopupTemplate<PopupEpisodeMove>(loader, [](rt::Transform* parent) {
+        rt::RectTransform* root = CreatePopupRoot("PopupEpisodeMove", parent);
+        root->gameObject()->AddComponent<PopupEpisodeMove>();
+        return root->gameObject();
+    });
+}
+
+}  // namespace Brimlet
