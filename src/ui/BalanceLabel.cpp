@@ -12,7 +12,8 @@ void AnimateBalanceLabel(const BalanceLabel& label, int balance) {
 void AnimateBalanceLabels(const std::vector<BalanceLabel>& labels, int balance) {
     // A copy: a label's count may attach or detach labels of the same subject.
     for (const BalanceLabel& label : std::vector<BalanceLabel>(labels))
-        if (label) AnimateBalanceLabel(label, balance);
+        // A label whose text was never set has nothing to count from.
+        if (label && !label->text().empty()) AnimateBalanceLabel(label, balance);
 }
 
 }  // namespace Brimlet

@@ -13,7 +13,7 @@ using BalanceLabel = rt::Handle<rt::Text>;
 
 /// Counts one label from the number it shows to `balance`; a destroyed label is left alone.
 void AnimateBalanceLabel(const BalanceLabel& label, int balance);
-/// Counts every label that still exists, in the order of attachment.
+/// Counts every label that still exists and shows a text, in the order of attachment.
 void AnimateBalanceLabels(const std::vector<BalanceLabel>& labels, int balance);
 
 }  // namespace Brimlet

@@ -28,7 +28,12 @@ rt::Canvas* LastUiCanvas(int uiLayer) {
 rt::GameObject* CreatePopupRegistryObject(std::string_view name) {
     const int uiLayer = rt::Layers::NameToLayer("UI");
     rt::Canvas* canvas = LastUiCanvas(uiLayer);
-    rt::GameObject* go = rt::GameObject::Create(std::string(name), canvas ? canvas->transform() : nullptr);
+    // A layout rectangle over the whole canvas: pointers reach the popups only through rects.
+    rt::RectTransform* rect = rt::RectTransform::Create(std::string(name), canvas ? canvas->transform() : nullptr);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    rt::GameObject* go = rect->gameObject();
     go->SetLayer(uiLayer);
     go->transform()->SetLocalPosition({0, 0, 0});
     return go;
