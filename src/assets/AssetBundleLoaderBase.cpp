@@ -212,7 +212,7 @@ rt::Routine AssetBundleLoaderBase::ConfirmAlert(std::string message) {
     }
     auto pressed = std::make_shared<bool>(false);
     nativeDialogs->ShowAlert("", message, "OK", [pressed] { *pressed = true; });
-    co_await rt::WaitUntil{[pressed] { return *pressed; }};
+    while (!*pressed) co_await rt::NextFrame{};
 }
 
 std::shared_ptr<TextAsset> AssetBundleLoaderBase::ReadTextAsset(const std::string&) { return nullptr; }

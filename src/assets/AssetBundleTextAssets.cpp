@@ -99,7 +99,10 @@ bool AssetBundleTextAssets::IsCurrent(const platform::BundleInfo& info, bool fro
 rt::Routine AssetBundleTextAssets::CheckVersionAssetBundle() {
     Initialize();
     co_await AssetBundleLoaderBase::CheckVersionAssetBundle();
-    const std::optional<platform::HttpResponse> response = co_await Fetch(_strBundleURL + _strPlatform);
+    // Arguments are named before each wait: temporaries inside a wait are not safe with every
+    // compiler's coroutines.
+    const std::string manifestUrl = _strBundleURL + _strPlatform;
+    const std::optional<platform::HttpResponse> response = co_await Fetch(manifestUrl);
     _bFromDevice = Failed(response);
     std::unique_ptr<platform::Bundle> manifestBundle;
     if (_bFromDevice) {
@@ -151,12 +154,13 @@ rt::Routine AssetBundleTextAssets::DownloadAssetBundle() {
     for (AssetBundleData* record : _listAssetBundleDatForDownload) {
         const std::string& name = record->assetBundleName;
         for (int invalid = 0; !failed;) {
-            const std::optional<platform::HttpResponse> bundle = co_await Fetch(_strBundleURL + name);
+            const std::string bundleUrl = _strBundleURL + name, companionUrl = _strBundleURL + Companion(name);
+            const std::optional<platform::HttpResponse> bundle = co_await Fetch(bundleUrl);
             if (Failed(bundle) || !EncryptFile(platform::AsBytes(bundle->body), staging / name)) {
                 failed = true;
                 break;
             }
-            const std::optional<platform::HttpResponse> companion = co_await Fetch(_strBundleURL + Companion(name));
+            const std::optional<platform::HttpResponse> companion = co_await Fetch(companionUrl);
             if (Failed(companion) || !EncryptFile(platform::AsBytes(companion->body), staging / Companion(name))) {
                 failed = true;
                 break;
@@ -168,7 +172,8 @@ rt::Routine AssetBundleTextAssets::DownloadAssetBundle() {
                     failed = true;
                     break;
                 }
-                co_await ConfirmAlert(kInvalidFileText);
+                const std::string alert = kInvalidFileText;
+                co_await ConfirmAlert(alert);
                 continue;
             }
             if (!(hash == _manifestHashes[name])) {
