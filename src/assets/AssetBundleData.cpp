@@ -4,6 +4,7 @@
 
 #include "assets/AssetBundleLoaderBase.h"
 #include "foundation/Debug.h"
+#include "foundation/YieldInstructionCache.h"
 #include "platform/Bytes.h"
 
 namespace Brimlet {
@@ -111,6 +112,68 @@ std::shared_ptr<TextAsset> AssetBundleData::GetAsset<TextAsset>(const std::strin
     }
     AddOnce(_listUsingAsset, strAssetName);
     return MakeTextAsset(strAssetName);
+}
+
+rt::Routine AssetBundleData::LoadAssetBundleAsync(bool bLoadWithDependencies, DelegateAssetBundleLoadComplete done,
+                                                  std::string asker, DependencyAssetBundleLoadState* state) {
+    if (state) state->isLoading = eLoadState == E_LoadState::LOADING;
+    if (eLoadState == E_LoadState::LOADED) {
+        IncreaseReference(asker);
+        if (done) done();
+        co_return;
+    }
+    if (eLoadState == E_LoadState::LOADING) {
+        IncreaseReference(asker);
+        while (eLoadState != E_LoadState::LOADED) co_await YieldInstructionCache::WaitForSeconds(0.1f);
+        if (done) done();
+        co_return;
+    }
+    eLoadState = E_LoadState::LOADING;
+    ReadyReferenceList();
+    IncreaseReference(asker);
+    if (!assetbundle) OpenFromDevice();
+    std::vector<AssetBundleData*> waitFor;
+    if (bLoadWithDependencies) {
+        for (const std::string& dependency : dependencyNames) {
+            AssetBundleData* record = _assetBundleLoaderBase->GetAssetBundleData(dependency);
+            if (!record) continue;
+            // Runs at once up to its first wait, setting our flag when it was already opening.
+            AssetBundleLoaderBase::StartRoutine(
+                record->LoadAssetBundleAsync(true, nullptr, assetBundleName, &_dependencyAssetBundleLoadState));
+            co_await rt::NextFrame{};
+            if (!_dependencyAssetBundleLoadState.isLoading) waitFor.push_back(record);
+            _dependencyAssetBundleLoadState.isLoading = false;
+        }
+    }
+    for (AssetBundleData* record : waitFor)
+        while (record->eLoadState != E_LoadState::LOADED) co_await YieldInstructionCache::WaitForSeconds(0.1f);
+    eLoadState = E_LoadState::LOADED;
+    _listUsingAsset.clear();
+    if (done) done();
+}
+
+template <>
+void AssetBundleData::GetAssetAsync<TextAsset>(const std::string& strAssetName, bool bLoadWithDependencies,
+                                               DelegateAssetLoadComplete<TextAsset> done) {
+    AssetBundleLoaderBase::StartRoutine(LoadAssetBundleAsync(
+        bLoadWithDependencies,
+        [this, strAssetName, bLoadWithDependencies, done] {
+            AssetBundleLoaderBase::StartRoutine(LoadAssetAsync<TextAsset>(strAssetName, bLoadWithDependencies, done));
+        },
+        "", nullptr));
+}
+
+template <>
+rt::Routine AssetBundleData::LoadAssetAsync<TextAsset>(std::string strAssetName, bool, DelegateAssetLoadComplete<TextAsset> done) {
+    if (!assetbundle) {
+        Debug::LogError("AssetBundle is null [assetBundleName_ = " + assetBundleName);
+        if (done) done(nullptr);
+        co_return;
+    }
+    AddOnce(_listUsingAsset, strAssetName);
+    co_await rt::NextFrame{};  // the asset arrives in a later frame, as an asynchronous load does
+    std::shared_ptr<TextAsset> asset = assetbundle ? MakeTextAsset(strAssetName) : nullptr;
+    if (done) done(asset);
 }
 
 bool AssetBundleData::UnloadAsset(const std::string& strAssetName) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "assets/TextAsset.h"
 #include "platform/Bundle.h"
 #include "platform/Bytes.h"
+#include "runtime/Routine.h"
 
 namespace Brimlet {
 
@@ -49,6 +51,21 @@ public:
     /// Blocking open; `asker` names the bundle that needs this one, or is empty for a direct
     /// request.
     void LoadAssetBundle(bool bLoadWithDependencies, const std::string& asker);
+    using DelegateAssetBundleLoadComplete = std::function<void()>;
+    using DelegateAssetBundleLoadFail = std::function<void()>;
+    template <class T>
+    using DelegateAssetLoadComplete = std::function<void(std::shared_ptr<T>)>;
+
+    /// Opens across frames. A dependency that another routine is already opening is not waited
+    /// for, so bundles that need each other end. `state` is the asker's flag, or nullptr.
+    rt::Routine LoadAssetBundleAsync(bool bLoadWithDependencies, DelegateAssetBundleLoadComplete done, std::string asker,
+                                     DependencyAssetBundleLoadState* state);
+    /// Opens by the waiting way, then hands the asset (or nothing) to `done`.
+    template <class T>
+    void GetAssetAsync(const std::string& strAssetName, bool bLoadWithDependencies, DelegateAssetLoadComplete<T> done);
+    template <class T>
+    rt::Routine LoadAssetAsync(std::string strAssetName, bool bLoadWithDependencies, DelegateAssetLoadComplete<T> done);
+
     /// The asset, or nothing (logged) when the bundle is not open or has no such asset.
     template <class T>
     std::shared_ptr<T> GetAsset(const std::string& strAssetName, bool bAutoLoad, bool bLoadWithDependencies);
@@ -89,5 +106,12 @@ private:
 template <>
 std::shared_ptr<TextAsset> AssetBundleData::GetAsset<TextAsset>(const std::string& strAssetName, bool bAutoLoad,
                                                                 bool bLoadWithDependencies);
+
+template <>
+void AssetBundleData::GetAssetAsync<TextAsset>(const std::string& strAssetName, bool bLoadWithDependencies,
+                                               DelegateAssetLoadComplete<TextAsset> done);
+template <>
+rt::Routine AssetBundleData::LoadAssetAsync<TextAsset>(std::string strAssetName, bool bLoadWithDependencies,
+                                                       DelegateAssetLoadComplete<TextAsset> done);
 
 }  // namespace Brimlet

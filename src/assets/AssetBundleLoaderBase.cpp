@@ -51,6 +51,12 @@ void AssetBundleLoaderBase::ShowDiskFullAndQuit(std::string_view strMessage) {
     else Debug::LogError("The disk is full and no notice can be shown");
 }
 
+void AssetBundleLoaderBase::StartRoutine(rt::Routine routine) {
+    if (rt::Component* host = routineHost.Get()) host->StartRoutine(std::move(routine));
+    else if (rt::RoutineScheduler* scheduler = rt::RoutineScheduler::Current())
+        scheduler->Start(std::move(routine), nullptr, std::source_location::current());
+}
+
 rt::Routine AssetBundleLoaderBase::CheckVersionAssetBundle() { co_return; }
 rt::Routine AssetBundleLoaderBase::DownloadAssetBundle() { co_return; }
 

@@ -21,6 +21,8 @@
 #include "platform/Bundle.h"
 #include "platform/BundleManifest.h"
 #include "platform/HttpClient.h"
+#include "runtime/Component.h"
+#include "runtime/Object.h"
 #include "runtime/Routine.h"
 #include "runtime/Task.h"
 
@@ -89,7 +91,12 @@ public:
     /// The cache pass phrase, from the settings; it is never logged.
     static void SetCachePassPhrase(std::string_view phrase);
 
+    /// Starts a routine of a record or loader on the routine host, running it to its first wait.
+    static void StartRoutine(rt::Routine routine);
+
     // ---- services, set by the bundle manager ----
+    /// Hosts the records' waiting opens; without one they run hostless.
+    static inline rt::Handle<rt::Component> routineHost;
     /// The notice shown on a full disk, given the action of its one button.
     static inline std::function<void(std::function<void()>)> diskFullNotice;
     /// The device's alerts; without them an alert is logged and counts as confirmed.

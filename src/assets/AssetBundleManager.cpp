@@ -14,6 +14,7 @@ platform::HttpClient& AssetBundleManager::Http() {
 
 void AssetBundleManager::InitializeTextAssets(std::function<void()> onComplete) {
     StopAllRoutines();
+    AssetBundleLoaderBase::routineHost = this;
     _textAssets = std::make_unique<AssetBundleTextAssets>();
     _textAssets->http = &Http();
     _textAssets->contentServerUrl = contentServerUrl;

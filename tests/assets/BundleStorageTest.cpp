@@ -206,3 +206,32 @@ TEST_F(RecordTest, AStoredManifestBundleIsReplacedOnlyByOneThatOpens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecordTest, WaitingOpensEndForBundlesThatNeedEachOther) {
+    Loader loader(Folder(), E_AssetBundleType::RESOURCE_ASSETS);
+    for (const char* name : {"x", "y", "z"}) Store(name, false);
+    AssetBundleData& x = loader.Add("x", {"y", "z"});
+    AssetBundleData& y = loader.Add("y", {"x"});
+    AssetBundleData& z = loader.Add("z", {});
+    std::shared_ptr<TextAsset> got;
+    int calls = 0;
+    x.GetAssetAsync<TextAsset>("x_text", true, [&](std::shared_ptr<TextAsset> asset) {
+        ++calls;
+        got = std::move(asset);
+    });
+    EXPECT_EQ(x.eLoadState, AssetBundleData::E_LoadState::LOADING);
+    for (int i = 0; i < 120 && calls == 0; ++i) AdvanceFrames(1);
+    ASSERT_EQ(calls, 1);
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->text, "text of x");
+    for (AssetBundleData* record : {&x, &y, &z}) {
+        EXPECT_EQ(record->eLoadState, AssetBundleData::E_LoadState::LOADED) << record->assetBundleName;
+        EXPECT_TRUE(record->isLoaded()) << record->assetBundleName;
+    }
+    EXPECT_EQ(x.usingAssets(), std::vector<std::string>{"x_text"});
+    EXPECT_EQ(z.loadedReferences(), std::vector<std::string>{"x"});
+}
+
+}  // namespace
