@@ -21,4 +21,18 @@ void DesktopDialogs::ShowAlert(std::string title, std::string message, std::stri
     if (onPressed) mainThread_.Post(std::move(onPressed));
 }
 
+void NativeDialogs::ShowTwoButtonAlert(std::string title, std::string message, std::string, std::string,
+                                       std::function<void(bool)>) {
+    rt::LogWarning("No two-button alert on this device: " + title + " / " + message);
+}
+
+void DesktopDialogs::ShowTwoButtonAlert(std::string title, std::string message, std::string positive,
+                                        std::string negative, std::function<void(bool)> onAnswer) {
+    if (presenter_) {
+        presenter_->ShowTwoButtonAlert(title, message, positive, negative, std::move(onAnswer));
+        return;
+    }
+    rt::LogInfo("Alert: " + title + " / " + message + " [" + positive + "] [" + negative + "]");
+}
+
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/UiOverlayPresenter.h"
 
+#include <memory>
+#include <utility>
+
 #include "runtime/GameObject.h"
 #include "runtime/Routine.h"
 #include "runtime/SceneManager.h"
@@ -45,6 +48,30 @@ rt::Routine HideAfter(rt::Handle<rt::GameObject> what, float seconds) {
     if (what) rt::Destroy(what.Get());
 }
 
+// A full-screen shade takes every tap while the alert is up, as a modal dialog does.
+rt::RectTransform* AlertPanel(rt::Transform* root, const std::string& title, const std::string& message) {
+    rt::RectTransform* shade = Box("Alert", root, {0, 0}, {1, 1}, {0, 0, 0, 0.45f});
+    rt::RectTransform* panel = Box("Panel", shade, {0.08f, 0.38f}, {0.92f, 0.62f}, {0.97f, 0.97f, 0.97f, 1});
+    rt::RectTransform* top = Box("Title", panel, {0, 0.72f}, {1, 1}, rt::Color::Clear());
+    Words("Text", top, title, 26, rt::TextAlignment::MiddleCenter)->color = rt::Color::Black();
+    rt::RectTransform* body = Box("Message", panel, {0, 0.30f}, {1, 0.72f}, rt::Color::Clear());
+    Words("Text", body, message, 22, rt::TextAlignment::MiddleCenter)->color = {0.2f, 0.2f, 0.2f, 1};
+    return panel;
+}
+
+// A press closes the whole alert, then runs `onPressed`.
+void AlertButton(rt::RectTransform* panel, const char* name, const std::string& label, rt::Vec2 min, rt::Vec2 max,
+                 std::function<void()> onPressed) {
+    rt::RectTransform* press = Box(name, panel, min, max, {0.25f, 0.52f, 0.95f, 1});
+    Words("Text", press, label, 22, rt::TextAlignment::MiddleCenter)->color = rt::Color::White();
+    const rt::Handle<rt::GameObject> alert = panel->parent()->gameObject();
+    press->gameObject()->AddComponent<rt::Button>()->onClick.Subscribe([alert, onPressed = std::move(onPressed)] {
+        if (!alert) return;
+        rt::Destroy(alert.Get());
+        if (onPressed) onPressed();
+    });
+}
+
 }  // namespace
 
 rt::Transform* UiOverlayPresenter::Root() {
@@ -69,20 +96,21 @@ void UiOverlayPresenter::ShowToast(const std::string& text) {
 
 void UiOverlayPresenter::ShowAlert(const std::string& title, const std::string& message, const std::string& button,
                                    std::function<void()> onPressed) {
-    // A full-screen shade takes every tap while the alert is up, as a modal dialog does.
-    rt::RectTransform* shade = Box("Alert", Root(), {0, 0}, {1, 1}, {0, 0, 0, 0.45f});
-    rt::RectTransform* panel = Box("Panel", shade, {0.08f, 0.38f}, {0.92f, 0.62f}, {0.97f, 0.97f, 0.97f, 1});
-    rt::RectTransform* top = Box("Title", panel, {0, 0.72f}, {1, 1}, rt::Color::Clear());
-    Words("Text", top, title, 26, rt::TextAlignment::MiddleCenter)->color = rt::Color::Black();
-    rt::RectTransform* body = Box("Message", panel, {0, 0.30f}, {1, 0.72f}, rt::Color::Clear());
-    Words("Text", body, message, 22, rt::TextAlignment::MiddleCenter)->color = {0.2f, 0.2f, 0.2f, 1};
-    rt::RectTransform* press = Box("AlertButton", panel, {0.3f, 0.06f}, {0.7f, 0.26f}, {0.25f, 0.52f, 0.95f, 1});
-    Words("Text", press, button, 22, rt::TextAlignment::MiddleCenter)->color = rt::Color::White();
-    const rt::Handle<rt::GameObject> alert = shade->gameObject();
-    press->gameObject()->AddComponent<rt::Button>()->onClick.Subscribe([alert, onPressed] {
-        if (!alert) return;
-        rt::Destroy(alert.Get());
-        if (onPressed) onPressed();
+    rt::RectTransform* panel = AlertPanel(Root(), title, message);
+    AlertButton(panel, "AlertButton", button, {0.3f, 0.06f}, {0.7f, 0.26f}, std::move(onPressed));
+}
+
+void UiOverlayPresenter::ShowTwoButtonAlert(const std::string& title, const std::string& message,
+                                            const std::string& positive, const std::string& negative,
+                                            std::function<void(bool positive)> onAnswer) {
+    rt::RectTransform* panel = AlertPanel(Root(), title, message);
+    // Both buttons share one answer, so the first press is the only one.
+    auto answer = std::make_shared<std::function<void(bool)>>(std::move(onAnswer));
+    AlertButton(panel, "AlertButton", positive, {0.08f, 0.06f}, {0.46f, 0.26f}, [answer] {
+        if (auto run = std::exchange(*answer, nullptr)) run(true);
+    });
+    AlertButton(panel, "AlertNegativeButton", negative, {0.54f, 0.06f}, {0.92f, 0.26f}, [answer] {
+        if (auto run = std::exchange(*answer, nullptr)) run(false);
     });
 }
 

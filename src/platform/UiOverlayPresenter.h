@@ -1,6 +1,6 @@
 // The desktop's toasts, alerts and simulated ad screens, drawn on an interface canvas of their
-// own above everything else and kept across scene loads. Alert buttons are named "AlertButton",
-// so a test taps them as a player does.
+// own above everything else and kept across scene loads. Alert buttons are named "AlertButton"
+// (the positive one) and "AlertNegativeButton", so a test taps them as a player does.
 #pragma once
 
 #include <functional>
@@ -26,6 +26,8 @@ public:
     void ShowToast(const std::string& text) override;
     void ShowAlert(const std::string& title, const std::string& message, const std::string& button,
                    std::function<void()> onPressed) override;
+    void ShowTwoButtonAlert(const std::string& title, const std::string& message, const std::string& positive,
+                            const std::string& negative, std::function<void(bool positive)> onAnswer) override;
     void ShowAdScreen(AdKind kind, double seconds) override;
     void HideAdScreen() override;
 

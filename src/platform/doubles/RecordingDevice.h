@@ -54,12 +54,25 @@ public:
         std::string button;
         std::function<void()> onPressed;
     };
+    struct TwoButtonAlert {
+        std::string title;
+        std::string message;
+        std::string positive;
+        std::string negative;
+        std::function<void(bool positive)> onAnswer;
+    };
     std::vector<std::string> toasts;
     std::vector<Alert> alerts;  ///< a test presses one by calling its onPressed
+    std::vector<TwoButtonAlert> twoButtonAlerts;  ///< answered by calling onAnswer
 
     void ShowToast(std::string text) override { toasts.push_back(std::move(text)); }
     void ShowAlert(std::string title, std::string message, std::string button, std::function<void()> onPressed) override {
         alerts.push_back({std::move(title), std::move(message), std::move(button), std::move(onPressed)});
+    }
+    void ShowTwoButtonAlert(std::string title, std::string message, std::string positive, std::string negative,
+                            std::function<void(bool positive)> onAnswer) override {
+        twoButtonAlerts.push_back({std::move(title), std::move(message), std::move(positive), std::move(negative),
+                                   std::move(onAnswer)});
     }
 };
 
