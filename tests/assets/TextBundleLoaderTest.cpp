@@ -16,6 +16,7 @@
 #include "BundlePacker.h"
 #include "DevServer.h"
 #include "assets/AssetBundleManager.h"
+#include "assets/AssetBundleResourceAssets.h"
 #include "assets/AssetBundleTextAssets.h"
 #include "platform/FileIo.h"
 #include "platform/doubles/RecordingDevice.h"
@@ -82,6 +83,7 @@ protected:
     }
 
     fs::path package() const { return dataDir() / "package"; }
+    fs::path servedResources() const { return dataDir() / "server" / "AssetBundles" / "10" / "ResourceAssets" / "Android"; }
     fs::path served() const { return dataDir() / "server" / "AssetBundles" / "10" / "TextAssets" / "Android"; }
     fs::path device() const { return dataDir() / "device"; }
     std::string frontUrl() const { return "http://127.0.0.1:" + std::to_string(frontPort_) + "/"; }
@@ -309,6 +311,141 @@ TEST_F(TextLoaderTest, ABundleThatDoesNotOpenIsFetchedAgainOnceConfirmed) {
     ASSERT_TRUE(done);
     EXPECT_EQ(Hits("tablea"), 2);
     EXPECT_EQ(Text(*loader, "stringtable"), "strings 2");
+}
+
+// ---- the resource family ----
+
+Family Episodes(const std::string& house4, const std::string& house5) {
+    return {{"episode004", {"house4.txt", house4}}, {"clothes004", {"shirt4.txt", "shirt 1"}}, {"episode005", {"house5.txt", house5}}};
+}
+
+class ResourceLoaderTest : public TextLoaderTest {
+protected:
+    using Reason = AssetBundleResourceAssets::E_FailReason;
+    struct Outcome {
+        std::optional<std::uint64_t> total;
+        std::optional<Reason> failure;
+        bool complete = false;
+        std::vector<int> progressIndexes;
+    };
+    void SetUp() override {
+        TextLoaderTest::SetUp();
+        Build(Episodes("house 1", "house5 1"), servedResources());
+        loader_ = std::make_unique<AssetBundleResourceAssets>();
+        loader_->localPath = dataDir() / "resources";
+        loader_->http = http_.get();
+        loader_->contentServerUrl = frontUrl();
+        loader_->requestTimeout = std::chrono::milliseconds(300);
+        loader_->Initialize();
+    }
+    void TearDown() override {
+        loader_.reset();
+        TextLoaderTest::TearDown();
+    }
+    template <class Done>
+    void RunUntil(Done done) {
+        for (int i = 0; i < 5000 && !done(); ++i) {
+            AdvanceFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(done());
+    }
+    Outcome Check(std::vector<std::string> names) {
+        Outcome out;
+        loader_->CheckFileSize(names, [&](std::uint64_t total) { out.total = total; }, [&](Reason r) { out.failure = r; });
+        RunUntil([&] { return out.total || out.failure; });
+        return out;
+    }
+    Outcome Download() {
+        Outcome out;
+        loader_->Download([&](std::uint64_t, std::uint64_t, std::uint64_t, int current, int) {
+            if (out.progressIndexes.empty() || out.progressIndexes.back() != current) out.progressIndexes.push_back(current);
+        }, [&] { out.complete = true; }, [&](Reason r) { out.failure = r; });
+        RunUntil([&] { return out.complete || out.failure; });
+        return out;
+    }
+    std::string House(const std::string& name) {
+        auto asset = loader_->GetAssetFromAssetBundle<TextAsset>(name, true, true);
+        return asset ? asset->text : "(none)";
+    }
+    fs::path stored() const { return dataDir() / "resources"; }
+
+    std::unique_ptr<AssetBundleResourceAssets> loader_;
+};
+
+TEST_F(ResourceLoaderTest, ChecksSizesThenDownloadsWithProgress) {
+    Outcome check = Check({"Episode004", "Clothes004", "../escape"});
+    ASSERT_TRUE(check.total);
+    EXPECT_EQ(*check.total, fs::file_size(servedResources() / "episode004") + fs::file_size(servedResources() / "clothes004"));
+    Outcome download = Download();
+    EXPECT_TRUE(download.complete);
+    EXPECT_EQ(download.progressIndexes, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(loader_->isDownloading());
+    EXPECT_TRUE(loader_->IsDownloadedAssetBundle("Episode004"));
+    EXPECT_FALSE(fs::exists(stored() / "episode005"));
+    EXPECT_EQ(Of(stored() / "episode004"), Of(servedResources() / "episode004"));  // stored plain
+    EXPECT_EQ(House("house4"), "house 1");
+
+    EXPECT_EQ(Check({"Episode004"}).total, 0u);  // stored and unchanged
+
+    // A changed bundle is listed with any request while it is not open; an open one is kept.
+    Build(Episodes("house 2", "house5 1"), servedResources());
+    EXPECT_EQ(Check({"episode005"}).total, fs::file_size(servedResources() / "episode005"));
+    loader_->UnloadAllAssetBundle(true);
+    EXPECT_EQ(Check({"episode005"}).total,
+              fs::file_size(servedResources() / "episode004") + fs::file_size(servedResources() / "episode005"));
+    EXPECT_TRUE(Download().complete);
+    EXPECT_EQ(House("house4"), "house 2");
+    EXPECT_EQ(House("house5"), "house5 1");
+}
+
+TEST_F(ResourceLoaderTest, FailuresStayFailuresAndKeepWhatWorked) {
+    Build(Episodes("house 9", "house5 9"), dataDir() / "other");
+    otherBytes_ = Of(dataDir() / "other" / "episode005");
+    ASSERT_TRUE(Check({"episode004"}).total);
+    ASSERT_TRUE(Download().complete);
+    loader_->UnloadAllAssetBundle(true);
+    Build(Episodes("house 2", "house5 1"), servedResources());  // episode004 now a patch
+
+    struct Case {
+        const char* what;
+        std::string file;
+        Fault fault;
+        bool inCheck;
+        Reason reason;
+    };
+    const std::vector<Case> cases = {
+        {"the manifest bundle and no stored copy", "Android", Fault::Status500, true, Reason::MANAGE_NOT_EXIST},
+        {"a size query that fails", "episode005", Fault::Status500, true, Reason::RESOURCE_NETWORK},
+        {"the patch of a stored bundle", "episode004", Fault::Status500, false, Reason::RESOURCE_NETWORK},
+        {"a cut bundle", "episode005", Fault::Cut, false, Reason::RESOURCE_NETWORK},
+        {"a stall past our time-out", "episode005", Fault::Stall, false, Reason::RESOURCE_NETWORK},
+        {"bytes of another hash", "episode005", Fault::OtherBytes, false, Reason::RESOURCE_NETWORK},
+        {"its companion", "episode005.manifest", Fault::Status500, false, Reason::MANIFEST_NETWORK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearFaultsAndHits();
+        if (c.file == "Android") fs::remove(stored() / "Android");
+        if (c.inCheck) Inject(c.file, c.fault);
+        Outcome check = Check({"episode005"});
+        if (c.inCheck) {
+            EXPECT_EQ(check.failure, c.reason);
+            EXPECT_FALSE(check.total);
+            continue;
+        }
+        ASSERT_TRUE(check.total);
+        Inject(c.file, c.fault);
+        Outcome download = Download();
+        EXPECT_FALSE(download.complete);
+        EXPECT_EQ(download.failure, c.reason);
+        EXPECT_FALSE(loader_->isDownloading());
+        EXPECT_FALSE(fs::exists(stored() / "episode005"));
+        EXPECT_FALSE(fs::exists(stored() / "episode005.manifest"));
+        EXPECT_TRUE(fs::exists(stored() / "episode004"));  // the working bundle stays
+        EXPECT_EQ(House("house4"), c.file == "episode004" ? "house 1" : "house 2");
+        loader_->UnloadAllAssetBundle(true);
+    }
 }
 
 }  // namespace
