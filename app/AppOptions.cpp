@@ -25,6 +25,8 @@ std::string UsageText() {
            "  --offline          never contact the game server\n"
            "  --demo             show the engine's demo scene\n"
            "  --contact-sheet    show every sprite of the content folder\n"
+           "  --level N          show level N's board\n"
+           "  --dump             with --level: print the board, one character per cell and layer\n"
            "  --screenshot FILE  write a PNG of the window after --frames frames, then exit\n"
            "  --help             show this text\n";
 }
@@ -63,6 +65,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 break;
             }
             o.frames = frames;
+        } else if (arg == "--level") {
+            int level = 0;
+            if (!value(text)) break;
+            if (!ParseNumber(text, level) || level < 1) {
+                result.error = "--level needs a level number from 1, not '" + text + "'";
+                break;
+            }
+            o.level = level;
+        } else if (arg == "--dump") {
+            o.dump = true;
         } else if (arg == "--seed") {
             uint32_t seed = 0;
             if (!value(text)) break;

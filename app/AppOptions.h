@@ -18,6 +18,8 @@ struct AppOptions {
     bool offline = false;
     bool demo = false;       ///< the engine's demo scene instead of the game
     bool contactSheet = false;  ///< every sprite of the content folder in a grid
+    std::optional<int> level;   ///< show this level's board
+    bool dump = false;          ///< print the shown board's text dump and exit
     std::string screenshot;  ///< window: write the frame after --frames to this PNG, then exit
     bool help = false;
 };

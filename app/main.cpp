@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "BoardLevelView.h"
 #include "ContactSheet.h"
 #include "DemoScene.h"
 #include "runtime/Engine.h"
@@ -120,7 +121,17 @@ int main(int argc, char** argv) {
     Brimlet::CheckPopupTemplates(engine.assets());
     if (options.demo) brimlet::LoadDemoScene(engine);
     else if (options.contactSheet) brimlet::LoadContactSheet(engine);
-    else (void)engine.scenes().LoadScene(Brimlet::SceneLoader::SPLASH);
+    else if (options.level) {
+        std::string dump, error;
+        if (!brimlet::LoadBoardLevel(engine, *options.level, options.dump, dump, error)) {
+            std::fprintf(stderr, "brimlet: %s\n", error.c_str());
+            return 1;
+        }
+        if (options.dump) {
+            std::fputs(dump.c_str(), stdout);
+            return 0;
+        }
+    } else (void)engine.scenes().LoadScene(Brimlet::SceneLoader::SPLASH);
 
     if (windowBackend) return RunWindow(engine, *windowBackend, options);
     RunHeadless(engine, options);

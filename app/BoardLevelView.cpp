@@ -1,0 +1,72 @@
+#include "BoardLevelView.h"
+
+#include <memory>
+
+#include "assets/ResourceManager.h"
+#include "puzzle/engine/Board.h"
+#include "puzzle/engine/BoardDump.h"
+#include "puzzle/engine/BoardVisualTemplates.h"
+#include "puzzle/engine/GameBoardDisplayManager.h"
+#include "puzzle/engine/GameState.h"
+#include "puzzle/engine/IngameObjectPoolManager.h"
+#include "puzzle/engine/LevelDataLoader.h"
+#include "puzzle/pieces/GameBoardManager.h"
+#include "runtime/Engine.h"
+#include "runtime/GameObject.h"
+#include "runtime/Transform.h"
+#include "runtime/render/Camera.h"
+
+namespace brimlet {
+
+namespace {
+
+// The board lives as long as the program; the engine has no puzzle scene to own it yet.
+std::unique_ptr<Board>& ShownBoard() {
+    static std::unique_ptr<Board> board;
+    return board;
+}
+
+void BuildBoard(const GameLevelData& level) {
+    rt::GameObject* cameraObject = rt::GameObject::Create("BoardCamera");
+    auto* camera = cameraObject->AddComponent<rt::Camera>();
+    camera->orthographicSize = 480;
+    camera->backgroundColor = {0.12f, 0.14f, 0.22f, 1};
+    cameraObject->transform()->SetLocalPosition({0, 0, -10});
+
+    rt::GameObject::Create("Resources")->AddComponent<Brimlet::ResourceManager>(BoardVisualTemplates::Make());
+    IngameObjectPoolManager::Instance()->Init();
+    rt::GameObject* engineObject = rt::GameObject::Create("GameEngine");
+    rt::GameObject* container = rt::GameObject::Create("BOARD_CONTAINER", engineObject->transform());
+    rt::GameObject* touch = rt::GameObject::Create("TOUCH_LAYER", container->transform());
+    GameBoardDisplayManager::Instance().SetDisplayHierachy(container);
+    GameBoardDisplayManager::Instance().Init();
+    GameBoardManager::Instance().Init();
+    GameState::Instance()->leveldata = level;
+
+    auto& board = ShownBoard();
+    board = std::make_unique<Board>();
+    board->SetContainers(container->transform(), touch->transform());
+    board->SetMapData(level);
+    board->Init();
+}
+
+}  // namespace
+
+bool LoadBoardLevel(rt::Engine& engine, int level, bool dump, std::string& dumpOut, std::string& error) {
+    LevelTableOptions options;
+    options.MAX_LEVEL = 9999;  // no server here: every shipped level may be shown
+    LevelDataLoader::Instance()->Init(options, engine.assets().contentDir(), engine.config().dataDir);
+    bool served = false;
+    LevelDataLoader::LoadLevelData(
+        level,
+        [&](const GameLevelData& data) {
+            served = true;
+            BuildBoard(data);
+            if (dump) dumpOut = BoardDump::Dump(*ShownBoard());
+        },
+        Enum_LevelType::Normal, [&](const std::string& reason) { error = reason; });
+    if (!served && error.empty()) error = "level " + std::to_string(level) + " was not served";
+    return served;
+}
+
+}  // namespace brimlet
