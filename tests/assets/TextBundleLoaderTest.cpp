@@ -448,4 +448,133 @@ TEST_F(ResourceLoaderTest, FailuresStayFailuresAndKeepWhatWorked) {
     }
 }
 
+// ---- the manager's flows ----
+
+// The least download popup: it starts the download at once and ends with its outcome.
+struct FakeUi : AssetBundleManager::DownloadUi {
+    std::vector<std::uint64_t> popups;
+    int again = 0, downloading = 0, failures = 0, buttons = 0;
+    std::function<void()> cancel, retry;
+    void ShowDownloadPopup(std::uint64_t size, AssetBundleManager::E_Type, const std::string&,
+                           AssetBundleManager::DownloadComplete onComplete) override {
+        popups.push_back(size);
+        AssetBundleManager::Instance()->resourceAssets()->Download(
+            nullptr, [onComplete] { onComplete(true); }, [onComplete](AssetBundleResourceAssets::E_FailReason) { onComplete(false); });
+    }
+    void ShowDownloadPopupAgain() override { ++again; }
+    void ShowDownloading() override { ++downloading; }
+    void ShowCheckFailed(std::function<void()> onCancel, std::function<void()> onRetry) override {
+        ++failures;
+        cancel = std::move(onCancel);
+        retry = std::move(onRetry);
+    }
+    void EnableLobbyDownloadButton() override { ++buttons; }
+};
+
+class ManagerTest : public TextLoaderTest {
+protected:
+    void SetUp() override {
+        TextLoaderTest::SetUp();
+        Build(Episodes("house 1", "house5 1"), servedResources());
+        AssetBundleManager::contentServerUrl = frontUrl();
+        AssetBundleManager::requestTimeout = std::chrono::milliseconds(300);
+        AssetBundleManager::textFolder = device();
+        AssetBundleManager::resourceFolder = dataDir() / "resources";
+        AssetBundleManager::packageFolder = package();
+        AssetBundleManager::downloadUi = &ui_;
+        bool started = false;
+        AssetBundleManager::Instance()->Initialize([&] { started = true; });
+        Settle([&] { return started; });
+    }
+    void TearDown() override {
+        AssetBundleManager::downloadUi = nullptr;
+        AssetBundleManager::textFolder.clear();
+        AssetBundleManager::resourceFolder.clear();
+        AssetBundleManager::packageFolder.clear();
+        AssetBundleManager::contentServerUrl.clear();
+        TextLoaderTest::TearDown();
+    }
+    template <class Done>
+    void Settle(Done done) {
+        for (int i = 0; i < 5000 && !done(); ++i) {
+            AdvanceFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(done());
+    }
+    // The outcome of one request: nothing yet, or whether its bundles are there.
+    std::optional<bool> Episode(int n, AssetBundleManager::E_Type type = AssetBundleManager::E_Type::NEW_EPISODE_FORCE) {
+        auto result = std::make_shared<std::optional<bool>>();
+        AssetBundleManager::Instance()->DownloadEpisode(n, type, "", [result](bool ok) { *result = ok; });
+        for (int i = 0; i < 5000 && !*result && ui_.failures == 0; ++i) {
+            AdvanceFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return *result;
+    }
+    FakeUi ui_;
+};
+
+TEST_F(ManagerTest, StartUpThenEpisodesAsTheyAreNeeded) {
+    AssetBundleManager* manager = AssetBundleManager::Instance();
+    EXPECT_EQ(Text(*manager->textAssets(), "stringtable"), "strings 1");
+    ASSERT_NE(manager->resourceAssets(), nullptr);
+
+    EXPECT_EQ(Episode(3), true);
+    EXPECT_TRUE(ui_.popups.empty());
+    EXPECT_FALSE(manager->IsNeedToDownload(3));
+    EXPECT_TRUE(manager->IsNeedToDownload(5));
+
+    EXPECT_EQ(Episode(5), true);  // its house and the episode-4 clothes
+    ASSERT_EQ(ui_.popups.size(), 1u);
+    EXPECT_EQ(ui_.popups[0], fs::file_size(servedResources() / "episode005") + fs::file_size(servedResources() / "clothes004"));
+    EXPECT_FALSE(manager->IsNeedToDownload(5));
+    EXPECT_TRUE(manager->resourceAssets()->IsDownloadedAssetBundle("Clothes004"));
+
+    EXPECT_EQ(Episode(5), true);
+    EXPECT_EQ(ui_.popups.size(), 1u);  // nothing more to fetch
+
+    auto patched = std::make_shared<std::optional<bool>>();
+    manager->Patch(5, [patched](bool ok) { *patched = ok; });
+    Settle([&] { return patched->has_value(); });
+    EXPECT_EQ(*patched, true);
+    EXPECT_EQ(ui_.popups.size(), 1u);  // unchanged: no popup
+}
+
+TEST_F(ManagerTest, ACancelledCheckIsAFailureAndARetryCanSucceed) {
+    fs::remove(dataDir() / "resources" / "Android");
+    Inject("Android", Fault::Status500);
+    EXPECT_EQ(Episode(4), std::nullopt);
+    ASSERT_EQ(ui_.failures, 1);
+    bool done = false, ok = true;
+    AssetBundleManager::Instance()->DownloadEpisode(4, AssetBundleManager::E_Type::NEW_EPISODE_FORCE, "", [&](bool result) {
+        done = true;
+        ok = result;
+    });
+    Settle([&] { return ui_.failures == 2; });
+    ui_.cancel();
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(ok);  // the caller stays where it is
+
+    ClearFaultsAndHits();
+    done = false;
+    ui_.retry();
+    Settle([&] { return done; });
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(AssetBundleManager::Instance()->resourceAssets()->IsDownloadedAssetBundle("episode004"));
+}
+
+TEST_F(ManagerTest, ANewRequestDuringADownloadTakesOverItsCompletion) {
+    AssetBundleManager* manager = AssetBundleManager::Instance();
+    bool first = false, second = false;
+    manager->DownloadEpisode(4, AssetBundleManager::E_Type::NEW_EPISODE_MANUALLY, "Lobby", [&](bool) { first = true; });
+    Settle([&] { return manager->resourceAssets()->isDownloading(); });
+    manager->DownloadEpisode(4, AssetBundleManager::E_Type::NEW_EPISODE_MANUALLY, "Lobby", [&](bool) { first = true; });
+    EXPECT_EQ(ui_.again, 1);
+    manager->DownloadEpisode(4, AssetBundleManager::E_Type::NEW_EPISODE_FORCE, "", [&](bool ok) { second = ok; });
+    EXPECT_EQ(ui_.downloading, 1);
+    Settle([&] { return second; });
+    EXPECT_FALSE(first);
+}
+
 }  // namespace
