@@ -61,6 +61,12 @@ void BrimSDK::Initialize(std::function<void()> onComplete_) {
 void BrimSDK::SetCDNServer() { OnAssetBundleInitialize(); }
 
 void BrimSDK::OnAssetBundleInitialize() {
+    // The tables are kept for the whole run and a second load does nothing, not even its
+    // completion: after a reconnect the chain goes on at once.
+    if (TableManager::Instance()->isLoadComplete()) {
+        OnLoadTable();
+        return;
+    }
     const rt::Handle<BrimSDK> self(this);
     TableManager::Instance()->LoadAllData([self] {
         if (self) self->OnLoadTable();

@@ -13,6 +13,7 @@
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/Layers.h"
+#include "runtime/SceneManager.h"
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/Camera.h"
@@ -58,9 +59,14 @@ void Container::OnDestroy() {
 
 rt::Routine Container::StartRoutine() {
     co_await rt::NextFrame{};
-    // On a normal start "Reconnect" is not loaded, and the unload just reports it.
-    if (rt::Engine::Current().scenes().GetSceneByName(SceneLoader::RECONNECT))
-        (void)rt::Engine::Current().scenes().UnloadScene(SceneLoader::RECONNECT);
+    // On a normal start "Reconnect" is not loaded. After a reconnect it is the active scene,
+    // where the services made on first use would go and be unloaded with it: they go to this
+    // scene instead.
+    rt::SceneManager& scenes = rt::Engine::Current().scenes();
+    if (scenes.GetSceneByName(SceneLoader::RECONNECT)) {
+        (void)scenes.SetActiveScene(gameObject()->scene());
+        (void)scenes.UnloadScene(SceneLoader::RECONNECT);
+    }
     BrimSDK::delegateApplication().Unsubscribe(applicationToken_);
     applicationToken_ = BrimSDK::delegateApplication().Subscribe([this](BrimSDK::E_Application e) { DelegateApplicationFocus(e); });
     if (initScreen) initScreen->StartScreen([self = rt::Handle<Container>(this)] {

@@ -2,8 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "episode/StructureEpisode.h"
+#include "characters/PopupEpisodeMove.h"
 #include "lobby/Lobby.h"
+#include "lobby/LobbyUIBlueprint.h"
+#include "network/NetworkManager.h"
+#include "platform/doubles/RecordingDevice.h"
+#include "runtime/Application.h"
+#include "runtime/Log.h"
+#include "runtime/SceneManager.h"
+#include "runtime/render/DrawList.h"
+#include "runtime/ui/RectTransform.h"
+#include "services/BrimAppEvent.h"
+#include "shop/TopGoodsUI.h"
+#include "tables/TableManager.h"
+#include "runtime/backend/headless/HeadlessBackend.h"
+#include "services/LocalPushManager.h"
+#include "startup/BrimSDK.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/assets/AssetLoader.h"
@@ -12,6 +34,20 @@
 #include "ui/CoverManager.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
+#include "ui/PopupTemplates.h"
+#include "userdata/UserData.h"
+#include "userdata/LocalDataManager.h"
+#include "userdata/PlayerPrefsManager.h"
+
+namespace Brimlet {
+
+// Ignores the back key.
+class ContainerTestNoBack : public AbstractPopup {
+public:
+    void BrimAwake() override { _bApplyAndroidBackButton = false; }
+};
+
+}  // namespace Brimlet
 
 namespace {
 
@@ -23,6 +59,11 @@ protected:
         HeadlessFixture::SetUp();
         RegisterStartupTemplates(engine().assets());
         RegisterStartupScenes(engine().scenes());
+        RegisterPopupTemplate<ContainerTestNoBack>(engine().assets(), [](rt::Transform* parent) {
+            rt::RectTransform* root = CreatePopupRoot("ContainerTestNoBack", parent);
+            root->gameObject()->AddComponent<ContainerTestNoBack>();
+            return root->gameObject();
+        });
         (void)engine().scenes().LoadScene(SceneLoader::SPLASH);
         AdvanceFrames(10);
     }
@@ -74,6 +115,232 @@ TEST_F(ContainerTest, BackKeyGuardsAndPrecedence) {
     AdvanceFrames(60);
     EXPECT_FALSE(quitQuestionShown());
     EXPECT_FALSE(engine().quitRequested());
+}
+
+TEST_F(ContainerTest, BackKeyClosesTheBlueprintFirstAndAPopupWithoutBackSwallowsIt) {
+    GiveLobbyAnEpisode();
+    Lobby* lobby = Lobby::Instance();
+    rt::GameObject* tasks = rt::GameObject::Create("Tasks");
+    lobby->lobbyTasks = tasks;
+    lobby->SetUIView(Lobby::E_View::TASK_UI);
+    LobbyUIBlueprint* blueprint = lobby->lobbyUI->GetUI<LobbyUIBlueprint>();
+    ASSERT_NE(blueprint, nullptr);
+    blueprint->ShowBlueprint();
+    tasks->SetActive(true);  // the blueprint over a shown task list
+    ASSERT_TRUE(episode->activeBlueprint());
+
+    PressBack();  // only the blueprint closes, back to the view it was opened from
+    EXPECT_FALSE(episode->activeBlueprint());
+    EXPECT_EQ(lobby->eView(), Lobby::E_View::TASK_UI);
+    EXPECT_FALSE(quitQuestionShown());
+
+    (void)PopupManager::Instance()->Show<ContainerTestNoBack>();
+    AdvanceFrames(5);
+    ASSERT_TRUE(PopupManager::Instance()->IsShow<ContainerTestNoBack>());
+    for (int i = 0; i < 3; ++i) PressBack();  // swallowed: the popup stays, nothing behind it moves
+    EXPECT_TRUE(PopupManager::Instance()->IsShow<ContainerTestNoBack>());
+    EXPECT_EQ(lobby->eView(), Lobby::E_View::TASK_UI);
+    EXPECT_FALSE(quitQuestionShown());
+}
+
+TEST_F(ContainerTest, QuitQuestionButtonsTappedByName) {
+    GiveLobbyAnEpisode();
+    PressBack();
+    AdvanceFrames(60);
+    ASSERT_TRUE(quitQuestionShown());
+    // Taps the named button where it is drawn, as a player does.
+    const auto tap = [&](const char* name) {
+        AdvanceFrames(1);
+        const rt::DrawCommand* shown = engine().graphics().drawList().FindObject(name);
+        ASSERT_NE(shown, nullptr) << name << " is not shown";
+        backend().Tap({shown->bounds.x + shown->bounds.width / 2, shown->bounds.y + shown->bounds.height / 2});
+        AdvanceFrames(60);
+    };
+    tap("ButtonLeft");  // only closes the box
+    EXPECT_FALSE(quitQuestionShown());
+    EXPECT_FALSE(engine().quitRequested());
+    PressBack();
+    AdvanceFrames(60);
+    ASSERT_TRUE(quitQuestionShown());
+    tap("ButtonRight");  // quits
+    EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(ContainerTest, ReconnectTearsDownAndLoadsTheContainerAnew) {
+    const Container* before = Container::Instance();
+    const NetworkManager* network = &NetworkManager::Instance();
+    LocalDataManager::Instance().SetUID("uid");
+    GiveLobbyAnEpisode();
+    PressBack();
+    AdvanceFrames(60);
+    ASSERT_TRUE(quitQuestionShown());
+
+    Container::Instance()->Reconnect();
+    AdvanceFrames(2);  // three frames of grace
+    EXPECT_TRUE(quitQuestionShown());
+    AdvanceFrames(20);
+    rt::SceneManager& scenes = engine().scenes();
+    EXPECT_EQ(scenes.GetSceneByName(SceneLoader::RECONNECT), nullptr);  // unloaded by the new container
+    ASSERT_TRUE(Container::HasInstance());
+    EXPECT_NE(Container::Instance(), before);
+    EXPECT_FALSE(Container::Instance()->initScreen);  // the title screen ran anew
+    EXPECT_NE(scenes.GetSceneByName("Game"), nullptr);
+    EXPECT_NE(scenes.GetSceneByName("Lobby"), nullptr);
+    EXPECT_FALSE(quitQuestionShown());
+    EXPECT_NE(&NetworkManager::Instance(), network);
+    EXPECT_FALSE(LocalDataManager::Instance().isReady());
+    EXPECT_FALSE(Lobby::Instance()->currentEpisode());
+}
+
+// The app's focus, pause and quit by phase: what is saved, scheduled, renewed and cancelled.
+class ContainerPhaseTest : public ContainerTest {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        // The log shows the token requests.
+        rt::SetLogSink([this](rt::LogLevel, std::string_view message) { logged.emplace_back(message); });
+        LocalPushManager::notifications = &device;
+        LocalDataManager::Instance().SetUID("uid");
+        PlayerPrefsManager::SetUID("uid");
+        UserData::Instance().Initialize();
+        RegisterStartupTemplates(engine().assets());
+        RegisterStartupScenes(engine().scenes());
+    }
+    void TearDown() override {
+        LocalPushManager::notifications = nullptr;
+        HeadlessFixture::TearDown();
+    }
+    void Boot() {
+        (void)engine().scenes().LoadScene(SceneLoader::SPLASH);
+        AdvanceFrames(10);
+        ASSERT_TRUE(Container::HasInstance());
+        ASSERT_FALSE(Container::Instance()->initScreen);
+    }
+    int TokenRequests() const {
+        return static_cast<int>(std::count(logged.begin(), logged.end(), "NetworkManager: auth/token requested"));
+    }
+    size_t SavedRecords() const {
+        const std::filesystem::path folder = dataDir() / "localdata" / "uid_uid" / "data";
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec)) return 0;
+        return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder, ec), std::filesystem::directory_iterator()));
+    }
+
+    platform::RecordingNotifications device;
+    std::vector<std::string> logged;
+};
+
+TEST_F(ContainerPhaseTest, WhileTheTitleScreenIsUpFocusOnlyCancelsAndPauseAndQuitDoNothing) {
+    // The container as its scene builds it, before its start routine has run the title screen.
+    rt::AssetLoader::Current().Instantiate("Container");
+    Container* container = Container::Instance();
+    ASSERT_TRUE(container->initScreen);
+    for (BrimSDK::E_Application e : {BrimSDK::E_Application::FOCUS, BrimSDK::E_Application::PAUSE, BrimSDK::E_Application::QUIT})
+        container->DelegateApplicationFocus(e);
+    EXPECT_EQ(device.cancelled, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(device.scheduled.empty());
+    EXPECT_EQ(TokenRequests(), 0);
+    EXPECT_EQ(SavedRecords(), 0u);
+}
+
+TEST_F(ContainerPhaseTest, AfterTheStartFocusRenewsAndCancelsPauseSavesThenSchedules) {
+    Boot();
+    struct Step {
+        const char* name;
+        void (*act)(rt::HeadlessBackend&);
+        int tokens;        // token requests so far
+        size_t cancels;    // cancelled ids so far
+        size_t schedules;  // scheduled notifications so far
+    };
+    const Step steps[] = {
+        {"focus while focused: no change", [](rt::HeadlessBackend& b) { b.Focus(true); }, 0, 0, 0},
+        {"focus lost", [](rt::HeadlessBackend& b) { b.Focus(false); }, 0, 0, 5},
+        {"paused while unfocused: no second pause", [](rt::HeadlessBackend& b) { b.Pause(true); }, 0, 0, 5},
+        {"resumed", [](rt::HeadlessBackend& b) { b.Pause(false); }, 1, 7, 5},
+        {"paused", [](rt::HeadlessBackend& b) { b.Pause(true); }, 1, 7, 10},
+        {"focus gained", [](rt::HeadlessBackend& b) { b.Focus(true); }, 2, 14, 10},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(backend());
+        AdvanceFrames(2);
+        EXPECT_EQ(TokenRequests(), step.tokens);
+        EXPECT_EQ(device.cancelled.size(), step.cancels);
+        EXPECT_EQ(device.scheduled.size(), step.schedules);
+        EXPECT_EQ(SavedRecords() > 0, step.schedules > 0);  // saved before the first schedule
+    }
+    for (size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(device.scheduled[i].id, static_cast<int>(i) + 3);
+        EXPECT_EQ(device.scheduled[i].accent, (std::array<float, 4>{1.0f, 0.3f, 0.15f, 1.0f}));
+    }
+    EXPECT_EQ(device.scheduled[0].delaySeconds, 14400);
+    EXPECT_EQ(device.scheduled[4].delaySeconds, 604800);
+}
+
+TEST_F(ContainerPhaseTest, ClosingTheWindowRaisesQuitBeforeTeardownEvenWhenUnfocused) {
+    Boot();
+    backend().Focus(false);
+    AdvanceFrames(2);
+    ASSERT_EQ(device.scheduled.size(), 5u);
+    std::filesystem::remove_all(dataDir() / "localdata" / "uid_uid" / "data");
+    backend().Close();
+    AdvanceFrames(2);
+    EXPECT_TRUE(engine().quitRequested());
+    EXPECT_EQ(device.scheduled.size(), 5u);
+    Restart();  // the engine shuts down: quit is raised first, whatever the focus
+    EXPECT_EQ(device.scheduled.size(), 10u);
+    EXPECT_GT(SavedRecords(), 0u);
+    EXPECT_EQ(TokenRequests(), 0);
+}
+
+TEST_F(ContainerPhaseTest, StartUpChainSetsTheStepAndStartsTheEventClientBeforeTheTables) {
+    BrimSDK::eventServiceToken = "0123456789abcdef0123456789abcdef";
+    engine().SetFixedDeltaTime(0.05f);
+    bool done = false;
+    BrimSDK::Instance()->Initialize([&] {
+        done = true;
+        EXPECT_FLOAT_EQ(engine().fixedDeltaTime(), 0.02f);
+        EXPECT_EQ(BrimAppEvent::token(), "0123456789abcdef0123456789abcdef");
+        EXPECT_TRUE(TableManager::Instance()->isLoadComplete());
+        EXPECT_EQ(rt::Application::targetFrameRate(), 60);
+    });
+    AdvanceFrames(5);
+    BrimSDK::eventServiceToken.clear();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), "BrimAppEvent: user_engagement"), 1);
+    EXPECT_NE(engine().scenes().GetSceneByName("Game"), nullptr);
+    EXPECT_NE(engine().scenes().GetSceneByName("Lobby"), nullptr);
+}
+
+TEST_F(ContainerPhaseTest, StartContinuationShowsTheGoodsBarAndForcesTheDownloadOnlyForAReturningPlayer) {
+    struct Case {
+        const char* name;
+        int enterEpisode, downloadEpisode;
+        bool episodeMove;
+    };
+    for (const Case& c : {Case{"first episode", 0, 4, false}, Case{"episode not yet downloaded", 1, 3, false},
+                          Case{"returning player", 1, 4, true}}) {
+        SCOPED_TRACE(c.name);
+        UserData& user = UserData::Instance();
+        user.enterEpisode = c.enterEpisode;
+        user.downloadEpisodeAfterEnterEpisode = c.downloadEpisode;
+        user.currentOngoingTask.Set("T_1", 2);
+        logged.clear();
+        Boot();
+        AdvanceFrames(30);
+        EXPECT_EQ(TopGoodsUI::Instance()->state(), E_VisibleState::SHOW);
+        EXPECT_EQ(Lobby::Instance()->eView(), Lobby::E_View::HOME);
+        const bool moved = std::count(logged.begin(), logged.end(), "PopupEpisodeMove: episode 4 to download") == 1;
+        EXPECT_EQ(moved, c.episodeMove);
+        EXPECT_EQ(user.currentOngoingTask.id.empty(), c.episodeMove);
+        EXPECT_FALSE(PopupManager::Instance()->IsShow<PopupEpisodeMove>());
+        Restart();
+        RegisterStartupTemplates(engine().assets());
+        RegisterStartupScenes(engine().scenes());
+    }
+    UserData::Instance().enterEpisode = 0;
+    UserData::Instance().downloadEpisodeAfterEnterEpisode = 0;
+    UserData::Instance().currentOngoingTask.Clear();
 }
 
 }  // namespace
