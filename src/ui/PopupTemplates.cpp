@@ -9,7 +9,9 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "ui/AnimatorPopup.h"
+#include "ui/CommonEffect.h"
 #include "ui/CoverManager.h"
+#include "ui/GameEffect.h"
 #include "ui/PopupCommon.h"
 
 namespace Brimlet {
@@ -117,6 +119,8 @@ void AnimatorPopupFrame::Bind(AnimatorPopup& popup) const {
 void RegisterUiTemplates(rt::AssetLoader& loader) {
     RegisterCoverTemplate(loader);
     RegisterPopupCommonTemplate(loader);
+    RegisterCommonEffectTemplates(loader);
+    RegisterGameEffectTemplate(loader);
 }
 
 }  // namespace Brimlet

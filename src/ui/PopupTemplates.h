@@ -52,7 +52,7 @@ struct AnimatorPopupFrame {
 };
 AnimatorPopupFrame BuildAnimatorPopupFrame(rt::RectTransform* root, rt::Vec2 boardSize);
 
-/// The templates of this subsystem: the input cover and the message box.
+/// The templates of this subsystem: the input cover, the message boxes and the effect holders.
 void RegisterUiTemplates(rt::AssetLoader& loader);
 
 }  // namespace Brimlet
