@@ -77,6 +77,8 @@ void AssetBundleResourceAssets::DeleteAssetFiles(const std::string& name) {
     std::error_code ec;
     fs::remove(_strLocalPath / Companion(name), ec);
     fs::remove(_strLocalPath / name, ec);
+    // Its files are gone, so the record no longer counts as stored (a later check may fetch it).
+    if (AssetBundleData* record = GetAssetBundleData(name)) record->isDownloaded = false;
     for (auto it = _dicAssetBundleName.begin(); it != _dicAssetBundleName.end(); ++it)
         if (it->second == name) {
             _dicAssetBundleName.erase(it);

@@ -399,6 +399,17 @@ TEST_F(ResourceLoaderTest, ChecksSizesThenDownloadsWithProgress) {
     EXPECT_EQ(House("house5"), "house5 1");
 }
 
+TEST_F(ResourceLoaderTest, AStoredCompanionThatDoesNotDecipherDropsItsBundle) {
+    ASSERT_TRUE(Check({"episode004"}).total);
+    ASSERT_TRUE(Download().complete);
+    loader_->UnloadAllAssetBundle(true);
+    ASSERT_EQ(platform::WriteFileAtomic(stored() / "episode004.manifest", platform::AsBytes("garbage")), platform::WriteResult::Ok);
+    EXPECT_EQ(Check({}).total, 0u);
+    EXPECT_FALSE(fs::exists(stored() / "episode004"));
+    EXPECT_FALSE(fs::exists(stored() / "episode004.manifest"));
+    EXPECT_EQ(Check({"Episode004"}).total, fs::file_size(servedResources() / "episode004"));
+}
+
 TEST_F(ResourceLoaderTest, FailuresStayFailuresAndKeepWhatWorked) {
     Build(Episodes("house 9", "house5 9"), dataDir() / "other");
     otherBytes_ = Of(dataDir() / "other" / "episode005");
