@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "puzzle/engine/BoardCell.h"
+#include "puzzle/pieces/BlockBase.h"
 
 std::vector<BoardCell*> MatchInfo::getMatchingBoardCells() const {
     std::vector<BoardCell*> out;
@@ -36,4 +37,28 @@ E_MATCHTYPE MatchInfo::GetMatchResultType() const {
     if (rowMatch > 3 || colMatch > 3) return E_MATCHTYPE::NORMAL_LINE;
     if (!squareBucket.empty()) return E_MATCHTYPE::NROMAL_PLANE;
     return E_MATCHTYPE::NORMAL;
+}
+
+bool MatchInfo::TrySwitchOrigin() {
+    for (std::vector<BoardCell*>* list : {colMatch > 2 ? &colBucket : nullptr, rowMatch > 2 ? &rowBucket : nullptr, &squareBucket}) {
+        if (!list) continue;
+        const auto found = std::find_if(list->begin(), list->end(), [](const BoardCell* cell) {
+            return cell->block && !cell->block->IsLayered();
+        });
+        if (found == list->end()) continue;
+        BoardCell* next = *found;
+        list->erase(found);
+        list->push_back(matchOrigin);
+        matchOrigin = next;
+        return true;
+    }
+    return false;
+}
+
+void MatchInfo::PreCheckCarpet() {
+    const auto any = [](const std::vector<BoardCell*>& cells) {
+        return std::any_of(cells.begin(), cells.end(), [](const BoardCell* cell) { return cell->IsCarpetSourceable(); });
+    };
+    IsCarpet = (matchOrigin && matchOrigin->IsCarpetSourceable()) || (colMatch > 2 && any(colBucket)) ||
+               (rowMatch > 2 && any(rowBucket)) || any(squareBucket);
 }

@@ -30,6 +30,11 @@ public:
     std::vector<BlockBase*> getMatchingBlocks() const;
     bool isMatchBaordCell(const BoardCell* cell) const;
     E_MATCHTYPE GetMatchResultType() const;
+    /// Moves the origin to the first matching cell whose block carries no layer, the old origin
+    /// joining that cell's list; false (nothing changed) when there is none.
+    bool TrySwitchOrigin();
+    /// Sets IsCarpet when the origin or a counted matching cell is a carpet source.
+    void PreCheckCarpet();
 
     BoardCell* matchOrigin = nullptr;
     int rowMatch = 1;
