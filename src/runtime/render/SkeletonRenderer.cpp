@@ -11,21 +11,29 @@
 #include "runtime/render/SpriteUvs.h"
 
 namespace rt {
+void SkeletonItemCorners(const SkeletonDrawItem& item, const Sprite& sprite, Vec2 (&corners)[4]) {
+    const Vec2 size = sprite.size();
+    const float hw = (item.width > 0 ? item.width : size.x) * 0.5f;
+    const float hh = (item.height > 0 ? item.height : size.y) * 0.5f;
+    const Vec2 local[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+    const Affine2D& p = item.placement;
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {p.a * local[i].x + p.b * local[i].y + p.tx, p.c * local[i].x + p.d * local[i].y + p.ty};
+}
+
 void SkeletonRenderer::Draw(DrawContext& context) {
     const auto* skeleton = gameObject()->GetComponent<SkeletonAnimation>();
     if (!skeleton || !context.camera()) return;
     const Mat4& world = transform()->localToWorldMatrix();
     AssetLoader& assets = AssetLoader::Current();
     for (const SkeletonDrawItem& item : skeleton->drawList()) {
-        const SpriteQuad quad = SpriteQuadOf(context.textures(), *assets.LoadSprite(item.sprite));
-        const float hw = item.width * 0.5f, hh = item.height * 0.5f;
-        const Vec2 local[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-        const Affine2D& p = item.placement;
+        const SpriteRef sprite = assets.LoadSprite(item.sprite);
+        const SpriteQuad quad = SpriteQuadOf(context.textures(), *sprite);
         Vec2 corners[4];
-        for (int i = 0; i < 4; ++i) {
-            const Vec3 inSkeleton{p.a * local[i].x + p.b * local[i].y + p.tx, p.c * local[i].x + p.d * local[i].y + p.ty, 0};
-            const Vec3 screen = context.Project(world.MultiplyPoint(inSkeleton));
-            corners[i] = {screen.x, screen.y};
+        SkeletonItemCorners(item, *sprite, corners);
+        for (Vec2& corner : corners) {
+            const Vec3 screen = context.Project(world.MultiplyPoint({corner.x, corner.y, 0}));
+            corner = {screen.x, screen.y};
         }
         context.AddQuad(quad.texture, corners, quad.uvs, item.color, this);
     }

@@ -1,9 +1,17 @@
 // Draws the pose of the skeleton animation on its object: each slot's sprite, back to front.
 #pragma once
 
+#include "runtime/Math.h"
 #include "runtime/render/Renderer.h"
 
 namespace rt {
+
+struct SkeletonDrawItem;
+struct Sprite;
+
+/// The corners of one slot's quad in the skeleton's own space (lower left, lower right, upper
+/// right, upper left). An attachment without a size takes its sprite's.
+void SkeletonItemCorners(const SkeletonDrawItem& item, const Sprite& sprite, Vec2 (&corners)[4]);
 
 class SkeletonRenderer : public Renderer {
 public:

@@ -5,6 +5,7 @@
 #include "runtime/Transform.h"
 #include "runtime/animation/AnimationJson.h"
 #include "runtime/animation/SkeletonAnimation.h"
+#include "runtime/assets/AssetLoader.h"
 #include "runtime/particles/ParticleSystem.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/Graphics.h"
@@ -64,6 +65,31 @@ TEST_F(SkeletonRendererTest, ParticlesAreDrawnWhileAlive) {
     EXPECT_NEAR(engine().graphics().drawList().ScreenCommands()[0]->bounds.width, 10, 1e-3f);
     Advance(0.5);
     EXPECT_TRUE(engine().graphics().drawList().ScreenCommands().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SkeletonRendererTest, AnAttachmentWithoutASizeTakesItsSprites) {
+    auto sprite = std::make_shared<rt::Sprite>();
+    sprite->name = "PIECE_PLAIN";
+    sprite->texture = engine().graphics().textures().White();
+    sprite->rect = {0, 0, 90, 70};
+    engine().assets().RegisterSprite(sprite);
+    rt::GameObject* go = rt::GameObject::Create("plain");
+    auto* animation = go->AddComponent<rt::SkeletonAnimation>();
+    animation->SetSkeletonData(rt::ParseSkeletonJson(R"({"name": "PLAIN", "bones": [{"name": "root"}],
+        "slots": [{"name": "body", "bone": "root", "attachment": "body"}],
+        "skins": [{"name": "default", "attachments": [{"slot": "body", "name": "body", "sprite": "PIECE_PLAIN"}]}],
+        "animations": [{"name": "IDLE", "duration": 1.0, "timelines": []}]})", "test"));
+    go->AddComponent<rt::SkeletonRenderer>();
+    animation->UpdateAndDraw(0);
+    AdvanceFrames(1);
+    const rt::DrawCommand* drawn = engine().graphics().drawList().FindObject("plain");
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NEAR(drawn->bounds.width, 90, 1e-3f);
+    EXPECT_NEAR(drawn->bounds.height, 70, 1e-3f);
 }
 
 }  // namespace
