@@ -4,8 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
+#include "runtime/Layers.h"
+#include "runtime/Routine.h"
+#include "runtime/assets/AssetLoader.h"
 #include "runtime/Transform.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/SpriteRenderer.h"
@@ -16,12 +22,18 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/RawImage.h"
 #include "runtime/ui/RectMask.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/RecyclingList.h"
 #include "runtime/ui/ScrollRect.h"
 #include "runtime/ui/Text.h"
 #include "sound/SoundManager.h"
+#include "tables/LocalizationManager.h"
+#include "tables/TableManager.h"
+#include "ui/CaptureBlurredBG.h"
+#include "ui/PopupCommon.h"
+#include "ui/PopupManager.h"
 #include "userdata/PlayerPrefsManager.h"
 
 namespace brimlet {
@@ -150,6 +162,45 @@ void BuildInterface() {
     list->ReloadData(40);
 }
 
+// Once the demo has been drawn: its blurred snapshot as the backdrop, and the quit question over
+// it, as the game shows its message box.
+class DemoMessageBox : public rt::Component {
+public:
+    void Start() override { StartRoutine(Run()); }
+
+private:
+    rt::Routine Run() {
+        co_await rt::NextFrame{};
+        co_await rt::NextFrame{};
+        Brimlet::CaptureBlurredBG* capture = Brimlet::CaptureBlurredBG::Instance();
+        if (!capture) co_return;
+        capture->CaptureBG([] {
+            if (Brimlet::CaptureBlurredBG* shown = Brimlet::CaptureBlurredBG::Instance()) shown->ShowBluredBG();
+            Brimlet::PopupManager::Instance()->Show<Brimlet::PopupCommon>().Then([](rt::Handle<Brimlet::PopupCommon> box) {
+                if (box) box->TwoButtonWithStringtable("130002", nullptr, nullptr);
+            });
+        });
+    }
+};
+
+void BuildMessageBox() {
+    Brimlet::LocalizationManager::Instance().SetCurrentLanuage(Brimlet::LocalizationManager::ENGLISH);
+    Brimlet::TableManager::Instance()->LoadAllData(nullptr);
+    rt::RectTransform* backdrop = rt::RectTransform::Create("BlurCanvas", nullptr);
+    backdrop->gameObject()->AddComponent<rt::Canvas>()->SetSortingOrder(10);
+    rt::RectTransform* image = rt::RectTransform::Create("BlurredBG", backdrop);
+    image->SetAnchors({0, 0}, {1, 1});
+    image->SetSizeDelta({0, 0});
+    image->gameObject()->AddComponent<rt::RawImage>();
+    image->gameObject()->AddComponent<Brimlet::CaptureBlurredBG>();
+
+    rt::RectTransform* popups = rt::RectTransform::Create("PopupCanvas", nullptr);
+    popups->gameObject()->AddComponent<rt::Canvas>()->SetSortingOrder(20);
+    popups->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
+    rt::Engine::Current().assets().Instantiate("CoverManager", popups);
+    popups->gameObject()->AddComponent<DemoMessageBox>();
+}
+
 void BuildDemo(rt::Scene&) {
     rt::GameObject* cameraObject = rt::GameObject::Create("BoardCamera");
     auto* camera = cameraObject->AddComponent<rt::Camera>();
@@ -164,6 +215,9 @@ void BuildDemo(rt::Scene&) {
     Brimlet::PlayerPrefsManager::SetUID("uid");
     Brimlet::SoundManager::Instance()->CreateLobbySound(
         [] { Brimlet::SoundManager::Instance()->lobby().bgm().Play(Brimlet::E_LobbyBGM::qvr_bgm_title); });
+
+    // BRIMLET_DEMO_MESSAGE=1: the message box over the blurred demo.
+    if (const char* message = std::getenv("BRIMLET_DEMO_MESSAGE"); message && std::strcmp(message, "1") == 0) BuildMessageBox();
 
     rt::SpriteRef disc = MakeDisc(rt::Engine::Current().graphics().textures(), "disc");
     const rt::Color colours[6] = {{0.93f, 0.27f, 0.27f, 1}, {0.98f, 0.69f, 0.18f, 1}, {0.99f, 0.90f, 0.25f, 1},

@@ -65,8 +65,9 @@ rt::TemplateBuilder MessageBoxBuilder(const char* name, rt::Vec2 boardSize, bool
         const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, boardSize);
         rt::RectTransform* board = frame.board;
         const float top = boardSize.y / 2, bottom = -boardSize.y / 2;
-        MakeLabel("Title", board, {boardSize.x - 60, 60}, {0, top - 50}, 36);
-        MakeLabel("Text", board, {boardSize.x - 60, boardSize.y - 220}, {0, 10}, 28)->wrap = true;
+        const rt::Color ink{0.25f, 0.18f, 0.12f, 1};
+        MakeLabel("Title", board, {boardSize.x - 60, 60}, {0, top - 50}, 36)->color = ink;
+        MakeLabel("Text", board, {boardSize.x - 60, boardSize.y - 220}, {0, 10}, 28)->color = ink;
         MakeButton("ButtonOne", board, {0, bottom + 70});
         MakeButton("ButtonLeft", board, {-115, bottom + 70});
         MakeButton("ButtonRight", board, {115, bottom + 70});
