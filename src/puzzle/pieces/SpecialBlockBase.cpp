@@ -85,6 +85,24 @@ void RainbowBlock::SetSwapStateComplete() {
     SetHoldBySkill();
 }
 
+void RainbowBlock::SetPopByLineRemove(bool iscarpet) {
+    // The carpet flag stays for the skill that this hit adds.
+    IsPopBySomthingCarpeted = iscarpet;
+    IgniteBySkill();
+}
+
+void RainbowBlock::SetPopByBomb2(bool iscarpet) {
+    IsPopBySomthingCarpeted = iscarpet;
+    IgniteBySkill();
+}
+
+void RainbowBlock::IgniteBySkill() {
+    SetPop(false, false);
+    if (_enumGeneralState != E_BlockState::POPPING) return;
+    color = GameState::Instance()->PickColorFromDropTable();
+    if (boardcell) SetHoldBySkill();
+}
+
 void RainbowBlock::SetDone() {
     if (isDone) return;
     if (BoardCell* cell = boardcell) {

@@ -59,6 +59,18 @@ public:
     void SetParam(const GameBoardObjectParameter* param) override;
     void SetSkin() override { SetSkinWithMake(); }
     void SetSwapStateComplete() override;
+    // Hits by skills and other causes ignite it; a tap, a combination and a match use the base.
+    void SetPopByLineRemove(bool iscarpet) override;
+    void SetPopByBomb(bool) override { IgniteBySkill(); }
+    void SetPopByBomb2(bool iscarpet) override;
+    void SetPopByFinale() override { IgniteBySkill(); }
+    void SetPopByMarble() override { IgniteBySkill(); }
+    void SetPopByRainbow() override { IgniteBySkill(); }
+    void SetPopBySkill() override { IgniteBySkill(); }
+    void SetPopByHammer() override { IgniteBySkill(); }
+    void SetPopByETC() override { IgniteBySkill(); }
+    /// Fires with a colour drawn from the level's drop table and stays held by its skill.
+    void IgniteBySkill();
     /// Called by the rainbow skill when it ends; only the first call counts.
     void SetDone();
 
