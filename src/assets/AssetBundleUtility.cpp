@@ -1,5 +1,8 @@
 #include "assets/AssetBundleUtility.h"
 
+#include <algorithm>
+
+#include "foundation/Debug.h"
 #include "runtime/Application.h"
 
 namespace Brimlet {
@@ -42,6 +45,21 @@ platform::Hash128 AssetBundleUtility::GetAssetBundleHash(std::string_view text) 
         start = end + 1;
     }
     return {};
+}
+
+bool AssetBundleUtility::TestAssetBundleManifest(const platform::BundleManifest* manifest) {
+    if (!manifest) {
+        Debug::LogError("AssetBundleManifest is null");
+        return false;
+    }
+    std::vector<std::string> errors;
+    for (const platform::BundleInfo& bundle : manifest->bundles())
+        for (const std::string& dependency : bundle.dependencies)
+            if (const platform::BundleInfo* other = manifest->Find(dependency))
+                if (std::find(other->dependencies.begin(), other->dependencies.end(), bundle.name) != other->dependencies.end())
+                    errors.push_back("The bundles " + bundle.name + " and " + dependency + " depend on each other");
+    for (const std::string& error : errors) Debug::LogError(error);
+    return true;
 }
 
 bool AssetBundleUtility::IsSafeBundleName(std::string_view name) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/BundleManifest.h"
 #include "platform/Hash128.h"
 
 namespace Brimlet {
@@ -38,6 +39,11 @@ public:
     /// The hash of the first line holding the marker, or the empty hash when there is none or
     /// it is not 32 hex digits. A carriage return at the line's end is ignored.
     static platform::Hash128 GetAssetBundleHash(std::string_view strManifestInfo);
+
+    /// For the content tools: logs every pair of bundles that list each other as direct
+    /// dependencies (a content fault the loaders tolerate but cannot order); false, with
+    /// "AssetBundleManifest is null", when there is no manifest.
+    static bool TestAssetBundleManifest(const platform::BundleManifest* manifest);
 
     /// A bundle name from a manifest may become a file name: lower-case letters, digits, "_",
     /// "-" and ".", not starting with "." and not one of the folder's own file names.

@@ -235,3 +235,21 @@ TEST_F(RecordTest, WaitingOpensEndForBundlesThatNeedEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecordTest, MutualDependenciesAreReportedForTheContentTools) {
+    platform::BundleManifest manifest;
+    manifest.Add({"a", platform::Hash128::Of(platform::AsBytes("a")), {"b"}});
+    manifest.Add({"b", platform::Hash128::Of(platform::AsBytes("b")), {"a", "c"}});
+    manifest.Add({"c", platform::Hash128::Of(platform::AsBytes("c")), {}});
+    EXPECT_TRUE(AssetBundleUtility::TestAssetBundleManifest(&manifest));
+    std::vector<std::string> pairs;
+    for (const std::string& problem : problems())
+        if (problem.find("depend on each other") != std::string::npos) pairs.push_back(problem);
+    ASSERT_EQ(pairs.size(), 2u);  // once from each side, in manifest order
+    EXPECT_NE(pairs[0].find("The bundles a and b"), std::string::npos);
+    EXPECT_FALSE(AssetBundleUtility::TestAssetBundleManifest(nullptr));
+}
+
+}  // namespace
