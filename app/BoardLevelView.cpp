@@ -29,7 +29,8 @@ std::unique_ptr<Board>& ShownBoard() {
 void BuildBoard(const GameLevelData& level) {
     rt::GameObject* cameraObject = rt::GameObject::Create("BoardCamera");
     auto* camera = cameraObject->AddComponent<rt::Camera>();
-    camera->orthographicSize = 480;
+    // Twelve columns of 100 units at the board's 0.7 scale fill the width of a portrait screen.
+    camera->orthographicSize = 750;
     camera->backgroundColor = {0.12f, 0.14f, 0.22f, 1};
     cameraObject->transform()->SetLocalPosition({0, 0, -10});
 
