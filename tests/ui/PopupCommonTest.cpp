@@ -178,6 +178,28 @@ TEST_F(PopupCommonTest, TimedCloseHidesWithoutButtonsAndAReuseCancelsIt) {
     EXPECT_TRUE(box->isShow());
 }
 
+TEST_F(PopupCommonTest, LargeBoxAndTapAnywhereClose) {
+    auto task = PopupManager::Instance()->Show<PopupCommonLarge>();
+    for (int i = 0; i < 10 && !task.IsDone(); ++i) AdvanceFrames(1);
+    rt::Handle<PopupCommonLarge> large;
+    task.Then([&](rt::Handle<PopupCommonLarge> p) { large = p; });
+    Advance(1.0);
+    ASSERT_TRUE(large);
+    large->OneButtonWithStringtable("QuitAsk");
+    AdvanceFrames(1);
+    EXPECT_NE(engine().graphics().drawList().FindText("Quit the game?"), nullptr);
+
+    // A tap anywhere closes the popup through its own Hide, until another action replaces it.
+    auto* anywhere = large->gameObject()->AddComponent<AnywhereClosePopup>();
+    anywhere->popup = large.Get();
+    anywhere->OnClick();
+    EXPECT_FALSE(large->isShow());
+    int taps = 0;
+    anywhere->ChangeExecuteMethod([&] { ++taps; });
+    anywhere->OnClick();
+    EXPECT_EQ(taps, 1);
+}
+
 TEST(SequenceNoticeTest, QueueKeepsDistinctKindsAndCompletesOnce) {
     using K = SequenceNotice::E_Type;
     SequenceNotice::NewInstance();
