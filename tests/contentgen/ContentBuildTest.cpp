@@ -2,6 +2,7 @@
 // families read back through the loaders' rules, and broken content stopping the build with the
 // file and line.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,9 @@ namespace fs = std::filesystem;
 class ContentBuildTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("contentgen-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // The process id keeps two builds running the same test at once out of each other's way.
+        root_ = fs::temp_directory_path() / ("contentgen-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         options_.source = root_ / "content";
         options_.out = root_ / "out";

@@ -3,6 +3,7 @@
 #include "TableCheck.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,8 +19,9 @@ namespace fs = std::filesystem;
 class TableCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("brimlet-tablecheck-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // The process id keeps two builds running the same test at once out of each other's way.
+        root_ = fs::temp_directory_path() / ("brimlet-tablecheck-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root_);
         options_.source = root_ / "content";
         options_.out = root_ / "out";
