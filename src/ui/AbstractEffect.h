@@ -12,6 +12,7 @@
 #include "runtime/Object.h"
 #include "runtime/Transform.h"
 #include "runtime/assets/AssetLoader.h"
+#include "runtime/ui/RectTransform.h"
 
 namespace Brimlet {
 
@@ -59,5 +60,17 @@ public:
         return effect;
     }
 };
+
+/// The template of a holder: a rect over its parent carrying the holder T.
+template <class T>
+void RegisterEffectHolderTemplate(rt::AssetLoader& loader, const char* name) {
+    loader.RegisterTemplate(name, [name](rt::Transform* parent) {
+        rt::RectTransform* root = rt::RectTransform::Create(name, parent);
+        root->SetAnchors({0, 0}, {1, 1});
+        root->SetSizeDelta({0, 0});
+        root->gameObject()->AddComponent<T>();
+        return root->gameObject();
+    });
+}
 
 }  // namespace Brimlet

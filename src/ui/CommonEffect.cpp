@@ -111,13 +111,7 @@ void RegisterCommonEffectTemplates(rt::AssetLoader& loader) {
     RegisterEffect<EffectCleaningSet>(loader, "EffectCleaningSet", {0.70f, 0.90f, 1, 0.6f}, large);
     RegisterEffect<EffectInstallTask>(loader, "EffectInstallTask", {1, 0.95f, 0.70f, 0.6f}, large);
     RegisterEffect<EffectExtraMove>(loader, "EffectExtraMove", {0.40f, 0.85f, 0.95f, 1}, large);
-    loader.RegisterTemplate("CommonEffect", [](rt::Transform* parent) {
-        rt::RectTransform* root = rt::RectTransform::Create("CommonEffect", parent);
-        root->SetAnchors({0, 0}, {1, 1});
-        root->SetSizeDelta({0, 0});
-        root->gameObject()->AddComponent<CommonEffect>();
-        return root->gameObject();
-    });
+    RegisterEffectHolderTemplate<CommonEffect>(loader, "CommonEffect");
 }
 
 }  // namespace Brimlet

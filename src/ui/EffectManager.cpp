@@ -5,7 +5,6 @@
 #include "foundation/Debug.h"
 #include "runtime/GameObject.h"
 #include "runtime/assets/AssetLoader.h"
-#include "runtime/ui/RectTransform.h"
 
 namespace Brimlet {
 
@@ -43,16 +42,6 @@ void EffectManager::CreateGameEffect(std::function<void()> onComplete) {
     CrreateEffect<GameEffect>("GameEffect", _game, [this, onComplete = std::move(onComplete)](GameEffect* effect) {
         _game = effect;
         if (onComplete) onComplete();
-    });
-}
-
-void RegisterGameEffectTemplate(rt::AssetLoader& loader) {
-    loader.RegisterTemplate("GameEffect", [](rt::Transform* parent) {
-        rt::RectTransform* root = rt::RectTransform::Create("GameEffect", parent);
-        root->SetAnchors({0, 0}, {1, 1});
-        root->SetSizeDelta({0, 0});
-        root->gameObject()->AddComponent<GameEffect>();
-        return root->gameObject();
     });
 }
 

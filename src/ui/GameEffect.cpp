@@ -1,0 +1,7 @@
+#include "ui/GameEffect.h"
+
+namespace Brimlet {
+
+void RegisterGameEffectTemplate(rt::AssetLoader& loader) { RegisterEffectHolderTemplate<GameEffect>(loader, "GameEffect"); }
+
+}  // namespace Brimlet
