@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "assets/AssetBundleManager.h"
 #include "foundation/Debug.h"
 #include "foundation/YieldInstructionCache.h"
 #include "platform/NativeDialogs.h"
@@ -56,9 +57,12 @@ void BrimSDK::Initialize(std::function<void()> onComplete_) {
     });
 }
 
-// The asset bundle manager's start-up joins the chain with its own subsystem; the built content
-// is read directly until then.
-void BrimSDK::SetCDNServer() { OnAssetBundleInitialize(); }
+void BrimSDK::SetCDNServer() {
+    const rt::Handle<BrimSDK> self(this);
+    AssetBundleManager::Instance()->Initialize([self] {
+        if (self) self->OnAssetBundleInitialize();
+    });
+}
 
 void BrimSDK::OnAssetBundleInitialize() {
     // The tables are kept for the whole run and a second load does nothing, not even its

@@ -1,5 +1,6 @@
 #include "startup/Container.h"
 
+#include "assets/AssetBundleManager.h"
 #include "characters/PopupEpisodeMove.h"
 #include "episode/StructureEpisode.h"
 #include "foundation/JsonManager.h"
@@ -137,6 +138,7 @@ rt::Routine Container::ReconnectRoutine() {
     if (PopupManager::HasInstance()) PopupManager::Instance()->HideAll();
     if (HighlightManager::HasInstance()) HighlightManager::Instance()->UnregistAll();
     if (SoundManager::HasInstance()) SoundManager::Instance()->StopBGM();
+    if (AssetBundleManager::HasInstance()) AssetBundleManager::Instance()->UnloadAll();
     LocalPacketManager::Instance().Reset();
     LocalDataManager::Instance().Reset();
     PlayerPrefsManager::Reset();

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "episode/StructureEpisode.h"
+#include "assets/AssetBundleManager.h"
 #include "characters/PopupEpisodeMove.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyUIBlueprint.h"
@@ -65,7 +68,20 @@ protected:
             return root->gameObject();
         });
         (void)engine().scenes().LoadScene(SceneLoader::SPLASH);
-        AdvanceFrames(10);
+        RunUntilStarted();
+    }
+    // Runs frames until `done`: the bundle checks of the start-up end with an HTTP answer (here
+    // a failure, there being no content server), which arrives in real time.
+    template <class Done>
+    void RunUntil(Done done) {
+        for (int i = 0; i < 10000 && !done(); ++i) {
+            AdvanceFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // Until a container's title screen has gone.
+    void RunUntilStarted() {
+        RunUntil([] { return Container::HasInstance() && !Container::Instance()->initScreen; });
     }
     void PressBack() {
         backend().PressKey(rt::KeyCode::Escape);
@@ -178,7 +194,8 @@ TEST_F(ContainerTest, ReconnectTearsDownAndLoadsTheContainerAnew) {
     Container::Instance()->Reconnect();
     AdvanceFrames(2);  // three frames of grace
     EXPECT_TRUE(quitQuestionShown());
-    AdvanceFrames(20);
+    AdvanceFrames(5);
+    RunUntilStarted();
     rt::SceneManager& scenes = engine().scenes();
     EXPECT_EQ(scenes.GetSceneByName(SceneLoader::RECONNECT), nullptr);  // unloaded by the new container
     ASSERT_TRUE(Container::HasInstance());
@@ -212,7 +229,7 @@ protected:
     }
     void Boot() {
         (void)engine().scenes().LoadScene(SceneLoader::SPLASH);
-        AdvanceFrames(10);
+        RunUntilStarted();
         ASSERT_TRUE(Container::HasInstance());
         ASSERT_FALSE(Container::Instance()->initScreen);
     }
@@ -293,7 +310,7 @@ TEST_F(ContainerPhaseTest, ClosingTheWindowRaisesQuitBeforeTeardownEvenWhenUnfoc
     EXPECT_EQ(TokenRequests(), 0);
 }
 
-TEST_F(ContainerPhaseTest, StartUpChainSetsTheStepAndStartsTheEventClientBeforeTheTables) {
+TEST_F(ContainerPhaseTest, StartUpChainRunsTheStepEventClientBundlesAndTablesBeforeItsCompletion) {
     BrimSDK::eventServiceToken = "0123456789abcdef0123456789abcdef";
     engine().SetFixedDeltaTime(0.05f);
     bool done = false;
@@ -301,10 +318,12 @@ TEST_F(ContainerPhaseTest, StartUpChainSetsTheStepAndStartsTheEventClientBeforeT
         done = true;
         EXPECT_FLOAT_EQ(engine().fixedDeltaTime(), 0.02f);
         EXPECT_EQ(BrimAppEvent::token(), "0123456789abcdef0123456789abcdef");
+        ASSERT_TRUE(AssetBundleManager::HasInstance());
+        EXPECT_NE(AssetBundleManager::Instance()->resourceAssets(), nullptr);  // both families checked first
         EXPECT_TRUE(TableManager::Instance()->isLoadComplete());
         EXPECT_EQ(rt::Application::targetFrameRate(), 60);
     });
-    AdvanceFrames(5);
+    RunUntil([&] { return done; });
     BrimSDK::eventServiceToken.clear();
     EXPECT_TRUE(done);
     EXPECT_EQ(std::count(logged.begin(), logged.end(), "BrimAppEvent: user_engagement"), 1);
