@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "puzzle/engine/MatchInfo.h"
+#include "runtime/Object.h"
+
+namespace rt {
+class GameObject;
+}
 
 class Board;
 class BoardCell;
@@ -35,6 +40,26 @@ public:
     static void GetTwoByTwoMatchInfo(const Board& board, int col, int row, int color, MatchInfo& info);
     static bool CheckBlock(const Board& board, int col, int row, int color, std::vector<BoardCell*>* bucket);
     static std::unique_ptr<MatchInfo> FindInnerBetterMatch(const Board& board, std::unique_ptr<MatchInfo> result);
+
+    // The swaps of two cells (the user's swaps and the swap check).
+    /// The engine's swap effect objects that swapping blocks carry; none until the engine sets them.
+    struct SwapEffects {
+        rt::Handle<rt::GameObject> swap0, swap1, back0, back1;
+    };
+    static inline SwapEffects swapEffects;
+    /// The second cell is an orthogonal neighbour of the first.
+    static bool CheckSwapPossiblePosition(const BoardCell* first, const BoardCell* second);
+    /// A real swap: a forced piece, a rainbow with a plain block, or one that makes a match.
+    /// Leaves the board as it was.
+    static bool CheckSwapPossible(const Board& board, BoardCell* first, BoardCell* second);
+    static void PreSwapBlock(BoardCell* first, BoardCell* second) { SwapBlock(first, second); }
+    /// Exchanges the blocks of the two cells; an empty side stays empty on the other cell.
+    static void SwapBlock(BoardCell* first, BoardCell* second);
+    static void SwapBlockByUser(BoardCell* first, BoardCell* second);
+    static void RainbowSwapByUser(BoardCell* first, BoardCell* second, bool iscarpet);
+    static void NormalSwapBlockByUser(BoardCell* first, BoardCell* second, bool iscarpet);
+    /// Both blocks go towards each other's cell and back, staying in their cells.
+    static void FakeSwap(BoardCell* first, BoardCell* second);
 
     /// Recolours the random-coloured starting blocks so that none makes a match; on failure
     /// (or when the budget runs out) every block keeps its colour. True on success.
