@@ -3,15 +3,14 @@
 #include <utility>
 
 #include "assets/AssetBundleManager.h"
-#include "foundation/Debug.h"
 #include "foundation/YieldInstructionCache.h"
-#include "platform/NativeDialogs.h"
 #include "runtime/Application.h"
 #include "runtime/Engine.h"
 #include "services/BrimAppEvent.h"
 #include "tables/FontManager.h"
 #include "tables/LocalizationManager.h"
 #include "tables/TableManager.h"
+#include "ui/DialogManager.h"
 #include "userdata/GameConfig.h"
 
 namespace Brimlet {
@@ -103,11 +102,7 @@ rt::Routine BrimSDK::LocalSpaceLack(std::function<void()> onRetry) {
     if (TableManager::HasInstance() && TableManager::Instance()->isLoadComplete())
         if (const Table_stringtable* strings = TableManager::Instance()->Getstringtable())
             if (const Table_stringtableRow* row = strings->dicstringtableRow.Find("130003")) message = row->GetLocalString();
-    if (!nativeDialogs) {
-        Debug::LogError("No device alerts to show: " + message);
-        co_return;
-    }
-    nativeDialogs->ShowAlert("", message, "OK", std::move(onRetry));
+    DialogManager::Instance().ShowOneButton(message, std::move(onRetry), "OK");
 }
 
 }  // namespace Brimlet

@@ -11,10 +11,6 @@
 #include "runtime/Routine.h"
 #include "startup/SceneLoader.h"
 
-namespace platform {
-class NativeDialogs;
-}
-
 namespace Brimlet {
 
 class BrimSDK : public SingletonForGameObject<BrimSDK> {
@@ -42,8 +38,6 @@ public:
     static inline std::string eventServiceToken;
     /// The text of the storage alert while the string table is not loaded.
     static constexpr const char* kLocalSpaceLackText = "Disk Full!\nPlease free up some space and try again";
-    /// The device's alerts; without them the storage alert is only logged.
-    static inline platform::NativeDialogs* nativeDialogs = nullptr;
     /// After 0.5 seconds, a one-button alert whose "OK" runs `onRetry`; a request made while one
     /// is pending does nothing.
     void ShowLocalSpaceLackPopup(std::function<void()> onRetry);

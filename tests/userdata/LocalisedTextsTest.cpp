@@ -8,6 +8,7 @@
 #include "platform/NativeDialogs.h"
 #include "startup/BrimSDK.h"
 #include "tables/TablesFixture.h"
+#include "ui/DialogManager.h"
 #include "userdata/CommonData.h"
 #include "userdata/UserData.h"
 
@@ -49,7 +50,7 @@ TEST_F(LocalisedTextsTest, DefaultNameIsTheTextOfMe) {
 TEST_F(LocalisedTextsTest, StorageAlertUsesItsRowOnceTheTablesAreLoaded) {
     RecordingDialogs dialogs;
     Brimlet::BrimSDK* sdk = Brimlet::BrimSDK::Instance();
-    Brimlet::BrimSDK::nativeDialogs = &dialogs;
+    Brimlet::DialogManager::nativeDialogs = &dialogs;
     sdk->ShowLocalSpaceLackPopup({});
     Advance(0.6);
     EXPECT_EQ(dialogs.lastMessage, "Disk Full!\nPlease free up some space and try again") << "before the tables";
@@ -58,7 +59,7 @@ TEST_F(LocalisedTextsTest, StorageAlertUsesItsRowOnceTheTablesAreLoaded) {
     sdk->ShowLocalSpaceLackPopup({});
     Advance(0.6);
     EXPECT_EQ(dialogs.lastMessage, "Storage is full");
-    Brimlet::BrimSDK::nativeDialogs = nullptr;
+    Brimlet::DialogManager::nativeDialogs = nullptr;
 }
 
 }  // namespace

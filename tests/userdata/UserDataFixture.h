@@ -10,6 +10,7 @@
 #include "platform/doubles/RecordingDevice.h"
 #include "startup/BrimSDK.h"
 #include "support/HeadlessFixture.h"
+#include "ui/DialogManager.h"
 #include "userdata/GameConfig.h"
 #include "userdata/LocalDataManager.h"
 #include "userdata/PlayerPrefsManager.h"
@@ -28,14 +29,14 @@ protected:
         tzset();
         now = kStartTime;
         Brimlet::Utils::SetClock([this] { return now; });
-        Brimlet::BrimSDK::nativeDialogs = &dialogs;
+        Brimlet::DialogManager::nativeDialogs = &dialogs;
         Brimlet::GameConfig::option = {};
         Brimlet::GameConfig::option.DummyGameSpec();
         SetUids();
         Brimlet::UserData::NewInstance();
     }
     void TearDown() override {
-        Brimlet::BrimSDK::nativeDialogs = nullptr;
+        Brimlet::DialogManager::nativeDialogs = nullptr;
         Brimlet::Utils::SetClock({});
         Brimlet::LocalDataManager::Instance().Reset();
         Brimlet::PlayerPrefsManager::Reset();
