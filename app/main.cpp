@@ -11,10 +11,12 @@
 #include "BoardLevelView.h"
 #include "ContactSheet.h"
 #include "DemoScene.h"
+#include "platform/LocalNotifications.h"
 #include "runtime/Engine.h"
 #include "runtime/Log.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "runtime/backend/sdl/SdlBackend.h"
+#include "services/LocalPushManager.h"
 #include "startup/SceneLoader.h"
 #include "ui/PopupTemplates.h"
 #ifdef BRIM_SDL_MIXER
@@ -111,6 +113,9 @@ int main(int argc, char** argv) {
     rt::SdlBackend* windowBackend = window.get();
     std::unique_ptr<rt::Backend> backend = window ? std::unique_ptr<rt::Backend>(std::move(window))
                                                   : std::make_unique<rt::HeadlessBackend>();
+    // Declared before the engine: its shutdown raises quit, which schedules the notifications.
+    platform::DesktopNotifications notifications(config.dataDir / "notifications.json");
+    Brimlet::LocalPushManager::notifications = &notifications;
     rt::Engine engine(config, std::move(backend));
 #ifdef BRIM_SDL_MIXER
     if (windowBackend && !rt::InstallSdlMixer(engine)) rt::LogWarning("no sound device; playing silently");
