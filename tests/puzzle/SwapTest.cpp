@@ -138,3 +138,19 @@ TEST_F(SwapTest, FakeSwapGoesThereAndBackInPlace) {
     EXPECT_FLOAT_EQ(a->x(), Cell(0, 0)->displayX);
     EXPECT_TRUE(board->swapQueue().empty());
 }
+
+TEST_F(SwapTest, SwappedLinePieceFiresWhenItLands) {
+    BuildString(Rows({"V23"}));
+    BlockBase* piece = Cell(0, 0)->block;
+    ASSERT_TRUE(BoardUtil::CheckSwapPossible(*board, Cell(1, 0), Cell(0, 0)));
+    BoardUtil::SwapBlockByUser(Cell(1, 0), Cell(0, 0));
+    EXPECT_EQ(Cell(1, 0)->block, piece);
+    bool fired = false;
+    for (int i = 0; i < 40 && !fired; ++i) {
+        Tick();
+        fired = piece->GetState() == E_BlockState::POPPING;
+    }
+    EXPECT_TRUE(fired);
+    // The plain block it changed places with makes no match and stays.
+    EXPECT_TRUE(Cell(0, 0)->block->IsStableState());
+}
