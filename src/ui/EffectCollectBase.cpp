@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "shop/GoodsIcon.h"
+#include "userdata/UserData.h"
+
 namespace Brimlet {
 
 void EffectCollectBase::SetData(rt::Vec3 start, rt::Vec3 target, int nQuantity, std::function<void()> onComplete) {
@@ -11,7 +14,11 @@ void EffectCollectBase::SetData(rt::Vec3 start, rt::Vec3 target, int nQuantity, 
 
 void EffectHeartCollect::SetDataFinite(rt::Vec3 start, rt::Vec3 target, int nSeconds, std::function<void()> onComplete) {
     _nSeconds = nSeconds;
-    EffectCollectBase::SetData(start, target, 0, std::move(onComplete));
+    // The unlimited lives are granted when the heart lands, before its caller hears of it.
+    EffectCollectBase::SetData(start, target, 0, [nSeconds, onComplete = std::move(onComplete)] {
+        UserData::Instance().AddGoods(GoodsIcon::E_Type::LIFE_FINITE, nSeconds);
+        if (onComplete) onComplete();
+    });
 }
 
 void EffectBoosterFiniteCollect::SetData(int nKind, rt::Vec3 start, rt::Vec3 target, int nQuantity,

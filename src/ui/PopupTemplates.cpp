@@ -12,6 +12,7 @@
 #include "ui/CommonEffect.h"
 #include "ui/CoverManager.h"
 #include "ui/GameEffect.h"
+#include "ui/PopupClaimInfiniteLife.h"
 #include "ui/PopupCommon.h"
 
 namespace Brimlet {
@@ -119,6 +120,7 @@ void AnimatorPopupFrame::Bind(AnimatorPopup& popup) const {
 void RegisterUiTemplates(rt::AssetLoader& loader) {
     RegisterCoverTemplate(loader);
     RegisterPopupCommonTemplate(loader);
+    RegisterPopupClaimInfiniteLifeTemplate(loader);
     RegisterCommonEffectTemplates(loader);
     RegisterGameEffectTemplate(loader);
 }
