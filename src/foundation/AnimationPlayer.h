@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "runtime/Object.h"
 #include "runtime/Routine.h"
@@ -34,6 +35,11 @@ public:
         return PlayAnimator(animator_, strAnimName_, [onComplete_ = std::move(onComplete_), param_ = std::move(param_)] {
             if (onComplete_) onComplete_(param_);
         });
+    }
+    /// The screens' name for PlayAnimator: the same plays, the same routine handle.
+    static void PlayMecanim(rt::Animator* animator_, std::string_view strAnimName_) { PlayAnimator(animator_, strAnimName_); }
+    static rt::RoutineHandle PlayMecanim(rt::Animator* animator_, std::string_view strAnimName_, std::function<void()> onComplete_) {
+        return PlayAnimator(animator_, strAnimName_, std::move(onComplete_));
     }
     /// Sets a bool parameter (active or not), waits for the state's end, calls `onComplete_`.
     static rt::RoutineHandle PlayTriggerAnimator(rt::Animator* animator_, std::string_view strParameter, bool bValue,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "tables/Table_Base.h"
@@ -16,6 +17,12 @@ public:
 
     /// The amount at the first position of the kind; 0 when the kind is absent.
     int GetAmount(int eType) const;
+    /// The same for a kind given as its enumeration (GoodsIcon::E_Type), which this layer does not know.
+    template <class E>
+        requires std::is_enum_v<E>
+    int GetAmount(E eType) const {
+        return GetAmount(static_cast<int>(eType));
+    }
 };
 
 /// The amount at the first position whose kind matches, in two lists of the same positions; 0

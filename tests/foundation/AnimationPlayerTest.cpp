@@ -179,6 +179,19 @@ TEST_F(AnimationPlayerTest, StoppedRoutineNeverCompletes) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(AnimationPlayerTest, PlayMecanimPlaysAsPlayAnimator) {
+    rt::RoutineHandle h = AnimationPlayer::PlayMecanim(animator, "POP", Note("mecanim"));
+    EXPECT_TRUE(h.IsRunning());
+    AdvanceFrames(10);
+    EXPECT_EQ(log, (std::vector<std::string>{"mecanim@4"}));
+    EXPECT_FALSE(h.IsRunning());
+
+    animator->SetEnabled(false);  // the form without completion enables it and plays at once
+    AnimationPlayer::PlayMecanim(animator, "MAKE");
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_EQ(animator->GetCurrentState().name, "MAKE");
+}
+
 constexpr const char* kSkeleton = R"({"format": 1, "name": "FX",
   "bones": [{"name": "root"}], "slots": [], "skins": [{"name": "default", "attachments": []}],
   "animations": [{"name": "BURST", "duration": 0.05, "timelines": []}, {"name": "SPIN", "duration": 0.05, "timelines": []}]})";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TablesFixture.h"
+#include "shop/GoodsIcon.h"
 #include "tables/TableManager.h"
 
 namespace {
@@ -86,6 +87,10 @@ TEST_F(GameTablesTest, AmountsProductsAndQuests) {
     EXPECT_EQ(reward.GetAmount(3), 50);
     EXPECT_EQ(reward.GetAmount(1), 7);
     EXPECT_EQ(reward.GetAmount(9), 0);
+    // Callers pass the goods kind itself.
+    EXPECT_EQ(reward.GetAmount(GoodsIcon::E_Type::COIN), 50);
+    EXPECT_EQ(reward.GetAmount(GoodsIcon::E_Type::JEWEL), 7);
+    EXPECT_EQ(reward.GetAmount(GoodsIcon::E_Type::LIFE), 0);
 
     EXPECT_EQ(tables.Getshop_listRow("1")->GetJewelAmount(), 500);
     EXPECT_EQ(tables.Getshop_listRow("1")->discountrate_tag, 12.5f);
