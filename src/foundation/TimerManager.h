@@ -37,6 +37,8 @@ public:
     void StopTimer();
     void StartSafety();
     void SetInterval(float nInterval_) { _nInterval = nInterval_; }
+    /// Seconds between two ticks of the timers.
+    float interval() const { return _nInterval; }
 
     /// Saves on the next frame, once for every change made in this one.
     void SaveToLocalPreventDuplicate();

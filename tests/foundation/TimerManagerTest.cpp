@@ -45,6 +45,12 @@ TEST_F(TimerManagerTest, CountsDownOncePerSecondAndPastZero) {
     EXPECT_FALSE(Timers().IsUse(42));
 }
 
+TEST_F(TimerManagerTest, TheTickIntervalIsOneSecondUntilSet) {
+    EXPECT_FLOAT_EQ(Timers().interval(), 1.0f);
+    Timers().SetInterval(0.5f);
+    EXPECT_FLOAT_EQ(Timers().interval(), 0.5f);
+}
+
 TEST_F(TimerManagerTest, RefusesNegativeAndUsedIds) {
     Timers().Regist(kId, 10);
     Timers().Regist(kId, 99);
