@@ -125,6 +125,17 @@ protected:
 
     BoardCell* Cell(int col, int row) const { return board->getBoardCellByPos(col, row); }
 
+    /// The lower-left cols × rows corner, top row first, rows joined by '/', one glyph per cell.
+    template <class Glyph>
+    std::string Picture(int cols, int rows, Glyph glyph) const {
+        std::string out;
+        for (int r = rows - 1; r >= 0; --r) {
+            for (int c = 0; c < cols; ++c) out += glyph(*Cell(c, r));
+            if (r) out += '/';
+        }
+        return out;
+    }
+
     std::unique_ptr<Board> board;
     rt::GameObject* root = nullptr;
     rt::GameObject* container = nullptr;

@@ -59,19 +59,13 @@ protected:
     /// The lower-left cols × rows corner, top row first, rows joined by '/': ' ' off the board,
     /// 'P' a pipe, '.' no block, 'X' a box, else the block's colour.
     std::string Picture(int cols, int rows) const {
-        std::string out;
-        for (int r = rows - 1; r >= 0; --r) {
-            for (int c = 0; c < cols; ++c) {
-                const BoardCell* cell = Cell(c, r);
-                if (!cell->isUsing) out += ' ';
-                else if (cell->tile && cell->tile->type == E_Tiletype::PIPE) out += 'P';
-                else if (!cell->block) out += '.';
-                else if (cell->block->type == E_Blocktype::BOX) out += 'X';
-                else out += static_cast<char>('0' + cell->block->color);
-            }
-            if (r) out += '/';
-        }
-        return out;
+        return BoardFixture::Picture(cols, rows, [](const BoardCell& cell) {
+            if (!cell.isUsing) return ' ';
+            if (cell.tile && cell.tile->type == E_Tiletype::PIPE) return 'P';
+            if (!cell.block) return '.';
+            if (cell.block->type == E_Blocktype::BOX) return 'X';
+            return static_cast<char>('0' + cell.block->color);
+        });
     }
 
     std::optional<std::pair<int, int>> Target(int col, int row) const {

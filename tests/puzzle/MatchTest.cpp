@@ -48,21 +48,15 @@ protected:
     /// The lower-left cols × rows corner, top row first, rows joined by '/': ' ' off the board,
     /// '.' empty, a special piece's letter, 'p' popping, 'm' merging, else the block's colour.
     std::string Picture(int cols, int rows) const {
-        std::string out;
-        for (int r = rows - 1; r >= 0; --r) {
-            for (int c = 0; c < cols; ++c) {
-                const BoardCell* cell = Cell(c, r);
-                const BlockBase* b = cell->block;
-                if (!cell->isUsing) out += ' ';
-                else if (!b) out += '.';
-                else if (b->type != E_Blocktype::NORMAL) out += Letter(b->type);
-                else if (b->GetState() == E_BlockState::POPPING) out += 'p';
-                else if (b->GetState() == E_BlockState::MERGING) out += 'm';
-                else out += static_cast<char>('0' + b->color);
-            }
-            if (r) out += '/';
-        }
-        return out;
+        return BoardFixture::Picture(cols, rows, [](const BoardCell& cell) {
+            const BlockBase* b = cell.block;
+            if (!cell.isUsing) return ' ';
+            if (!b) return '.';
+            if (b->type != E_Blocktype::NORMAL) return Letter(b->type);
+            if (b->GetState() == E_BlockState::POPPING) return 'p';
+            if (b->GetState() == E_BlockState::MERGING) return 'm';
+            return static_cast<char>('0' + b->color);
+        });
     }
 
     void MatchFrom(int col, int row, bool isuserswap = true) {
