@@ -21,6 +21,7 @@ class Transform;
 class AbstractGameBoardObject;
 class BlockBase;
 class BoardCell;
+class TileBase;
 class TileLayeredBase;
 class BlockLayeredBase;
 class BeltSystem;
@@ -72,6 +73,20 @@ public:
     void OnBlockLayeredRemoved(BoardCell* cell, BlockLayeredBase* layer);
     void OnTileLayeredRemoved(BoardCell* cell, TileLayeredBase* layer);
     void OnMissionCollected(BoardCell* cell, AbstractGameBoardObject* data);
+
+    // Queries of the skills, items, hints and the engine; lists keep the board's scan order.
+    std::vector<TileBase*> GetTilesByType(E_Tiletype type) const;
+    std::vector<TileBase*> GetTileLayeredByType(E_TileLayeredType type) const;
+    std::vector<BlockBase*> GetBlocksByType(E_Blocktype type) const;
+    std::vector<BlockBase*> GetBlocksByColor(int color) const;
+    std::vector<BlockBase*> GetNormalBlocksMatchable() const;
+    std::vector<BlockBase*> GetNormalBlocksWithNoObstacle() const;
+    std::vector<BlockBase*> GetSpecialBlocks() const;
+    std::vector<BlockBase*> GetNumerousColoredNormalBlocks() const;
+    BoardCell* GetBestLine(bool isCol) const;
+    BoardCell* GetBestCellByValue(const std::vector<int>& cells) const;
+    BoardCell* GetBestCellForBomb() const;
+    BoardCell* GetBestCellForBomb2() const;
 
     rt::Transform* touchLayer() const;
     const std::vector<BoardCell*>& swapQueue() const { return _listSwapComplete; }

@@ -91,6 +91,15 @@ public:
     void recordPreviousBlockSpeed(float speed) { _fPreviousBlockSpeed = speed; }
     void ClearAdditionalValue() { _additionalCellValue = 0; }
     void AddCellValue(int value) { _additionalCellValue = value; }
+    // Values that the target queries rank cells by.
+    void UpdateCellValue();
+    int CellValue() const { return _cellValue + _additionalCellValue; }
+    int GetTotalValueOf3x3();
+    int GetTotalValueOfTotal() const;
+    int CheckGoal_HiddenObject() const;
+    bool IsBoomerangTargetable() const;
+    bool SetBoomerangTarget();
+    void ReleaseTargeting();
     /// Draws the outline pieces of the playing area around the cell.
     void DrawOutlines();
     /// Creates the next block of a generator cell, one cell upstream.

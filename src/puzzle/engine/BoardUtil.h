@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "puzzle/engine/BoardObjectTypes.h"
 #include "puzzle/engine/MatchInfo.h"
 #include "runtime/Object.h"
 
@@ -60,6 +61,15 @@ public:
     static void NormalSwapBlockByUser(BoardCell* first, BoardCell* second, bool iscarpet);
     /// Both blocks go towards each other's cell and back, staying in their cells.
     static void FakeSwap(BoardCell* first, BoardCell* second);
+
+    // Cell values and targets.
+    static void UpdateAllCellValue(Board& board);
+    static void AddValuesToBringDownBlockBottomCells(BoardCell* cell);
+    static BoardCell* GetBoomerangTarget(Board& board, BoardCell* formerCell, bool isCarpet);
+    static BoardCell* GetBoomerangTargetByLine(Board& board, E_Blocktype type, bool isCarpet);
+    static BoardCell* GetBoomerangTargetForBomb(Board& board, E_Blocktype type, bool isCarpet);
+    static bool IsBringDownBottomBlock(BoardCell* cell);
+    static BoardCell* DoubleCheckOwned(BoardCell* cell);
 
     /// Recolours the random-coloured starting blocks so that none makes a match; on failure
     /// (or when the budget runs out) every block keeps its colour. True on success.
