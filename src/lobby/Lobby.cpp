@@ -1,0 +1,2 @@
+// The lobby scene's root.
+#include "lobby/Lobby.h"
