@@ -138,8 +138,24 @@ BuildSummary BuildContent(const BuildOptions& o) {
 
     const std::string version(kContentVersion), platformName(kPlatform);
     const fs::path families = o.server / "AssetBundles" / version;
+    std::map<std::string, BundleSource> textBundles = FolderBundles(o, "TextAssets");
+    // The checked tables travel as the text bundle "tables", so the game reads the shipped
+    // tables through the same path as downloaded ones.
+    if (BuildTables(o) > 0) {
+        if (textBundles.count(kTablesBundle))
+            throw RecipeError(textBundles[kTablesBundle].where + ": the bundle '" + kTablesBundle + "' is made from " +
+                              o.shownSource + "/tables");
+        BundleSource& tables = textBundles[kTablesBundle];
+        tables.name = kTablesBundle;
+        tables.where = o.shownSource + "/tables:0";
+        for (const fs::path& file : RecipeFiles(o.out / "tables", ".csv")) {
+            std::optional<platform::Bytes> bytes = platform::ReadFileBytes(file);
+            if (!bytes) throw RecipeError(tables.where + ": cannot read " + file.string());
+            tables.assets.push_back({file.filename().string(), std::move(*bytes)});
+        }
+    }
     std::vector<BundleSource> text;
-    for (auto& [name, b] : FolderBundles(o, "TextAssets")) text.push_back(std::move(b));
+    for (auto& [name, b] : textBundles) text.push_back(std::move(b));
     summary.textBundles = static_cast<int>(text.size());
     WriteFamily(text, "Assets/BrimProject/WorkAssets/TextAssets/v" + version + "/", families / "TextAssets" / platformName);
     // The package carries the text family plain, exactly as the server has it.
@@ -152,7 +168,6 @@ BuildSummary BuildContent(const BuildOptions& o) {
         resourceList.push_back(std::move(b));
     }
     summary.resourceBundles = static_cast<int>(resourceList.size());
-    BuildTables(o);
     PackLevelTables(o);
     WriteFamily(resourceList, "Assets/BrimProject/WorkAssets/ResourceAssets/", families / "ResourceAssets" / platformName);
     return summary;

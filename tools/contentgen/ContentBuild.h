@@ -6,6 +6,7 @@
 //   <source>/sound/*.snd      sounds        -> <out>/sounds/<name>.wav
 //   <source>/anim/*.anim      skeletons     -> <out>/skeletons/<name>.json
 //                             animators     -> <out>/animators/<name>.json
+//   <source>/tables/*.csv     data tables   -> the text bundle "tables", and plain in <out>/tables/
 //   <source>/TextAssets/<bundle>/<files>    text family: <server>/AssetBundles/10/TextAssets/Android/
 //                                            and plain in the package, <out>/TextAssets/
 //   <source>/ResourceAssets/<bundle>/<files> resource family (episodes 4 and up):
@@ -16,6 +17,9 @@
 #include <string>
 
 namespace contentgen {
+
+/// The text bundle that carries the data tables.
+inline constexpr const char* kTablesBundle = "tables";
 
 struct BuildOptions {
     std::filesystem::path source;  ///< the content/ folder
