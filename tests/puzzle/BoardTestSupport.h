@@ -2,7 +2,8 @@
 // layers under a board container, the game state with all six colours, and a board built from
 // rows of one character per cell (top row first, placed at the bottom left):
 //   '1'..'6' plain block of that colour, '0' plain block of a drawn colour, '#' empty normal
-//   tile, 'G' empty generator tile, 'P' pipe, 'X' box, 'O' or ' ' off the board.
+//   tile, 'G' empty generator tile, 'P' pipe, 'X' box, 'V' and 'H' vertical and horizontal line
+//   pieces, 'E' bomb, 'W' rainbow, 'R' boomerang, 'O' or ' ' off the board.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,11 @@ inline std::string Entry(char c) {
         case 'G': return "TA.S1";
         case 'P': return "TB";
         case 'X': return "TA:BG";
+        case 'V': return "TA:BD";
+        case 'H': return "TA:BC";
+        case 'E': return "TA:BE";
+        case 'W': return "TA:BH";
+        case 'R': return "TA:BB";
         case '0': return "TA:BA";
         case 'O':
         case ' ': return "O";

@@ -9,18 +9,6 @@ using boardtest::BoardFixture;
 
 namespace {
 
-/// As the fixture's rows, with 'V' a vertical line piece and 'W' a rainbow.
-std::string Rows(const std::vector<std::string>& rows) {
-    std::vector<std::string> plain = rows;
-    for (auto& row : plain)
-        for (char& ch : row)
-            if (ch == 'V' || ch == 'W') ch = ch == 'V' ? '7' : '8';
-    std::string s = boardtest::BoardString(plain);
-    for (auto [from, to] : {std::pair{"TA:BA.C7", "TA:BD"}, {"TA:BA.C8", "TA:BH"}})
-        for (std::size_t at; (at = s.find(from)) != std::string::npos;) s.replace(at, 8, to);
-    return s;
-}
-
 struct Snapshot {
     BlockBase* block;
     BoardCell* boardcell;
@@ -64,7 +52,7 @@ TEST_F(SwapTest, WhichSwapsAreReal) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BuildString(Rows(c.rows));
+        Build(c.rows);
         EXPECT_EQ(BoardUtil::CheckSwapPossible(*board, Cell(c.c1, c.r1), Cell(c.c2, c.r2)), c.possible);
         TearDownBoard();
     }
@@ -111,7 +99,7 @@ TEST_F(SwapTest, SwapIntoAnEmptyCellQueuesTheCellLeft) {
 }
 
 TEST_F(SwapTest, RainbowTakesItsPartnersColourAndThePartnerStaysQuiet) {
-    BuildString(Rows({"W3"}));
+    Build({"W3"});
     BlockBase* rainbow = Cell(0, 0)->block;
     BlockBase* plain = Cell(1, 0)->block;
     BoardUtil::SwapBlockByUser(Cell(0, 0), Cell(1, 0));
@@ -140,7 +128,7 @@ TEST_F(SwapTest, FakeSwapGoesThereAndBackInPlace) {
 }
 
 TEST_F(SwapTest, SwappedLinePieceFiresWhenItLands) {
-    BuildString(Rows({"V23"}));
+    Build({"V23"});
     BlockBase* piece = Cell(0, 0)->block;
     ASSERT_TRUE(BoardUtil::CheckSwapPossible(*board, Cell(1, 0), Cell(0, 0)));
     BoardUtil::SwapBlockByUser(Cell(1, 0), Cell(0, 0));

@@ -65,6 +65,17 @@ public:
     void InitDropGridDepth();
     void InitPresetData(const std::string& presetPart);
 
+    // The obstacle turn, asked by the engine between the player's moves.
+    /// The jack-in-the-box trucks act; true when any did.
+    bool RunObstacle();
+    bool RunJackInTheBox();
+    /// One bubble spreads unless a bubble popped since the last reset.
+    bool RunPreUserTurnObstacles();
+    bool RunBubble();
+    void ResetObstacles() { isBubblePopped = false; }
+    /// Pops every bonus bomb and big bonus bomb; true when there was one.
+    bool CheckAndPopBonusBomb();
+
     // Reports of the pieces.
     void OnPop(BoardCell* cell, BlockBase* block);
     void OnAffectNear(BoardCell* cell);

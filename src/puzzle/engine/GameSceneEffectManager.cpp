@@ -20,6 +20,35 @@ void CollectThrowEffect::OnThrowComplete() {
     if (_data) _data->setCurrentcount(_data->currentcount() - 1);
 }
 
+void PlayOnceSceneEffect::Play() {
+    GameSceneEffectBase::Play();
+    _remain = kPlayLength;
+}
+
+void PlayOnceSceneEffect::UpdateMe(float delta) {
+    if (isDone) return;
+    _remain -= delta;
+    if (_remain <= 0.0f) isDone = true;
+}
+
+void ComboToastEffect::Play() {
+    PlayOnceSceneEffect::Play();
+    if (_intCombo <= 2) isDone = true;
+}
+
+void GameSceneEffectManager::AddComboToastEffect(int combocount, bool isenginewaitforit) {
+    if (combocount <= 2) return;
+    auto effect = std::make_unique<ComboToastEffect>(combocount);
+    effect->Play();
+    (isenginewaitforit ? _listEffects : _listIndependentEffects).push_back(std::move(effect));
+}
+
+void GameSceneEffectManager::AddShuffleEffect() {
+    auto effect = std::make_unique<ShuffleEffect>();
+    effect->Play();
+    _listEffects.push_back(std::move(effect));
+}
+
 void GameSceneEffectManager::Update() { Step(rt::Time::deltaTime()); }
 
 void GameSceneEffectManager::Step(float delta) {

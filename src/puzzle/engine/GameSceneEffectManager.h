@@ -40,6 +40,33 @@ private:
     float _remain;
 };
 
+/// A banner that plays its animation once; done when the animation's length has run.
+class PlayOnceSceneEffect : public GameSceneEffectBase {
+public:
+    /// The length of the banners' "PLAY" state.
+    static constexpr float kPlayLength = 1.2f;
+
+    void Play() override;
+    void UpdateMe(float delta) override;
+
+private:
+    float _remain = 0;
+};
+
+/// The combo toast of a turn; a combo of 2 or less shows nothing and is done at once.
+class ComboToastEffect : public PlayOnceSceneEffect {
+public:
+    explicit ComboToastEffect(int combocount) : _intCombo(combocount) {}
+    void Play() override;
+    int combo() const { return _intCombo; }
+
+private:
+    int _intCombo;
+};
+
+/// The banner shown before the board is shuffled.
+class ShuffleEffect : public PlayOnceSceneEffect {};
+
 class GameSceneEffectManager : public Brimlet::SingletonForGameObject<GameSceneEffectManager> {
 public:
     /// Each frame: steps the effects, then disposes of those that are done.
@@ -56,8 +83,16 @@ public:
     void AddLipstickCollectThrow(std::shared_ptr<CollectData> data, rt::Vec3 start, int health);
     void AddHiddenObjectCollectThrow(std::shared_ptr<CollectData> data, rt::Vec3 start, rt::Vec2 size);
 
+    /// The turn's combo toast (none for 2 combos or fewer); the engine waits for it when asked.
+    void AddComboToastEffect(int combocount, bool isenginewaitforit);
+    /// The shuffle banner, always waited for.
+    void AddShuffleEffect();
+
     /// Runs the frame step with `delta` seconds.
     void Step(float delta);
+
+    const std::vector<std::unique_ptr<GameSceneEffectBase>>& effects() const { return _listEffects; }
+    const std::vector<std::unique_ptr<GameSceneEffectBase>>& independentEffects() const { return _listIndependentEffects; }
 
 private:
     void AddCollectThrow(std::shared_ptr<CollectData> data, rt::Vec3 start, float flightTime);

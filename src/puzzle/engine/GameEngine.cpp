@@ -1,0 +1,532 @@
+// The engine's set-up, fixed step, stability tests, state handlers and state entries.
+#include "puzzle/engine/GameEngine.h"
+
+#include "foundation/Debug.h"
+#include "puzzle/engine/Board.h"
+#include "puzzle/engine/BoardCell.h"
+#include "puzzle/engine/BoardUtil.h"
+#include "puzzle/engine/CollectData.h"
+#include "puzzle/engine/GameBoardDisplayManager.h"
+#include "puzzle/engine/GamePlayBalance.h"
+#include "puzzle/engine/GameSceneEffectManager.h"
+#include "puzzle/engine/GameState.h"
+#include "puzzle/engine/HintModule.h"
+#include "puzzle/engine/IngameObjectPoolManager.h"
+#include "puzzle/engine/MatchUtil.h"
+#include "puzzle/engine/ShuffleUtil.h"
+#include "puzzle/engine/GameEngineSkills.h"
+#include "puzzle/pieces/BlockBase.h"
+#include "puzzle/pieces/GameBoardManager.h"
+#include "puzzle/pieces/TileBase.h"
+#include "runtime/Application.h"
+#include "runtime/GameObject.h"
+#include "runtime/Time.h"
+#include "runtime/Transform.h"
+#include "sound/GameSoundManager.h"
+
+namespace {
+
+using State = GameEngine::E_EngineState;
+
+GameState* Gs() { return GameState::Instance(); }
+
+rt::GameObject* FirstChildOrNew(rt::Transform* parent, const char* name) {
+    if (parent->childCount() > 0) return parent->GetChild(0)->gameObject();
+    return rt::GameObject::Create(name, parent);
+}
+
+/// A hidden swap effect, made once and put in the inner-effect layer at every set-up.
+void PlaceSwapEffect(rt::Handle<rt::GameObject>& slot, const char* name) {
+    if (!slot) slot = rt::GameObject::Create(name);
+    slot->SetActive(false);
+    GameBoardDisplayManager::Instance().AddInnerEffect(slot.Get());
+}
+
+}  // namespace
+
+GameEngine::GameEngine() = default;
+GameEngine::~GameEngine() = default;
+
+// ---- set-up -----------------------------------------------------------------------------------
+
+void GameEngine::Init() {
+    InitModules();
+    Clear();
+    InitLevelData();
+    InitGameState();
+    InitBoard();
+    InitCursor();
+    InitDynamivGameState();
+    InitExternalEvents();
+    _enumEngineState = State::STANDBY;
+}
+
+void GameEngine::InitModules() {
+    if (_bInited) return;
+    _bInited = true;
+    _moduleHint = std::make_unique<HintModule>();
+    GameBoardManager::Instance().Init();
+    // The board container is the engine object's first child, the touch layer the container's.
+    rt::GameObject* container = FirstChildOrNew(transform(), "BOARD_CONTAINER");
+    rt::GameObject* touch = FirstChildOrNew(container->transform(), "TOUCH_LAYER");
+    BOARD_CONTAINER = container;
+    TOUCH_LAYER = touch;
+    GameBoardDisplayManager::Instance().SetDisplayHierachy(container);
+    GameBoardDisplayManager::Instance().Init();
+    engineskills::Init();
+    IngameObjectPoolManager::Instance()->Init();
+    GameSoundManager::Instance().Init();
+}
+
+void GameEngine::InitLevelData() { _levelData = Gs()->leveldata; }
+
+void GameEngine::InitGameState() {
+    GameState* state = Gs();
+    state->IsLevelStarted = false;
+    state->isFirstUserturnStarted = false;
+    state->IsItemTurn = false;
+    isCalledAfterStabilized = true;
+    isNeededToCheckSwappable = true;
+    state->SetCurrentMove(_levelData.move + GamePlayBalance::GetMoveBalanceValue(_levelData.gid, nullptr));
+    state->bringdownMax = _levelData.bringdown_max;
+    state->bringdownCountOnBoard = 0;
+    state->SetCurrentRewardCoin(0);
+    state->extraMovePurchaseCount = 0;
+    state->ItemUseCount = 0;
+    state->StartTimeStamp = rt::Time::realtimeSinceStartup();
+    _bSendEvent95 = false;
+    RecordCurrentMoveToGameState();
+}
+
+void GameEngine::InitBoard() {
+    _board = std::make_unique<Board>();
+    _board->SetContainers(BOARD_CONTAINER ? BOARD_CONTAINER->transform() : nullptr,
+                          TOUCH_LAYER ? TOUCH_LAYER->transform() : nullptr);
+    _board->SetMapData(_levelData);
+    _board->Init();
+}
+
+void GameEngine::InitCursor() {
+    if (!_goCursor) _goCursor = rt::GameObject::Create("SELECTOR");
+    _goCursor->transform()->SetLocalScale({1, 1, 1});
+    _goCursor->SetActive(false);
+    GameBoardDisplayManager::Instance().AddOuterEffect(_goCursor.Get());
+    PlaceSwapEffect(SWAP_EFFECT_0, "SWAPEFFECT_GO");
+    PlaceSwapEffect(SWAP_EFFECT_1, "SWAPEFFECT_GO");
+    PlaceSwapEffect(SWAP_EFFECT_BACK_0, "SWAPEFFECT_BACK");
+    PlaceSwapEffect(SWAP_EFFECT_BACK_1, "SWAPEFFECT_BACK");
+    BoardUtil::swapEffects = {SWAP_EFFECT_0, SWAP_EFFECT_1, SWAP_EFFECT_BACK_0, SWAP_EFFECT_BACK_1};
+}
+
+void GameEngine::InitDynamivGameState() {
+    int bubbles = 0, tiles = 0, carpets = 0;
+    for (const auto& cell : _board->GetListBoardCells()) {
+        if (!cell->isUsing) continue;
+        if (cell->block && cell->block->type == E_Blocktype::BUBBLE) ++bubbles;
+        if (cell->tile && cell->tile->type == E_Tiletype::NORMAL) {
+            ++tiles;
+            if (cell->tile->IsCarpeted()) ++carpets;
+        }
+    }
+    for (const auto& target : Gs()->collectTargets) {
+        if (target->targetcolor != -1) continue;
+        int count = -1;
+        if (target->_charCategory == 'B' && target->_intTypeEnum == static_cast<int>(E_Blocktype::BUBBLE)) count = bubbles;
+        if (target->_charCategory == 'Y' && target->_intTypeEnum == static_cast<int>(E_TileLayeredType::CARPET))
+            count = tiles - carpets;
+        if (count < 0) continue;
+        target->currentRealCount = count;
+        target->setCurrentcount(count);
+    }
+}
+
+void GameEngine::InitExternalEvents() {
+    GameState* state = Gs();
+    auto subscribe = [this](rt::Event<>& event, auto handler) {
+        _externalEvents.emplace_back(&event, event.Subscribe(handler));
+    };
+    subscribe(state->ITEM_SELECTED, [this] { OnItemSelected(); });
+    subscribe(state->ITEM_CANCELED, [this] { OnItemCanceled(); });
+    subscribe(state->OPTION_OPENED, [this] {
+        if (_board) _board->SetTouchEnabled(false);
+    });
+    subscribe(state->OPTION_CLOSED, [this] {
+        if (_board) _board->SetTouchEnabled(true);
+    });
+}
+
+void GameEngine::ClearExternalEvents() {
+    for (auto& [event, token] : _externalEvents) event->Unsubscribe(token);
+    _externalEvents.clear();
+}
+
+void GameEngine::Clear() {
+    if (_board) {
+        _board->Destroy();
+        _board.reset();
+    }
+    if (_moduleHint) _moduleHint->Clear();
+    CancelSelect();
+    GameBoardManager::Instance().Clear();
+    GameBoardDisplayManager::Instance().Clear();
+    engineskills::Clear();
+    ClearExternalEvents();
+}
+
+void GameEngine::OnDestroy() {
+    Clear();
+    if (rt::GameObject* cursor = _goCursor.Get()) rt::Destroy(cursor);
+}
+
+void GameEngine::StartLevel() {
+    ShowHideBoard(true);
+    GameState* state = Gs();
+    state->hasGotMoveFromAD = false;
+    state->IsLevelStarted = true;
+    state->playCountInSession += 1;
+    SetStateShowingGravity();
+}
+
+void GameEngine::ShowHideBoard(bool bShow) {
+    if (rt::GameObject* container = BOARD_CONTAINER.Get()) container->SetActive(bShow);
+}
+
+// ---- the fixed step ---------------------------------------------------------------------------
+
+void GameEngine::FixedUpdate() {
+    if (!_board) return;
+    const float delta = rt::Time::fixedDeltaTime();
+    _board->UpdateMe(delta);
+    GameBoardManager::Instance().UpdateMe(delta);
+    engineskills::UpdateEffects(delta);
+    engineskills::UpdateSkills(delta);
+    RunStateHandler(delta);
+}
+
+bool GameEngine::IsBoardStable(float) const {
+    return GameBoardManager::Instance().IsStable() && engineskills::SkillsStable() && engineskills::EffectsStable() &&
+           GameSceneEffectManager::Instance()->IsStable();
+}
+
+bool GameEngine::IsBoardStableToMove() const {
+    return engineskills::SkillsStableToMove() && engineskills::EffectsStable() && GameSceneEffectManager::Instance()->IsStable();
+}
+
+bool GameEngine::CheckLevelClear() const { return Gs()->IsCleared(); }
+
+void GameEngine::RunStateHandler(float delta) {
+    const bool noPopup = !_bPopupOpened;
+    switch (_enumEngineState) {
+        case State::STANDBY:
+        case State::APPLYPOWERUP:
+        case State::END: break;
+        case State::SHOWINGGRAVITY:
+            if (IsBoardStable(delta)) SetStateShowingStartSlide();
+            break;
+        case State::SHOWINGSTARTSLIDE:
+            if (noPopup && IsBoardStable(delta)) SetStatePreDrop();
+            break;
+        case State::PREDROP:
+            if (IsBoardStable(delta)) SetStateTutorial();
+            break;
+        case State::TUTORIAL:
+            if (noPopup && IsBoardStable(delta)) SetStateApplyBooster();
+            break;
+        case State::APPLYBOOSTER:
+            if (IsBoardStable(delta)) SetStateUserTurn();
+            break;
+        case State::USERTURN: UserTurnHandler(delta); break;
+        case State::POSTSWAP:
+            if (IsBoardStableToMove()) SetStateObstacleTurn();
+            break;
+        case State::ITEM:
+            // The hammers join the engine with their item manager; until then no item runs.
+            break;
+        case State::OUTOFMOVE:
+            if (noPopup && IsBoardStable(delta)) {
+                if (Gs()->CurrentMove() >= 1)
+                    SetStateUserTurn();
+                else {
+                    SetStateEnd();
+                    CustomHandleOutOfMoveFailGame();
+                }
+            }
+            break;
+        case State::SHOWINGSHUFFLESLIDE:
+            if (IsBoardStable(delta)) SetStateShuffle();
+            break;
+        case State::SHUFFLE:
+            if (IsBoardStable(delta)) SetStateUserTurn();
+            break;
+        case State::FAKESWAP: SetStateFakeSwapComplete(); break;
+        case State::WAITFORSTABLETOSTARTFINALE:
+            ProcessAfterSwipe(true, false);
+            if (IsBoardStable(delta)) SetStatePreFinale();
+            break;
+        case State::PREFINALE:
+            // The level-clear effect stands finished at once until the HUD plays it.
+            if (noPopup && IsBoardStable(delta)) SetStatePreFinaleComplete();
+            break;
+        case State::FINALE:
+            if (IsBoardStable(delta)) SetStatePostFinale();
+            break;
+        case State::POSTFINALE:
+            if (noPopup && IsBoardStable(delta)) {
+                SetStateEnd();
+                CustomHandleClearGame();
+            }
+            break;
+        case State::OBSTACELTURN:
+            _board->RunObstacle();
+            SetStatePreUserTurnObstacleTurn();
+            break;
+        case State::PREUSERTURNOBSTACLETURN:
+            if (IsBoardStableToMove()) SetStateShowingComboToastEffect();
+            break;
+        case State::SHOWINGCOMBOTOASTEFFECT:
+            if (IsBoardStableToMove()) SetStateApplyBooster();
+            break;
+        case State::SHOWINGNOPOSSIBLEMOVESLIDE:
+            if (noPopup && IsBoardStable(delta)) {
+                SetStateEnd();
+                CustomHandleNoMorePossibleMoveFailGame();
+            }
+            break;
+        case State::SHOWINGQUITPOPUP:
+            if (noPopup && IsBoardStable(delta)) {
+                if (Gs()->isQuitRequested) {
+                    Gs()->isQuitRequested = false;
+                    SetStateEnd();
+                    CustomHandleQuitFailGame();
+                } else {
+                    SetStateUserTurn();
+                }
+            }
+            break;
+        case State::SHOWINGITEMSHOPPOPUP:
+            if (noPopup && IsBoardStable(delta)) {
+                EnableUI(true);
+                SetStateUserTurn();
+            }
+            break;
+    }
+}
+
+void GameEngine::UserTurnHandler(float delta) {
+    SetHintAndShuffle(delta);
+    // Made whatever the idle handling did, even when it has just entered the shuffle slide.
+    if (!isCalledAfterStabilized) return;
+    if (CheckLevelClear())
+        SetStateWaitForStableToStartFinale();
+    else if (Gs()->CurrentMove() < 1)
+        SetStateOutOfMove();
+}
+
+void GameEngine::SetHintAndShuffle(float delta) {
+    fTimePassed += delta;
+    _moduleHint->UpdateMe(delta);
+    if (fTimePassed < 0.5f) return;
+    if (!IsBoardStable(delta)) {
+        fTimePassed = 0;
+        return;
+    }
+    if (isNeededToCheckSwappable && isCalledAfterStabilized) {
+        if (!_moduleHint->SetHint(*_board)) {
+            Brimlet::Debug::LogError("이동 불가 상태");
+            _moduleHint->SetDirty();
+            SetStateShowingShuffleSlide();
+            return;
+        }
+        if (rt::Application::targetFrameRate() != 30) rt::Application::SetTargetFrameRate(30);
+        _moduleHint->StartHint();
+        isNeededToCheckSwappable = false;
+    }
+    if (!Gs()->isFirstUserturnStarted) return;
+    if (!isCalledAfterStabilized && !ProcessAfterSwipe(false, false)) {
+        isNeededToCheckSwappable = true;
+        isCalledAfterStabilized = true;
+    }
+    if (fTimePassed > 5.0f && Gs()->CurrentMove() <= 5) {
+        _board->UpdateGoldbar(rt::Time::fixedDeltaTime());
+        fTimePassed = 0;
+    }
+}
+
+bool GameEngine::ProcessAfterSwipe(bool doNotCallSand, bool) {
+    if (!Gs()->isFirstUserturnStarted) return false;
+    if (_board->RunObstacle()) {
+        fTimePassed = 0;
+        _moduleHint->SetDirty();
+        return true;
+    }
+    if (!doNotCallSand) {
+        _board->RunPreUserTurnObstacles();
+        _board->ResetObstacles();
+        _moduleHint->SetDirty();
+    }
+    return false;
+}
+
+// ---- state entries ----------------------------------------------------------------------------
+
+void GameEngine::SetStateShowingGravity() {
+    _enumEngineState = State::SHOWINGGRAVITY;
+    engineskills::AddShowingGravitySkill(*_board);
+}
+
+void GameEngine::SetStateShowingStartSlide() {
+    _enumEngineState = State::SHOWINGSTARTSLIDE;
+    OpenEnginePopup("PopupIngameStartSlide", &GameEngine::CustomShowStartPopupCompleted);
+}
+
+void GameEngine::SetStatePreDrop() {
+    _enumEngineState = State::PREDROP;
+    _board->CheckPreDrop();
+}
+
+void GameEngine::SetStateTutorial() {
+    _enumEngineState = State::TUTORIAL;
+    if (Gs()->GetTutorialIndex() < 0) {
+        _bPopupOpened = false;
+        return;
+    }
+    OpenEnginePopup("PopupTutorial", &GameEngine::CustomShowTutorialPopupCompleted);
+}
+
+void GameEngine::SetStateApplyBooster() {
+    _enumEngineState = State::APPLYBOOSTER;
+    engineskills::AddApplyExtraMove();
+    GameState* state = Gs();
+    if (state->boosterApplied && state->boosters.empty()) {
+        SetStateUserTurn();
+        return;
+    }
+    engineskills::AddApplyBoosterSkill(*_board);
+}
+
+void GameEngine::SetStateUserTurn(bool) {
+    _enumEngineState = State::USERTURN;
+    EnableUI(true);
+    Gs()->bringdownCollectedAtThisTurn = false;
+    Gs()->IsItemTurn = false;
+}
+
+void GameEngine::SetStatePostSwap() {
+    _enumEngineState = State::POSTSWAP;
+    if (!isCalledAfterStabilized) ProcessAfterSwipe(false, false);
+    Gs()->isFirstUserturnStarted = true;
+    isCalledAfterStabilized = false;
+}
+
+void GameEngine::SetStateOutOfMove() {
+    if (!IsBoardStable(rt::Time::fixedDeltaTime()) || !isCalledAfterStabilized) return;
+    if (CheckLevelClear()) {
+        SetStateWaitForStableToStartFinale();
+        return;
+    }
+    _enumEngineState = State::OUTOFMOVE;
+    OpenEnginePopup("PopupIngameOutOfMoves", &GameEngine::CustomShowOutOfMovePopupCompleted);
+}
+
+void GameEngine::SetStateShowingShuffleSlide() {
+    _enumEngineState = State::SHOWINGSHUFFLESLIDE;
+    GameSceneEffectManager::Instance()->AddShuffleEffect();
+}
+
+void GameEngine::SetStateShuffle() {
+    _enumEngineState = State::SHUFFLE;
+    if (ShuffleUtil::Shuffle(*_board)) return;
+    if (_moduleHint->SetHint(*_board)) {
+        SetStateUserTurn();
+        return;
+    }
+    GameSoundManager::Instance().PlaySFX(E_SoundType::SLIDE_SHUFFLE, 0);
+    SetStateShowingNoPossibleMoveSlide();
+}
+
+void GameEngine::SetStatePreFinale() {
+    _enumEngineState = State::PREFINALE;
+    rt::Application::SetTargetFrameRate(60);
+}
+
+void GameEngine::SetStatePreFinaleComplete() {
+    _enumEngineState = State::FINALE;
+    _bPopupOpened = false;
+}
+
+void GameEngine::SetStatePostFinale() {
+    _enumEngineState = State::POSTFINALE;
+    // The piggy bank and the reward popup stand closed until the HUD shows them.
+    OpenEnginePopup("PopupReward", &GameEngine::CustomShowLevelRewardComplete);
+}
+
+void GameEngine::SetStateShowingComboToastEffect() {
+    _enumEngineState = State::SHOWINGCOMBOTOASTEFFECT;
+    GameState* state = Gs();
+    const bool wait = CheckLevelClear() || state->CurrentMove() == 0;
+    GameSceneEffectManager::Instance()->AddComboToastEffect(state->CurrentCombo(), wait);
+    state->SetCurrentCombo(0);
+    MatchUtil::ResetAutoMatchCount();
+    state->isCountingCombo = false;
+}
+
+void GameEngine::TestSetStateShowingComboToastEffect(int type) {
+    static constexpr int kCombos[] = {3, 5, 8, 12};
+    if (type < 1 || type > 4) return;
+    GameState* state = Gs();
+    state->isCountingCombo = true;
+    state->SetCurrentCombo(kCombos[type - 1]);
+    SetStateShowingComboToastEffect();
+}
+
+void GameEngine::SetStateShowingNoPossibleMoveSlide() {
+    _enumEngineState = State::SHOWINGNOPOSSIBLEMOVESLIDE;
+    Brimlet::Debug::LogError("PopupIngameNoPossibleMoves");
+}
+
+void GameEngine::SetStateShowingQuitPopup() {
+    _enumEngineState = State::SHOWINGQUITPOPUP;
+    Gs()->isQuitRequested = false;
+    OpenEnginePopup("PopupGameQuit", &GameEngine::CustomShowQuitPopupCompleted);
+}
+
+void GameEngine::SetStateShowingItemShopPopup(int) {
+    _enumEngineState = State::SHOWINGITEMSHOPPOPUP;
+    _bPopupOpened = true;
+    CustomShowItemShopPopupCompleted(false, 0);
+}
+
+void GameEngine::OpenEnginePopup(const char* name, void (GameEngine::*onClose)()) {
+    _bPopupOpened = true;
+    Brimlet::Debug::Log(std::string("GameEngine: ") + name);
+    (this->*onClose)();
+}
+
+// ---- ends of the level ------------------------------------------------------------------------
+
+void GameEngine::RequestOpenQuitPopup() {
+    if (_enumEngineState == State::USERTURN && !_bPopupOpened) SetStateShowingQuitPopup();
+}
+
+void GameEngine::RequestOpenItemPopup(int idx) {
+    if (_enumEngineState == State::USERTURN && !_bPopupOpened) SetStateShowingItemShopPopup(idx);
+}
+
+void GameEngine::CustomHandleClearGame() {
+    GamePlayBalance::LevelClear();
+    Brimlet::Debug::Log("GameEngine: level " + std::to_string(_levelData.gid) + " cleared");
+}
+
+void GameEngine::CustomHandleOutOfMoveFailGame() {
+    GamePlayBalance::LevelFailed();
+    _bSendEvent95 = true;
+    LevelFailed("out of moves");
+}
+
+void GameEngine::CustomHandleNoMorePossibleMoveFailGame() { LevelFailed("no possible move"); }
+
+void GameEngine::CustomHandleQuitFailGame() { LevelFailed("quit"); }
+
+void GameEngine::LevelFailed(const char* reason) {
+    Brimlet::Debug::Log("GameEngine: level " + std::to_string(_levelData.gid) + " failed: " + reason);
+}

@@ -1,0 +1,160 @@
+#include "puzzle/engine/HintModule.h"
+
+#include <algorithm>
+
+#include "puzzle/engine/Board.h"
+#include "puzzle/engine/BoardCell.h"
+#include "puzzle/engine/BoardUtil.h"
+#include "puzzle/pieces/BlockBase.h"
+#include "puzzle/pieces/SpecialBlockBase.h"
+
+namespace {
+
+bool IsLineLike(E_Blocktype type) {
+    return type == E_Blocktype::VERTICAL || type == E_Blocktype::HORIZONTAL || type == E_Blocktype::BOMB ||
+           type == E_Blocktype::BOOMERANG;
+}
+
+bool IsSpecialCell(const BoardCell* cell) { return dynamic_cast<const SpecialBlockBase*>(cell->block) != nullptr; }
+
+template <class T>
+bool Contains(const std::vector<T*>& list, const T* item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+}  // namespace
+
+void HintSet::HintOn() {
+    for (BlockBase* block : _listBlocks) block->PlayHintAnimation();
+}
+
+void HintSet::HintOff() {
+    for (BlockBase* block : _listBlocks) block->PlayIdleAnimation();
+}
+
+void HintSet::SetBlocks(std::vector<BlockBase*> blocks, E_MATCHTYPE type) {
+    _listBlocks = std::move(blocks);
+    matchType = type;
+}
+
+void HintSet::SetSingleSpecialBlock(BlockBase* piece) {
+    _listBlocks = {piece};
+    matchType = E_MATCHTYPE::SINGLE_SPECIAL;
+}
+
+void HintSet::SetCombinationSet(BlockBase* first, BlockBase* second) {
+    isCombinationSet = true;
+    _listBlocks = {first, second};
+    const E_Blocktype a = first->type, b = second->type;
+    if (IsLineLike(a) && IsLineLike(b))
+        matchType = E_MATCHTYPE::COMBINATION_DOUBLEBOMB;
+    else if ((IsLineLike(a) && b == E_Blocktype::RAINBOW) || (a == E_Blocktype::RAINBOW && IsLineLike(b)))
+        matchType = E_MATCHTYPE::COMBINATION_WILD_BOMB;
+    else if (a == E_Blocktype::RAINBOW && b == E_Blocktype::RAINBOW)
+        matchType = E_MATCHTYPE::COMBINATION_DOUBLEWILD;
+    else if (a == E_Blocktype::RAINBOW && b == E_Blocktype::NORMAL)
+        matchType = E_MATCHTYPE::COMBINATION_WILD_NORMAL;
+}
+
+bool HintModule::SetHint(Board& board) {
+    if (!_bDirty) return _currentHintSet != nullptr;
+    _bDirty = false;
+    _currentHintSet = GetHint(board);
+    return _currentHintSet != nullptr;
+}
+
+std::shared_ptr<HintSet> HintModule::GetHint(Board& board) {
+    _listHintSets = GetHintSetList(board);
+    return SetCurrentHint(_listHintSets);
+}
+
+std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
+    std::vector<BoardCell*> plain, special;
+    for (const auto& owned : board.GetListBoardCells()) {
+        BoardCell* cell = owned.get();
+        if (!cell->isUsing || !cell->IsTileOccupiable() || !cell->IsUserSwappable()) continue;
+        (IsSpecialCell(cell) ? special : plain).push_back(cell);
+    }
+    std::vector<std::shared_ptr<HintSet>> sets;
+    // Plain moves: every swap of a plain cell with a neighbour that the swap check takes.
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        BoardCell* cell = plain[i];
+        for (BoardCell* near : cell->listNearBoardCell) {
+            const std::vector<BoardCell*> earlier(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(i));
+            if (Contains(earlier, near) || !near->IsTileOccupiable() || (near->block && !near->IsUserSwappable())) continue;
+            if (IsSpecialCell(near) || !BoardUtil::CheckSwapPossible(board, cell, near)) continue;
+            auto set = std::make_shared<HintSet>();
+            std::vector<BlockBase*> blocks{cell->block};
+            if (near->block) blocks.push_back(near->block);
+            set->SetBlocks(std::move(blocks), E_MATCHTYPE::NORMAL);
+            sets.push_back(std::move(set));
+        }
+    }
+    // Special moves: pairs of touching special pieces, else the piece alone.
+    for (std::size_t i = 0; i < special.size(); ++i) {
+        BoardCell* cell = special[i];
+        bool paired = false;
+        for (BoardCell* near : cell->listNearBoardCell) {
+            const std::vector<BoardCell*> earlier(special.begin(), special.begin() + static_cast<std::ptrdiff_t>(i));
+            if (!near->IsUserSwappable() || !IsSpecialCell(near) || Contains(earlier, near)) continue;
+            auto set = std::make_shared<HintSet>();
+            set->SetCombinationSet(cell->block, near->block);
+            sets.push_back(std::move(set));
+            paired = true;
+        }
+        if (!paired) {
+            auto set = std::make_shared<HintSet>();
+            set->SetSingleSpecialBlock(cell->block);
+            sets.push_back(std::move(set));
+        }
+    }
+    return sets;
+}
+
+std::shared_ptr<HintSet> HintModule::SetCurrentHint(const std::vector<std::shared_ptr<HintSet>>& sets) {
+    std::shared_ptr<HintSet> best;
+    for (const auto& set : sets)
+        if (!best || set->matchType < best->matchType) best = set;
+    return best;
+}
+
+void HintModule::StartHint() {
+    _bPlaying = true;
+    _fTimer = _fDelay;
+}
+
+void HintModule::StopHint() {
+    _bPlaying = false;
+    if (_bHintOn) HintOff();
+}
+
+void HintModule::SetDirty() {
+    _bDirty = true;
+    Clear();
+}
+
+void HintModule::Clear() {
+    _bDirty = true;
+    _bPlaying = false;
+    if (_bHintOn) HintOff();
+    _listHintSets.clear();
+    _currentHintSet.reset();
+}
+
+void HintModule::UpdateMe(float delta) {
+    if (!_bPlaying || _bHintOn) return;
+    _fTimer -= delta;
+    if (_fTimer <= 0) HintOn();
+}
+
+void HintModule::HintOn() {
+    if (_bHintOn || !_currentHintSet) return;
+    _bHintOn = true;
+    _currentHintSet->HintOn();
+}
+
+void HintModule::HintOff() {
+    if (!_bHintOn) return;
+    _bHintOn = false;
+    if (_currentHintSet) _currentHintSet->HintOff();
+}

@@ -1,0 +1,57 @@
+// The hint module: whether the board has any move left, and which move to show an idle player
+// once the delay has run. The search keeps the best-ranked move; the board's changes make it dirty.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "puzzle/engine/MatchInfo.h"
+
+class Board;
+class BlockBase;
+
+/// One move to show: the blocks that play the hint animation.
+class HintSet {
+public:
+    void HintOn();
+    void HintOff();
+    void SetBlocks(std::vector<BlockBase*> blocks, E_MATCHTYPE type);
+    void SetSingleSpecialBlock(BlockBase* piece);
+    void SetCombinationSet(BlockBase* first, BlockBase* second);
+
+    bool isCombinationSet = false;
+    E_MATCHTYPE matchType = E_MATCHTYPE::NORMAL;
+    std::vector<BlockBase*> _listBlocks;
+};
+
+class HintModule {
+public:
+    /// Searches again only when dirty; true when there is a move to show.
+    bool SetHint(Board& board);
+    std::shared_ptr<HintSet> GetHint(Board& board);
+    std::vector<std::shared_ptr<HintSet>> GetHintSetList(Board& board);
+    std::shared_ptr<HintSet> SetCurrentHint(const std::vector<std::shared_ptr<HintSet>>& sets);
+    void StartHint();
+    void StopHint();
+    void SetDirty();
+    void Clear();
+    /// The delay before the hint shows, stepped in the user turn.
+    void UpdateMe(float delta);
+    void HintOn();
+    void HintOff();
+    void Destroy() {}
+
+    bool dirty() const { return _bDirty; }
+    bool playing() const { return _bPlaying; }
+    bool hintOn() const { return _bHintOn; }
+    const HintSet* current() const { return _currentHintSet.get(); }
+
+private:
+    float _fDelay = 2;
+    float _fTimer = 0;
+    bool _bDirty = true;
+    bool _bPlaying = false;
+    bool _bHintOn = false;
+    std::vector<std::shared_ptr<HintSet>> _listHintSets;
+    std::shared_ptr<HintSet> _currentHintSet;
+};

@@ -1,0 +1,3 @@
+#include "puzzle/engine/ShuffleUtil.h"
+
+bool ShuffleUtil::Shuffle(Board&) { return false; }

@@ -1,0 +1,222 @@
+// The engine's state machine stepped by the game loop: the opening, the turn cycle after a
+// matching swap, a fake swap, the turn flags that hold back the clear and out-of-moves tests,
+// the idle timer, the combo toast, the booster step of every turn and the shuffle path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "BoardTestSupport.h"
+#include "puzzle/engine/GameEngine.h"
+#include "puzzle/engine/GameSceneEffectManager.h"
+#include "puzzle/engine/HintModule.h"
+
+using boardtest::BoardFixture;
+using State = GameEngine::E_EngineState;
+
+namespace {
+
+// No ready match; swapping the two right cells of the bottom row lines up three 1s.
+const std::vector<std::string> kBoard = {"3456", "4565", "1121"};
+
+}  // namespace
+
+class GameEngineTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        engine = root->AddComponent<GameEngine>();
+    }
+
+    void TearDown() override {
+        engine->Clear();
+        BoardFixture::TearDown();
+    }
+
+    /// Sets up the level and runs the opening until the player may move.
+    void Start(const std::vector<std::string>& rows, int moves, const std::string& condition = "BA.C1:99") {
+        GameState* state = GameState::Instance();
+        state->leveldata.gid = 100;
+        state->leveldata.move = moves;
+        state->leveldata.board_rawdata = boardtest::BoardString(rows);
+        state->leveldata.clear_rawcondition = condition;
+        state->collectTargets = state->leveldata.GetCollectData();
+        engine->Init();
+        engine->StartLevel();
+        Run(20, State::USERTURN);
+        ASSERT_EQ(engine->state(), State::USERTURN);
+    }
+
+    /// One fixed step per frame until `until` is entered (or `limit` steps); the states seen.
+    std::vector<State> Run(int limit, std::optional<State> until = std::nullopt) {
+        std::vector<State> trace{engine->state()};
+        for (int i = 0; i < limit && engine->state() != until; ++i) {
+            AdvanceFrames(1);
+            if (engine->state() != trace.back()) trace.push_back(engine->state());
+        }
+        return trace;
+    }
+
+    static bool Saw(const std::vector<State>& trace, State state) {
+        return std::find(trace.begin(), trace.end(), state) != trace.end();
+    }
+
+    BoardCell* At(int col, int row) const { return engine->board()->getBoardCellByPos(col, row); }
+
+    GameEngine* engine = nullptr;
+};
+
+TEST_F(GameEngineTest, OpeningRunsToTheUserTurn) {
+    GameState* state = GameState::Instance();
+    state->leveldata.move = 7;
+    state->leveldata.board_rawdata = boardtest::BoardString(kBoard);
+    state->leveldata.clear_rawcondition = "BA.C1:99";
+    state->collectTargets = state->leveldata.GetCollectData();
+    engine->Init();
+    EXPECT_EQ(engine->state(), State::STANDBY);
+    EXPECT_EQ(state->CurrentMove(), 7);
+    EXPECT_EQ(state->RemainMove, 7);
+    engine->StartLevel();
+    EXPECT_TRUE(state->IsLevelStarted);
+    EXPECT_EQ(Run(20, State::USERTURN), (std::vector<State>{State::SHOWINGGRAVITY, State::SHOWINGSTARTSLIDE, State::PREDROP,
+                                                            State::TUTORIAL, State::APPLYBOOSTER, State::USERTURN}));
+    // A restart builds a fresh board in place of the old one.
+    engine->Init();
+    EXPECT_EQ(engine->state(), State::STANDBY);
+    EXPECT_EQ(engine->board()->getBoardCellByPos(0, 0)->block->color, 1);
+}
+
+TEST_F(GameEngineTest, MatchingSwapRunsTheTurnCycleAndUsesAMove) {
+    Start(kBoard, 5);
+    engine->HandleSwap(At(3, 0), At(2, 0));
+    EXPECT_EQ(engine->state(), State::POSTSWAP);
+    EXPECT_TRUE(GameState::Instance()->isFirstUserturnStarted);
+    EXPECT_FALSE(engine->isCalledAfterStabilized);
+    EXPECT_EQ(GameState::Instance()->CurrentMove(), 4);
+    EXPECT_EQ(GameState::Instance()->RemainMove, 4);
+    AdvanceFrames(1);
+    // Stable to move is enough to leave the post-swap state: the blocks are still swapping.
+    EXPECT_EQ(engine->state(), State::OBSTACELTURN);
+    EXPECT_FALSE(engine->IsBoardStable(0.02f));
+    EXPECT_EQ(Run(10, State::USERTURN),
+              (std::vector<State>{State::OBSTACELTURN, State::PREUSERTURNOBSTACLETURN, State::SHOWINGCOMBOTOASTEFFECT,
+                                  State::USERTURN}));
+    EXPECT_FALSE(GameState::Instance()->isCountingCombo);
+    // The after-turn processing runs once the board has rested half a second.
+    Run(200);
+    EXPECT_TRUE(engine->isCalledAfterStabilized);
+    EXPECT_TRUE(engine->IsBoardStable(0.02f));
+    EXPECT_EQ(At(0, 0)->block->color, 4);
+    EXPECT_EQ(engine->state(), State::USERTURN);
+}
+
+TEST_F(GameEngineTest, SwapWithoutAMatchGoesBackAndCostsNoMove) {
+    Start(kBoard, 5);
+    BlockBase* a = At(0, 2)->block;
+    engine->HandleSwap(At(0, 2), At(1, 2));
+    EXPECT_EQ(engine->state(), State::FAKESWAP);
+    const std::vector<State> trace = Run(60);
+    EXPECT_EQ(trace, (std::vector<State>{State::FAKESWAP, State::USERTURN}));
+    EXPECT_EQ(GameState::Instance()->CurrentMove(), 5);
+    EXPECT_EQ(At(0, 2)->block, a);
+    EXPECT_TRUE(engine->isCalledAfterStabilized);
+    EXPECT_FALSE(GameState::Instance()->isFirstUserturnStarted);
+}
+
+TEST_F(GameEngineTest, OutOfMovesWaitsForTheAfterTurnProcessingOnARestingBoard) {
+    Start(kBoard, 1);
+    engine->HandleSwap(At(3, 0), At(2, 0));
+    Run(10, State::USERTURN);
+    ASSERT_EQ(engine->state(), State::USERTURN);
+    // Back in the user turn with no move left while the blocks still fall: no test yet. The
+    // test waits for the idle timer's half second and a board at rest.
+    int steps = 0;
+    bool stable = false;
+    for (; steps < 200 && engine->state() == State::USERTURN; ++steps) {
+        EXPECT_FALSE(stable && engine->isCalledAfterStabilized) << steps;
+        AdvanceFrames(1);
+        stable = engine->IsBoardStable(0.02f);
+    }
+    EXPECT_GE(steps, 25);
+    EXPECT_TRUE(stable);
+    EXPECT_TRUE(engine->isCalledAfterStabilized);
+    // The offer closes without moves, so the level ends.
+    EXPECT_EQ(Run(5, State::END), (std::vector<State>{State::OUTOFMOVE, State::END}));
+}
+
+TEST_F(GameEngineTest, ClearedOnTheLastMoveGoesToTheFinaleNotOutOfMoves) {
+    Start(kBoard, 1, "BA.C1:3");
+    engine->HandleSwap(At(3, 0), At(2, 0));
+    const std::vector<State> trace = Run(400, State::END);
+    EXPECT_FALSE(Saw(trace, State::OUTOFMOVE));
+    const std::vector<State> ending{State::WAITFORSTABLETOSTARTFINALE, State::PREFINALE, State::FINALE, State::POSTFINALE,
+                                    State::END};
+    ASSERT_GE(trace.size(), ending.size());
+    EXPECT_TRUE(std::equal(ending.begin(), ending.end(), trace.end() - static_cast<std::ptrdiff_t>(ending.size())));
+}
+
+TEST_F(GameEngineTest, ComboToastAtTheEndOfTheTurnAndTheCounterReset) {
+    struct Case {
+        int type;
+        int moves;
+        std::size_t waited, independent;
+    } cases[] = {{1, 5, 0, 1}, {4, 0, 1, 0}};
+    Start(kBoard, 5);
+    GameSceneEffectManager* effects = GameSceneEffectManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        GameState::Instance()->SetCurrentMove(c.moves);
+        engine->TestSetStateShowingComboToastEffect(c.type);
+        EXPECT_EQ(GameState::Instance()->CurrentCombo(), 0);
+        EXPECT_FALSE(GameState::Instance()->isCountingCombo);
+        EXPECT_EQ(effects->effects().size(), c.waited);
+        EXPECT_EQ(effects->independentEffects().size(), c.independent);
+        Advance(2);
+        EXPECT_TRUE(effects->effects().empty() && effects->independentEffects().empty());
+    }
+    // Two combos show nothing.
+    GameState::Instance()->isCountingCombo = true;
+    GameState::Instance()->SetCurrentCombo(2);
+    engine->SetStateShowingComboToastEffect();
+    EXPECT_TRUE(effects->effects().empty() && effects->independentEffects().empty());
+    EXPECT_EQ(GameState::Instance()->CurrentCombo(), 0);
+}
+
+TEST_F(GameEngineTest, BoostersThatFoundNoPlaceAreOfferedAgainEveryTurn) {
+    Start(kBoard, 5);
+    GameState::Instance()->boosters = {E_Blocktype::BOMB};
+    engine->HandleSwap(At(3, 0), At(2, 0));
+    EXPECT_TRUE(Saw(Run(20, State::USERTURN), State::APPLYBOOSTER));
+    Run(100);
+    GameState::Instance()->boosters.clear();
+    // Three 5s in the middle row.
+    engine->HandleSwap(At(1, 0), At(1, 1));
+    ASSERT_EQ(engine->state(), State::POSTSWAP);
+    EXPECT_FALSE(Saw(Run(20, State::USERTURN), State::APPLYBOOSTER));
+}
+
+TEST_F(GameEngineTest, IdleTimerStepsTheGoldBarsOnlyWithFiveMovesOrFewer) {
+    for (int moves : {6, 7}) {
+        SCOPED_TRACE(moves);
+        Start(kBoard, moves);
+        engine->HandleSwap(At(3, 0), At(2, 0));
+        Run(500);
+        // Rested long past the five seconds: with five moves left the timer restarted, else it runs on.
+        EXPECT_EQ(engine->fTimePassed > 5.0f, moves == 7);
+    }
+}
+
+TEST_F(GameEngineTest, NoPossibleMoveShowsTheShuffleBannerAndEndsTheLevel) {
+    GameState* state = GameState::Instance();
+    state->leveldata.move = 5;
+    state->leveldata.board_rawdata = boardtest::BoardString({"123", "456"});
+    state->leveldata.clear_rawcondition = "BA.C1:99";
+    state->collectTargets = state->leveldata.GetCollectData();
+    engine->Init();
+    engine->StartLevel();
+    const std::vector<State> trace = Run(200, State::END);
+    const std::vector<State> ending{State::USERTURN, State::SHOWINGSHUFFLESLIDE, State::SHOWINGNOPOSSIBLEMOVESLIDE, State::END};
+    ASSERT_GE(trace.size(), ending.size());
+    EXPECT_TRUE(std::equal(ending.begin(), ending.end(), trace.end() - static_cast<std::ptrdiff_t>(ending.size())));
+    EXPECT_TRUE(std::any_of(problems().begin(), problems().end(),
+                            [](const std::string& p) { return p.find("이동 불가 상태") != std::string::npos; }));
+}
