@@ -1,0 +1,64 @@
+// Set-up of the skills that end in their first update: each keeps what its callers hand it.
+#include "puzzle/engine/GameState.h"
+#include "puzzle/pieces/BlockBase.h"
+#include "puzzle/pieces/ObstacleBlocks.h"
+#include "puzzle/pieces/SpecialBlockBase.h"
+#include "puzzle/skills/BringDownColorBombSkill.h"
+#include "puzzle/skills/ColorBombProjectile.h"
+#include "puzzle/skills/SkillApplyBooster.h"
+#include "puzzle/skills/SkillNewBoomerang.h"
+#include "puzzle/skills/SkillNormalPlane.h"
+#include "puzzle/skills/SkillRainbow3.h"
+#include "puzzle/skills/SkillTwoByTwoCombinationBoomerang.h"
+#include "puzzle/skills/SkillWildCombinationProjectile.h"
+
+void SkillRainbow3::SetSkill(BoardCell* origin_, RainbowBlock* block_, bool iscarpet_) {
+    _origin = origin_;
+    _block = WeakBlock(block_);
+    IsCarpet = iscarpet_;
+}
+
+void SkillRainbow3::Act() {
+    // The rainbow piece stays held until its skill lets it go.
+    if (auto block = _block.lock()) static_cast<RainbowBlock&>(*block).SetDone();
+}
+
+void SkillWildCombinationProjectile::SetSkill(rt::Vec2 origin_, BlockBase* target_, E_Blocktype specialtype,
+                                              bool iscarpet_) {
+    _origin = origin_;
+    _target = WeakBlock(target_);
+    _specialType = specialtype;
+    IsCarpet = iscarpet_;
+}
+
+void ColorBombProjectile::SetSkill(rt::Vec2 origin_, BlockBase* target_, E_Blocktype type_, int color_) {
+    _origin = origin_;
+    _target = WeakBlock(target_);
+    _type = type_;
+    _color = color_;
+}
+
+void BringDownColorBombSkill::SetSkill(BoardCell* origin_, BringdownBlock* block_) {
+    _origin = origin_;
+    _block = WeakBlock(block_);
+}
+
+void SkillTwoByTwoCombinationBoomerang::SetSkill(BoardCell* origin_, E_Blocktype combinedtype_, bool iscarpet_) {
+    _origin = origin_;
+    _combinedType = combinedtype_;
+    IsCarpet = iscarpet_;
+}
+
+void SkillNewBoomerang::SetSkill(BoardCell* origin_, bool afterblow, bool iscarpet_) {
+    _origin = origin_;
+    _bAfterBlow = afterblow;
+    IsCarpet = iscarpet_;
+}
+
+void SkillNormalPlane::SetSkill(BoardCell* origin_, bool iscarpet_, bool noeffect_) {
+    _origin = origin_;
+    _bNoEffect = noeffect_;
+    IsCarpet = iscarpet_;
+}
+
+void SkillApplyBooster::Act() { GameState::Instance()->boosterApplied = true; }

@@ -1,0 +1,9 @@
+// Two swapped rainbows. This form ends in its first update and collects both pieces.
+#pragma once
+
+#include "puzzle/skills/GameSkillInstant.h"
+
+class SkillDoubleWildCombination : public GameSkillPairInstant {
+public:
+    using GameSkillPairInstant::GameSkillPairInstant;
+};

@@ -1,0 +1,10 @@
+// A boomerang swapped with another special piece. This form ends in its first update and
+// collects both pieces.
+#pragma once
+
+#include "puzzle/skills/GameSkillInstant.h"
+
+class SkillTwoByTwoOtherCombination : public GameSkillPairInstant {
+public:
+    using GameSkillPairInstant::GameSkillPairInstant;
+};
