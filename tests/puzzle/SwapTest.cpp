@@ -4,6 +4,7 @@
 
 #include "BoardTestSupport.h"
 #include "puzzle/engine/BoardUtil.h"
+#include "puzzle/engine/HintModule.h"
 
 using boardtest::BoardFixture;
 
@@ -15,6 +16,7 @@ struct Snapshot {
     BoardCell* lastboardcell;
     float x, y, z;
     E_BlockState state;
+    rt::Vec3 skin;
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -26,8 +28,9 @@ protected:
         std::vector<Snapshot> out;
         for (const auto& cell : board->GetListBoardCells()) {
             BlockBase* b = cell->block;
-            out.push_back(b ? Snapshot{b, b->boardcell, b->lastboardcell, b->x(), b->y(), b->z(), b->GetState()}
-                            : Snapshot{nullptr, nullptr, nullptr, 0, 0, 0, E_BlockState::STABLE});
+            const rt::Vec3 skin = b && b->Skin() ? b->Skin()->transform()->localPosition() : rt::Vec3{};
+            out.push_back(b ? Snapshot{b, b->boardcell, b->lastboardcell, b->x(), b->y(), b->z(), b->GetState(), skin}
+                            : Snapshot{nullptr, nullptr, nullptr, 0, 0, 0, E_BlockState::STABLE, skin});
         }
         return out;
     }
@@ -66,13 +69,21 @@ TEST_F(SwapTest, WhichSwapsAreReal) {
 }
 
 TEST_F(SwapTest, SwapCheckLeavesTheBoardAsItWas) {
-    Build({"3453", "1121"});
+    Build({"3#53", "1121"});
     // A block drawn off its row's depth keeps that depth too.
     Cell(3, 0)->block->z(-7);
+    int raised = 0;
+    GameState* state = GameState::Instance();
+    for (rt::Event<>* event : {&state->MOVE_CHANGED, &state->COMBO_CHANGED, &state->REWARDCOIN_CHANGED})
+        event->Subscribe([&raised] { ++raised; });
     const std::vector<Snapshot> before = Take();
     EXPECT_TRUE(BoardUtil::CheckSwapPossible(*board, Cell(2, 0), Cell(3, 0)));
     EXPECT_FALSE(BoardUtil::CheckSwapPossible(*board, Cell(0, 1), Cell(1, 1)));
+    // The hint search tries every swap of the board, into the empty cell too.
+    HintModule hints;
+    EXPECT_TRUE(hints.SetHint(*board));
     EXPECT_TRUE(Take() == before);
+    EXPECT_EQ(raised, 0);
     EXPECT_TRUE(board->swapQueue().empty());
     EXPECT_TRUE(board->dropQueue().empty());
     EXPECT_TRUE(board->emptyQueue().empty());
