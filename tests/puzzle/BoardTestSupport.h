@@ -18,6 +18,8 @@
 #include "puzzle/engine/IngameObjectPoolManager.h"
 #include "puzzle/pieces/BlockBase.h"
 #include "puzzle/pieces/GameBoardManager.h"
+#include "puzzle/skills/GameEffectManager.h"
+#include "puzzle/skills/GameSkillManager.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/animation/SkeletonAnimation.h"
@@ -68,6 +70,10 @@ protected:
         clock().SetFrameRate(50);
         GameBoardManager::NewInstance();
         GameBoardDisplayManager::NewInstance();
+        GameSkillManager::NewInstance();
+        GameSkillManager::Instance().Init();
+        GameEffectManager::NewInstance();
+        GameEffectManager::Instance().Init();
         std::vector<Brimlet::Template> templates;
         for (const char* name : {"NORMAL_SPINE", "BOMB_SPINE", "WILD_SPINE", "TILE", "PIPE", "JELLY", "SAND", "CARPET", "HIDDEN",
                                  "ICE", "ROPE", "BRINGDOWN", "REDPOP", "YELLOWPOP", "GREENPOP", "BLUEPOP", "PURPLEPOP", "PINKPOP"}) {
@@ -115,18 +121,24 @@ protected:
         return *board;
     }
 
-    /// The level's end as the engine does it: the board, then the factory, then the layers.
+    /// The level's end as the engine does it: the board, the factory, the layers, the effects,
+    /// then the skills.
     void TearDownBoard() {
         board->Destroy();
         GameBoardManager::Instance().Clear();
         GameBoardDisplayManager::Instance().Clear();
+        GameEffectManager::Instance().Clear();
+        GameSkillManager::Instance().Clear();
         board.reset();
     }
 
-    /// One fixed step of the puzzle: the board, then every board object.
+    /// One fixed step of the puzzle as the engine makes it, without the engine's state: the
+    /// board, every board object, the board effects, then the skills.
     void Tick() {
         board->UpdateMe(kStep);
         GameBoardManager::Instance().UpdateMe(kStep);
+        GameEffectManager::Instance().UpdateMe(kStep);
+        GameSkillManager::Instance().UpdateMe(kStep);
     }
 
     BoardCell* Cell(int col, int row) const { return board->getBoardCellByPos(col, row); }

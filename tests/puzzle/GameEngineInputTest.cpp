@@ -110,6 +110,13 @@ TEST_F(GameEngineInputTest, TapOnAPieceThatFiresOnATapPopsItAndUsesAMove) {
     EXPECT_EQ(piece->GetState(), E_BlockState::POPPING);
     EXPECT_EQ(engine->selectedCell(), nullptr);
     EXPECT_EQ(Moves(), 4);
+    // Its line removal, north and south, sweeps the column.
+    EXPECT_EQ(GameSkillManager::Instance().skills().size(), 2u);
+    for (int i = 0; i < 100 && !engine->IsBoardStable(0.02f); ++i) AdvanceFrames(1);
+    int left = 0;
+    for (const auto& cell : engine->board()->GetListBoardCells()) left += cell->block ? 1 : 0;
+    EXPECT_EQ(left, 4);
+    EXPECT_EQ(At(1, 1)->block, nullptr);
 }
 
 TEST_F(GameEngineInputTest, PairsOfSpecialPiecesAreRecognised) {
@@ -128,6 +135,7 @@ TEST_F(GameEngineInputTest, PairsOfSpecialPiecesAreRecognised) {
         SCOPED_TRACE(c.name);
         Start(c.rows);
         EXPECT_EQ(engine->CheckCombineSwap(At(0, 0), At(1, 0)), c.pair);
+        EXPECT_EQ(GameSkillManager::Instance().skills().size(), c.pair ? 1u : 0u);
     }
     // A rainbow swapped with a plain piece is a real swap without a match.
     Start({"W23"});

@@ -117,9 +117,16 @@ TEST_F(SwapTest, RainbowTakesItsPartnersColourAndThePartnerStaysQuiet) {
     EXPECT_EQ(rainbow->color, 3);
     EXPECT_TRUE(plain->IsFurtherActionPrevented);
     EXPECT_EQ(Cell(1, 0)->block, rainbow);
-    for (int i = 0; i < 40; ++i) Tick();
-    // The rainbow is held by its skill; the plain block reported nothing.
+    // Up to the landing without the skills' step: the rainbow is held by the skill it fired.
+    for (int i = 0; i < 40 && rainbow->GetState() != E_BlockState::HOLDINGBYSKILL; ++i) {
+        board->UpdateMe(kStep);
+        GameBoardManager::Instance().UpdateMe(kStep);
+    }
     EXPECT_EQ(rainbow->GetState(), E_BlockState::HOLDINGBYSKILL);
+    EXPECT_EQ(GameSkillManager::Instance().skills().size(), 1u);
+    for (int i = 0; i < 40; ++i) Tick();
+    // The skill let the rainbow go; the plain block reported nothing.
+    EXPECT_EQ(Cell(1, 0)->block, nullptr);
     EXPECT_EQ(Cell(0, 0)->block, plain);
     EXPECT_TRUE(plain->IsStableState());
 }

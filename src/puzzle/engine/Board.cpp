@@ -13,6 +13,7 @@
 #include "puzzle/pieces/BlockBase.h"
 #include "puzzle/pieces/SpecialBlockBase.h"
 #include "puzzle/pieces/TileBase.h"
+#include "puzzle/skills/GameSkillManager.h"
 #include "runtime/Transform.h"
 
 namespace {
@@ -278,8 +279,9 @@ void Board::OnPoppedBySkill(BoardCell* cell) {
         if (near->block) near->block->SetAffectedByPoppedBySkill();
 }
 
-// The skills of the special pieces join the board with the skill manager.
-void Board::OnSpecialPop(BoardCell*, BlockBase*) {}
+void Board::OnSpecialPop(BoardCell* cell, BlockBase* block) {
+    GameSkillManager::Instance().AddSpecialPopSkill(this, cell, block);
+}
 
 void Board::OnBlockLayeredRemoved(BoardCell*, BlockLayeredBase*) {}
 

@@ -14,10 +14,11 @@
 #include "puzzle/engine/IngameObjectPoolManager.h"
 #include "puzzle/engine/MatchUtil.h"
 #include "puzzle/engine/ShuffleUtil.h"
-#include "puzzle/engine/GameEngineSkills.h"
 #include "puzzle/pieces/BlockBase.h"
 #include "puzzle/pieces/GameBoardManager.h"
 #include "puzzle/pieces/TileBase.h"
+#include "puzzle/skills/GameEffectManager.h"
+#include "puzzle/skills/GameSkillManager.h"
 #include "runtime/Application.h"
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
@@ -73,7 +74,8 @@ void GameEngine::InitModules() {
     TOUCH_LAYER = touch;
     GameBoardDisplayManager::Instance().SetDisplayHierachy(container);
     GameBoardDisplayManager::Instance().Init();
-    engineskills::Init();
+    GameEffectManager::Instance().Init();
+    GameSkillManager::Instance().Init();
     IngameObjectPoolManager::Instance()->Init();
     GameSoundManager::Instance().Init();
 }
@@ -169,7 +171,8 @@ void GameEngine::Clear() {
     CancelSelect();
     GameBoardManager::Instance().Clear();
     GameBoardDisplayManager::Instance().Clear();
-    engineskills::Clear();
+    GameEffectManager::Instance().Clear();
+    GameSkillManager::Instance().Clear();
     ClearExternalEvents();
 }
 
@@ -198,18 +201,19 @@ void GameEngine::FixedUpdate() {
     const float delta = rt::Time::fixedDeltaTime();
     _board->UpdateMe(delta);
     GameBoardManager::Instance().UpdateMe(delta);
-    engineskills::UpdateEffects(delta);
-    engineskills::UpdateSkills(delta);
+    GameEffectManager::Instance().UpdateMe(delta);
+    GameSkillManager::Instance().UpdateMe(delta);
     RunStateHandler(delta);
 }
 
 bool GameEngine::IsBoardStable(float) const {
-    return GameBoardManager::Instance().IsStable() && engineskills::SkillsStable() && engineskills::EffectsStable() &&
-           GameSceneEffectManager::Instance()->IsStable();
+    return GameBoardManager::Instance().IsStable() && GameSkillManager::Instance().IsStable() &&
+           GameEffectManager::Instance().IsStable() && GameSceneEffectManager::Instance()->IsStable();
 }
 
 bool GameEngine::IsBoardStableToMove() const {
-    return engineskills::SkillsStableToMove() && engineskills::EffectsStable() && GameSceneEffectManager::Instance()->IsStable();
+    return GameSkillManager::Instance().IsStableToMove() && GameEffectManager::Instance().IsStable() &&
+           GameSceneEffectManager::Instance()->IsStable();
 }
 
 bool GameEngine::CheckLevelClear() const { return Gs()->IsCleared(); }
@@ -371,7 +375,7 @@ bool GameEngine::ProcessAfterSwipe(bool doNotCallSand, bool) {
 
 void GameEngine::SetStateShowingGravity() {
     _enumEngineState = State::SHOWINGGRAVITY;
-    engineskills::AddShowingGravitySkill(*_board);
+    GameSkillManager::Instance().AddShowingGravitySkill(_board.get());
 }
 
 void GameEngine::SetStateShowingStartSlide() {
@@ -395,13 +399,13 @@ void GameEngine::SetStateTutorial() {
 
 void GameEngine::SetStateApplyBooster() {
     _enumEngineState = State::APPLYBOOSTER;
-    engineskills::AddApplyExtraMove();
+    GameSkillManager::Instance().AddApplyExtraMove();
     GameState* state = Gs();
     if (state->boosterApplied && state->boosters.empty()) {
         SetStateUserTurn();
         return;
     }
-    engineskills::AddApplyBoosterSkill(*_board);
+    GameSkillManager::Instance().AddApplyBoosterSkill(_board.get());
 }
 
 void GameEngine::SetStateUserTurn(bool) {

@@ -2,18 +2,16 @@
 // three outcomes of a swap (a pair of special pieces, a real swap, a swap there and back).
 #include <charconv>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardCell.h"
 #include "puzzle/engine/BoardUtil.h"
 #include "puzzle/engine/GameEngine.h"
-#include "puzzle/engine/GameEngineSkills.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/HintModule.h"
 #include "puzzle/pieces/BlockBase.h"
-#include "puzzle/pieces/SpecialBlockBase.h"
+#include "puzzle/skills/GameSkillManager.h"
 #include "runtime/Application.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
@@ -26,23 +24,9 @@ namespace {
 
 using State = GameEngine::E_EngineState;
 
-bool IsKind(const BlockBase* block, E_Blocktype type) { return block->type == type; }
-
-bool IsLinePiece(const BlockBase* block) {
-    return IsKind(block, E_Blocktype::VERTICAL) || IsKind(block, E_Blocktype::HORIZONTAL);
-}
-
-/// Both cells hold special pieces that the player may swap: the pairs that may combine.
-bool IsSpecialPair(const BoardCell* first, const BoardCell* second) {
-    if (!first || !second || !first->block || !second->block) return false;
-    const auto* a = dynamic_cast<const SpecialBlockBase*>(first->block);
-    const auto* b = dynamic_cast<const SpecialBlockBase*>(second->block);
-    if (!a || !b || IsKind(a, E_Blocktype::NORMAL) || IsKind(b, E_Blocktype::NORMAL)) return false;
-    return first->IsUserSwappable() && second->IsUserSwappable();
-}
-
-bool EitherIs(const BoardCell* first, const BoardCell* second, E_Blocktype type) {
-    return IsKind(first->block, type) || IsKind(second->block, type);
+bool IsCombination(const BoardCell* first, const BoardCell* second, E_SkillCombination one, E_SkillCombination two) {
+    const E_SkillCombination found = GameSkillManager::FindCombination(first, second);
+    return found == one || found == two;
 }
 
 }  // namespace
@@ -76,7 +60,7 @@ void GameEngine::OnUpdateInputMobile() {
 
 bool GameEngine::IsAbleToMoveBlock() const {
     const GameState* state = GameState::Instance();
-    return state->CurrentMove() >= 1 && engineskills::SkillsStableToMove() && !(state->IsBoardFreeze > 0) &&
+    return state->CurrentMove() >= 1 && GameSkillManager::Instance().IsStableToMove() && !(state->IsBoardFreeze > 0) &&
            !state->IsCleared();
 }
 
@@ -151,33 +135,16 @@ void GameEngine::HandleSwap(BoardCell* source, BoardCell* target) {
 }
 
 bool GameEngine::CheckCombineSwap(BoardCell* first, BoardCell* second) {
-    if (!IsSpecialPair(first, second)) return false;
-    BlockBase* master = first->block;
-    BlockBase* slave = second->block;
-    auto both = [&](E_Blocktype type) { return IsKind(master, type) && IsKind(slave, type); };
-    std::optional<engineskills::Pair> pair;
-    if (both(E_Blocktype::RAINBOW))
-        pair = engineskills::Pair::DoubleWild;
-    else if (EitherIs(first, second, E_Blocktype::RAINBOW))
-        pair = engineskills::Pair::Wild;
-    else if (CheckCombineBoomerangBase(first, second))
-        pair = both(E_Blocktype::BOOMERANG) ? engineskills::Pair::DoubleTwoByTwo : engineskills::Pair::TwoByTwo;
-    else if (CheckCombineBombBase(first, second))
-        pair = both(E_Blocktype::BOMB) ? engineskills::Pair::DoubleThreeByThree
-                                       : engineskills::Pair::ThreeByThreePlusFourByOne;
-    else if (IsLinePiece(master) && IsLinePiece(slave))
-        pair = engineskills::Pair::DoubleFourByOne;
-    if (!pair) return false;
-    engineskills::AddCombinationSkill(*pair, *_board, master, slave);
-    return true;
+    return GameSkillManager::Instance().AddCombinationSkill(_board.get(), first, second);
 }
 
 bool GameEngine::CheckCombineBoomerangBase(BoardCell* first, BoardCell* second) {
-    return IsSpecialPair(first, second) && EitherIs(first, second, E_Blocktype::BOOMERANG);
+    return IsCombination(first, second, E_SkillCombination::DOUBLE_TWO_BY_TWO, E_SkillCombination::TWO_BY_TWO);
 }
 
 bool GameEngine::CheckCombineBombBase(BoardCell* first, BoardCell* second) {
-    return IsSpecialPair(first, second) && EitherIs(first, second, E_Blocktype::BOMB);
+    return IsCombination(first, second, E_SkillCombination::DOUBLE_THREE_BY_THREE,
+                         E_SkillCombination::THREE_BY_THREE_PLUS_FOUR_BY_ONE);
 }
 
 void GameEngine::SwapCombine() {
