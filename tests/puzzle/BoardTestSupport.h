@@ -76,7 +76,8 @@ protected:
         GameEffectManager::Instance().Init();
         std::vector<Brimlet::Template> templates;
         for (const char* name : {"NORMAL_SPINE", "BOMB_SPINE", "WILD_SPINE", "TILE", "PIPE", "JELLY", "SAND", "CARPET", "HIDDEN",
-                                 "ICE", "ROPE", "BRINGDOWN", "REDPOP", "YELLOWPOP", "GREENPOP", "BLUEPOP", "PURPLEPOP", "PINKPOP"}) {
+                                 "ICE", "ROPE", "BRINGDOWN", "SPECIALBLOCKMERGE", "REDPOP", "YELLOWPOP", "GREENPOP",
+                                 "BLUEPOP", "PURPLEPOP", "PINKPOP"}) {
             templates.emplace_back(name, [name](rt::Transform* parent) {
                 rt::GameObject* go = rt::GameObject::Create(name, parent);
                 go->AddComponent<rt::SkeletonAnimation>();

@@ -12,6 +12,7 @@
 #include "puzzle/engine/MatchScan.h"
 #include "puzzle/engine/MatchUtil.h"
 #include "puzzle/pieces/BlockLayeredBase.h"
+#include "puzzle/skills/GameEffects.h"
 
 using boardtest::BoardFixture;
 
@@ -127,6 +128,10 @@ TEST_F(MatchTest, ShapesMakeTheirPieceAtTheirCell) {
 TEST_F(MatchTest, MergedPieceStaysAloneAndTheMembersAreGone) {
     Build({"1111"});
     MatchFrom(1, 0);
+    // The merge plays its board effect on the new piece's cell.
+    const auto& effects = GameEffectManager::Instance().independentEffects();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_NE(dynamic_cast<SpecialBlockMergeEffect*>(effects.front().get()), nullptr);
     Settle();
     EXPECT_EQ(Picture(4, 1), ".D..");
     EXPECT_EQ(GameBoardManager::Instance().blocks().size(), 1u);

@@ -10,6 +10,7 @@
 #include "puzzle/pieces/BlockBase.h"
 #include "puzzle/pieces/GameBoardManager.h"
 #include "puzzle/pieces/TileBase.h"
+#include "puzzle/skills/GameEffectManager.h"
 #include "sound/GameSoundManager.h"
 
 E_Blocktype MatchUtil::GetResultKind(const MatchInfo& m) {
@@ -98,6 +99,7 @@ void MatchUtil::PlaceNewBlock(MatchInfo& m, E_Blocktype kind) {
         if (m.IsCarpet) cell->tile->SetCarpet();
     }
     made->SetInvincible(0);
+    GameEffectManager::Instance().AddSpecialBlockMergeEffect(cell->displayX, cell->displayY);
 }
 
 void MatchUtil::PopMatches(const MatchInfo& m) {
