@@ -79,13 +79,6 @@ bool GameSkillManager::IsStableToMove() const {
     });
 }
 
-template <class Skill>
-Skill* GameSkillManager::List(std::shared_ptr<Skill> skill) {
-    _listSkills.push_back(skill);
-    skill->Ignite();
-    return skill.get();
-}
-
 // ---- the choice of a skill ------------------------------------------------------------------
 
 void GameSkillManager::AddSpecialPopSkill(Board* board_, BoardCell* cell_, BlockBase* block_) {
@@ -149,7 +142,7 @@ void GameSkillManager::AddLineRemoveSkill(Board* board_, BoardCell* origin_, E_S
                                           float speed_, float delay_, bool ignoreOrigin_, bool ignoreShield_, bool isscissor) {
     auto skill = std::make_shared<SkillLineRemove>(board_);
     skill->SetSkill(origin_, dir_, iscarpet_, delay_, ignoreOrigin_, ignoreShield_, speed_, isscissor);
-    List(skill);
+    AddSkill(skill);
 }
 
 void GameSkillManager::AddVerticalRemoveSkill(Board* board_, BoardCell* origin_, bool noeffect_, bool iscarpet_, float speed_,
@@ -174,7 +167,7 @@ void GameSkillManager::AddHorizontalRemoveSkill(Board* board_, BoardCell* origin
 void GameSkillManager::AddBombSkill(Board* board_, BoardCell* origin_, bool noeffect_, bool iscarpet_) {
     auto skill = std::make_shared<SkillBomb>(board_);
     skill->SetSkill(origin_, iscarpet_);
-    List(skill);
+    AddSkill(skill);
     GameEffectManager& effects = GameEffectManager::Instance();
     if (!noeffect_ && origin_) effects.AddBombEffect(origin_->displayX, origin_->displayY, 1);
     effects.ShakeBoard(false, 5);
@@ -183,7 +176,7 @@ void GameSkillManager::AddBombSkill(Board* board_, BoardCell* origin_, bool noef
 void GameSkillManager::AddBombSkill2(Board* board_, BoardCell* origin_, bool iscarpet_) {
     auto skill = std::make_shared<SkillBomb2>(board_);
     skill->SetSkill(origin_, iscarpet_);
-    List(skill);
+    AddSkill(skill);
     GameEffectManager& effects = GameEffectManager::Instance();
     if (origin_) effects.AddBombEffect(origin_->displayX, origin_->displayY, 1);
     effects.ShakeBoard(false, 5);
@@ -200,79 +193,79 @@ void GameSkillManager::AddBonusBombSkill(Board* board_, BoardCell* origin_) {
 void GameSkillManager::AddRainbowSkill(Board* board_, BoardCell* origin_, RainbowBlock* block_, bool iscarpet_) {
     auto skill = std::make_shared<SkillRainbow3>(board_);
     skill->SetSkill(origin_, block_, iscarpet_);
-    List(skill);
+    AddSkill(skill);
 }
 
 void GameSkillManager::AddWildCombinationSkill(Board* board_, BlockBase* master_, BlockBase* slave_) {
-    List(Pair<SkillWildCombination>(board_, master_, slave_));
+    AddSkill(Pair<SkillWildCombination>(board_, master_, slave_));
 }
 
 void GameSkillManager::AddDoubleWildCombinationSkill(Board* board_, BlockBase* master_, BlockBase* slave_) {
-    List(Pair<SkillDoubleWildCombination>(board_, master_, slave_));
+    AddSkill(Pair<SkillDoubleWildCombination>(board_, master_, slave_));
 }
 
 void GameSkillManager::AddWildCombinationProjectileSkill(Board* board_, rt::Vec2 origin_, BlockBase* target_,
                                                          E_Blocktype specialtype, bool iscarpet_) {
     auto skill = std::make_shared<SkillWildCombinationProjectile>(board_);
     skill->SetSkill(origin_, target_, specialtype, iscarpet_);
-    List(skill);
+    AddSkill(skill);
 }
 
 ColorBombProjectile* GameSkillManager::AddColorBombProjectileSkill(Board* board_, rt::Vec2 origin_, BlockBase* target_,
                                                                    E_Blocktype type_, int color_) {
     auto skill = std::make_shared<ColorBombProjectile>(board_);
     skill->SetSkill(origin_, target_, type_, color_);
-    return List(skill);
+    return AddSkill(skill);
 }
 
 void GameSkillManager::AddBringDownColorBombSkill(Board* board_, BoardCell* origin_, BringdownBlock* block_) {
     auto skill = std::make_shared<BringDownColorBombSkill>(board_);
     skill->SetSkill(origin_, block_);
-    List(skill);
+    AddSkill(skill);
 }
 
 void GameSkillManager::AddThreeByThreePlusFourByOneCombinationSkill(Board* board_, BlockBase* master_, BlockBase* slave_) {
-    List(Pair<SkillThreeByThreePlusFourByOne>(board_, master_, slave_));
+    AddSkill(Pair<SkillThreeByThreePlusFourByOne>(board_, master_, slave_));
 }
 
 void GameSkillManager::AddDoubleThreeByThreeCombinationSkill(Board* board_, BlockBase* master_, BlockBase* slave_) {
-    List(Pair<SkillDoubleThreeByThreeCombination>(board_, master_, slave_));
+    AddSkill(Pair<SkillDoubleThreeByThreeCombination>(board_, master_, slave_));
 }
 
 void GameSkillManager::AddDoubleFourByOneCOmbinationSkill(Board* board_, BlockBase* master_, BlockBase* slave_) {
-    List(Pair<SkillDoubleFourByOne>(board_, master_, slave_));
+    AddSkill(Pair<SkillDoubleFourByOne>(board_, master_, slave_));
 }
 
 void GameSkillManager::AddDoubleTwoByTwoCombinationSkill(Board* board_, BlockBase* master_, BlockBase* slave_) {
-    List(Pair<SkillTwoByTwoCombination>(board_, master_, slave_));
+    AddSkill(Pair<SkillTwoByTwoCombination>(board_, master_, slave_));
 }
 
 void GameSkillManager::AddTwoByTwoCombinationSkill(Board* board_, BlockBase* master_, BlockBase* slave_) {
-    List(Pair<SkillTwoByTwoOtherCombination>(board_, master_, slave_));
+    AddSkill(Pair<SkillTwoByTwoOtherCombination>(board_, master_, slave_));
 }
 
 void GameSkillManager::AddTwoByTwoCombinationProjectileSkill(Board* board_, BoardCell* origin_, E_Blocktype combinedtype_,
                                                              bool iscarpet_) {
     auto skill = std::make_shared<SkillTwoByTwoCombinationBoomerang>(board_);
     skill->SetSkill(origin_, combinedtype_, iscarpet_);
-    List(skill);
+    AddSkill(skill);
 }
 
 void GameSkillManager::AddTwoByTwoProjectileSkill(Board* board_, BoardCell* origin_, bool afterblow, bool iscarpet_) {
     auto skill = std::make_shared<SkillNewBoomerang>(board_);
     skill->SetSkill(origin_, afterblow, iscarpet_);
-    List(skill);
+    AddSkill(skill);
 }
 
 void GameSkillManager::AddNormalPlaneSkill(Board* board_, BoardCell* origin_, bool iscarpet_, bool noeffect_) {
     auto skill = std::make_shared<SkillNormalPlane>(board_);
     skill->SetSkill(origin_, iscarpet_, noeffect_);
-    List(skill);
+    AddSkill(skill);
 }
 
-void GameSkillManager::AddApplyBoosterSkill(Board* board_) { List(std::make_shared<SkillApplyBooster>(board_)); }
+void GameSkillManager::AddApplyBoosterSkill(Board* board_) { AddSkill(std::make_shared<SkillApplyBooster>(board_)); }
 
-void GameSkillManager::AddShowingGravitySkill(Board* board_) { List(std::make_shared<SkillShowGravity>(board_)); }
+void GameSkillManager::AddShowingGravitySkill(Board* board_) { AddSkill(std::make_shared<SkillShowGravity>(board_)); }
 
 void GameSkillManager::AddApplyExtraMove() {
     GameState* state = GameState::Instance();

@@ -89,15 +89,19 @@ public:
     /// No skill: grants the extra moves earned before the level.
     void AddApplyExtraMove();
 
+    /// Lists a skill made elsewhere and ignites it.
+    template <class Skill>
+    Skill* AddSkill(std::shared_ptr<Skill> skill) {
+        _listSkills.push_back(skill);
+        skill->Ignite();
+        return skill.get();
+    }
+
     /// The running skills in the order they were added.
     const std::vector<std::shared_ptr<GameSkillBase>>& skills() const { return _listSkills; }
     bool inited() const { return _bInited; }
 
 private:
-    /// Lists the skill and ignites it.
-    template <class Skill>
-    Skill* List(std::shared_ptr<Skill> skill);
-
     bool _bInited = false;
     std::vector<std::shared_ptr<GameSkillBase>> _listSkills;
     std::vector<std::shared_ptr<GameSkillBase>> _listSkillsToDispose;
