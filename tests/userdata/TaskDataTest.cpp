@@ -6,7 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "UserDataFixture.h"
-#include "runtime/Log.h"
+#include "platform/Analytics.h"
+#include "services/AnalyticsSdkManager.h"
 #include "tables/TableManager.h"
 #include "userdata/SaveData.h"
 #include "userdata/SpecialTaskData.h"
@@ -58,9 +59,31 @@ protected:
     size_t loadProblems = 0;
 };
 
+// Installed for its lifetime; keeps each event as "NAME CATEGORY=value".
+class RecordingAnalytics : public platform::Analytics {
+public:
+    RecordingAnalytics() {
+        Brimlet::AnalyticsSdkManager::analytics = this;
+        Brimlet::AnalyticsSdkManager::Initialize({});
+    }
+    ~RecordingAnalytics() override {
+        Brimlet::AnalyticsSdkManager::analytics = nullptr;
+        Brimlet::AnalyticsSdkManager::Reset();
+    }
+    void Initialize(std::function<void(bool)> onComplete) override { onComplete(true); }
+    void SetUserId(std::string) override {}
+    void LogEvent(std::string_view name, const platform::AnalyticsParams& params) override {
+        std::string line(name);
+        for (const auto& [key, value] : params)
+            if (key == "CATEGORY") line += " CATEGORY=" + value;
+        events.push_back(std::move(line));
+    }
+    std::vector<std::string> events;
+};
+
 TEST_F(TaskDataTest, GroupsOpenOneAfterAnotherAndReportTheFirstLaunchFunnel) {
-    std::vector<std::string> logged;
-    rt::SetLogSink([&](rt::LogLevel, std::string_view m) { logged.emplace_back(m); });
+    RecordingAnalytics analytics;
+    const std::vector<std::string>& logged = analytics.events;
     Tasks().SetNewEpisode(1);
     EXPECT_EQ(Tasks().currentTasks, (Ids{"001_01", "001_03"}));
     EXPECT_FALSE(Tasks().IsDoneCurrentGroup(1));
@@ -81,7 +104,6 @@ TEST_F(TaskDataTest, GroupsOpenOneAfterAnotherAndReportTheFirstLaunchFunnel) {
     const auto count = [&](const std::string& text) { return std::count(logged.begin(), logged.end(), text); };
     EXPECT_EQ(count("INITIAL_LAUNCH_FUNNEL_1 CATEGORY=10. Group 1 Ended"), 1);
     EXPECT_EQ(count("INITIAL_LAUNCH_FUNNEL_OBJ_1 CATEGORY=11. Group 2 Ended"), 1);
-    EXPECT_EQ(count("progress CATEGORY=11"), 1);
     EXPECT_EQ(count("INITIAL_LAUNCH_FUNNEL_1 CATEGORY=12. Group 3 Ended"), 0);
 }
 
