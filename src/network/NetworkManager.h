@@ -21,6 +21,8 @@ public:
         Debug::Log("NetworkManager: auth/token requested");
         if (onSuccess) onSuccess();
     }
+    /// Sends the player's records that travel to the server; for now logged only.
+    void Save() { Debug::Log("NetworkManager: save requested"); }
 };
 
 }  // namespace Brimlet

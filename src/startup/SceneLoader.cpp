@@ -8,6 +8,7 @@
 #include "lobby/Lobby.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/LobbyUIBlueprint.h"
+#include "shop/ShopTemplates.h"
 #include "startup/Container.h"
 #include "ui/PopupTemplates.h"
 
@@ -51,6 +52,7 @@ void RegisterStartupTemplates(rt::AssetLoader& loader) {
     RegisterUiTemplates(loader);
     RegisterCharacterTemplates(loader);
     RegisterContainerTemplate(loader);
+    RegisterShopTemplates(loader);
 }
 
 }  // namespace Brimlet

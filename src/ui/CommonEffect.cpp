@@ -69,9 +69,9 @@ void CommonEffect::HeartCollectFinite(Point start, Point target, int nSeconds, A
     if (auto* e = Take(_listHeartCollect, "EffectHeartCollect")) e->SetDataFinite(start, target, nSeconds, std::move(onComplete));
 }
 
-void CommonEffect::BoosterFiniteCollect(int nKind, Point start, Point target, int nQuantity, Action onComplete) {
+void CommonEffect::BoosterFiniteCollect(GoodsIcon::E_Type eType, Point start, Point target, int nQuantity, Action onComplete) {
     if (auto* e = Take(_listBoosterFiniteCollect, "EffectBoosterFiniteCollect"))
-        e->SetData(nKind, start, target, nQuantity, std::move(onComplete));
+        e->SetData(eType, start, target, nQuantity, std::move(onComplete));
 }
 
 void CommonEffect::NoAdsCollect(Point start, Point target, Action onComplete) {

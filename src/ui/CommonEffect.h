@@ -5,10 +5,11 @@
 #include <functional>
 
 #include "runtime/Math.h"
+#include "episode/EffectStartTask.h"
+#include "shop/GoodsIcon.h"
 #include "ui/AbstractEffect.h"
 #include "ui/EffectCollectBase.h"
 #include "ui/EffectRemoveTask.h"
-#include "ui/EffectStartTask.h"
 
 namespace rt {
 class AssetLoader;
@@ -30,7 +31,7 @@ public:
     void CashCollect(Point start, Point target, int nQuantity, Action onComplete);
     void HeartCollect(Point start, Point target, int nQuantity, Action onComplete);
     void HeartCollectFinite(Point start, Point target, int nSeconds, Action onComplete);
-    void BoosterFiniteCollect(int nKind, Point start, Point target, int nQuantity, Action onComplete);
+    void BoosterFiniteCollect(GoodsIcon::E_Type eType, Point start, Point target, int nQuantity, Action onComplete);
     void NoAdsCollect(Point start, Point target, Action onComplete);
     void RemoveTask(Point position);
     void InstallTask(Point position);

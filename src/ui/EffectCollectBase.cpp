@@ -2,29 +2,45 @@
 
 #include <utility>
 
-#include "shop/GoodsIcon.h"
+#include "runtime/ui/Image.h"
+#include "startup/BrimSDK.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
 
-void EffectCollectBase::SetData(rt::Vec3 start, rt::Vec3 target, int nQuantity, std::function<void()> onComplete) {
-    _nQuantity = nQuantity;
-    EffectStartTask::SetData(start, target, std::move(onComplete));
+void EffectCollectBase::SetData(rt::Vec3 vecOccur, rt::Vec3 vecTarget, int quantity, std::function<void()> onComplete) {
+    nQuantity = quantity;
+    EffectStartTask::SetData(vecOccur, vecTarget, std::move(onComplete));
+    BrimSDK::Instance()->StartRoutine(Collect(rt::Handle<EffectCollectBase>(this)));
 }
 
-void EffectHeartCollect::SetDataFinite(rt::Vec3 start, rt::Vec3 target, int nSeconds, std::function<void()> onComplete) {
-    _nSeconds = nSeconds;
-    // The unlimited lives are granted when the heart lands, before its caller hears of it.
-    EffectCollectBase::SetData(start, target, 0, [nSeconds, onComplete = std::move(onComplete)] {
-        UserData::Instance().AddGoods(GoodsIcon::E_Type::LIFE_FINITE, nSeconds);
-        if (onComplete) onComplete();
-    });
+rt::Routine EffectCollectBase::Collect(rt::Handle<EffectCollectBase> self) {
+    co_await rt::WaitForSeconds{kGrantSeconds};
+    if (self) UserData::Instance().AddGoods(self->CollectKind(), self->nQuantity);
 }
 
-void EffectBoosterFiniteCollect::SetData(int nKind, rt::Vec3 start, rt::Vec3 target, int nQuantity,
+void EffectHeartCollect::SetData(rt::Vec3 vecOccur, rt::Vec3 vecTarget, int quantity, std::function<void()> onComplete) {
+    EffectCollectBase::SetData(vecOccur, vecTarget, quantity, std::move(onComplete));
+    _bFinite = false;
+    SetIcon(GoodsIcon::E_Type::LIFE);
+}
+
+void EffectHeartCollect::SetDataFinite(rt::Vec3 vecOccur, rt::Vec3 vecTarget, int nSeconds, std::function<void()> onComplete) {
+    // The grant reads the kind when it runs, a second from now, so switching it here is in time.
+    SetData(vecOccur, vecTarget, nSeconds, std::move(onComplete));
+    _bFinite = true;
+    SetIcon(GoodsIcon::E_Type::LIFE_FINITE);
+}
+
+void EffectHeartCollect::SetIcon(GoodsIcon::E_Type kind) {
+    if (imageIcon && GoodsIcon::HasInstance()) imageIcon->sprite = GoodsIcon::Instance()->GetSprite(kind);
+}
+
+void EffectBoosterFiniteCollect::SetData(GoodsIcon::E_Type kind, rt::Vec3 vecOccur, rt::Vec3 vecTarget, int quantity,
                                          std::function<void()> onComplete) {
-    _nKind = nKind;
-    EffectCollectBase::SetData(start, target, nQuantity, std::move(onComplete));
+    EffectCollectBase::SetData(vecOccur, vecTarget, quantity, std::move(onComplete));
+    eType = kind;
+    if (iamgeIcon && GoodsIcon::HasInstance()) iamgeIcon->sprite = GoodsIcon::Instance()->GetSprite(kind);
 }
 
 }  // namespace Brimlet

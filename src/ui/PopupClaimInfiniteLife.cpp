@@ -30,7 +30,7 @@ void PopupClaimInfiniteLife::BrimAwake() {
 
 void PopupClaimInfiniteLife::Show() {
     AnimatorPopup::Show();
-    TopGoodsUI::Instance()->Attach(E_Goods::HEART);
+    TopGoodsUI::Instance()->Attach(TopGoodsUI::E_Align::LEFT, E_Goods::HEART, this);
 }
 
 void PopupClaimInfiniteLife::OnClaim() {
@@ -64,6 +64,8 @@ void PopupClaimInfiniteLife::Hide() {
         onClose(true);
     }
     AnimatorPopup::Hide();
+    // Without this the bar would stay in front with the heart alone after the popup has gone.
+    TopGoodsUI::Instance()->Detach(this, true);
 }
 
 void RegisterPopupClaimInfiniteLifeTemplate(rt::AssetLoader& loader) {

@@ -356,7 +356,7 @@ TEST_F(ContainerPhaseTest, StartContinuationShowsTheGoodsBarAndForcesTheDownload
         logged.clear();
         Boot();
         AdvanceFrames(30);
-        EXPECT_EQ(TopGoodsUI::Instance()->state(), E_VisibleState::SHOW);
+        EXPECT_TRUE(TopGoodsUI::Instance()->gameObject()->activeSelf());
         EXPECT_EQ(Lobby::Instance()->eView(), Lobby::E_View::HOME);
         const auto& loaded = PopupManager::Instance()->popups();
         const bool moved = std::any_of(loaded.begin(), loaded.end(), [](const auto& e) { return e.first == "PopupEpisodeMove"; });

@@ -5,20 +5,22 @@
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/assets/AssetLoader.h"
-#include "support/HeadlessFixture.h"
 #include "ui/CommonEffect.h"
 #include "ui/EffectManager.h"
 #include "ui/PopupTemplates.h"
+#include "userdata/UserDataFixture.h"
 
 namespace {
 
 using namespace Brimlet;
 
-class EffectPoolTest : public brimtest::HeadlessFixture {
+// The collect effects add their goods to the player's records.
+class EffectPoolTest : public brimtest::UserDataFixture {
 protected:
     void SetUp() override {
-        HeadlessFixture::SetUp();
+        UserDataFixture::SetUp();
         RegisterUiTemplates(engine().assets());
+        UserData::Instance().Initialize();
     }
     // Loads the holder through the manager, as start-up does.
     CommonEffect* LoadCommon() {
@@ -47,10 +49,10 @@ TEST_F(EffectPoolTest, HolderLoadsOnceAndPoolsGrowOnlyWhenAllAreBusy) {
     for (int i = 0; i < 3; ++i) common->CoinCollect({0, 0, 0}, {100, 200, 0}, 10 * (i + 1), [&done, i] { done.push_back(i); });
     ASSERT_EQ(common->coinCollects().size(), 3u);
     const EffectCoinCollect* first = common->coinCollects()[0].Get();
-    EXPECT_EQ(first->quantity(), 10);
+    EXPECT_EQ(first->nQuantity, 10);
     EXPECT_TRUE(first->gameObject()->activeSelf());
 
-    Advance(1.0);
+    Advance(1.7);
     EXPECT_EQ(done, (std::vector<int>{0, 1, 2}));  // each once, at its end
     for (const auto& e : common->coinCollects()) {
         EXPECT_FALSE(e->gameObject()->activeSelf());
@@ -60,7 +62,7 @@ TEST_F(EffectPoolTest, HolderLoadsOnceAndPoolsGrowOnlyWhenAllAreBusy) {
     common->CoinCollect({0, 0, 0}, {5, 5, 0}, 40, nullptr);
     EXPECT_EQ(common->coinCollects().size(), 3u);
     EXPECT_TRUE(first->gameObject()->activeSelf());  // the first of the list again
-    EXPECT_EQ(first->quantity(), 40);
+    EXPECT_EQ(first->nQuantity, 40);
 }
 
 TEST_F(EffectPoolTest, AnInstanceUnderAnInactiveParentCountsAsFree) {
@@ -72,7 +74,7 @@ TEST_F(EffectPoolTest, AnInstanceUnderAnInactiveParentCountsAsFree) {
     common->gameObject()->SetActive(false);
     common->CoinCollect({0, 0, 0}, {1, 1, 0}, 2, nullptr);
     EXPECT_EQ(common->coinCollects().size(), 1u);
-    EXPECT_EQ(busy->quantity(), 2);
+    EXPECT_EQ(busy->nQuantity, 2);
 }
 
 TEST_F(EffectPoolTest, EveryKindCompletesOnceAndFrees) {
@@ -85,14 +87,14 @@ TEST_F(EffectPoolTest, EveryKindCompletesOnceAndFrees) {
     common->CashCollect({}, {10, 0, 0}, 3, count);
     common->HeartCollect({}, {10, 0, 0}, 1, count);
     common->HeartCollectFinite({}, {10, 0, 0}, 3600, count);
-    common->BoosterFiniteCollect(21, {}, {10, 0, 0}, 1, count);
+    common->BoosterFiniteCollect(GoodsIcon::E_Type::BOOSTER1, {}, {10, 0, 0}, 1, count);
     common->NoAdsCollect({}, {10, 0, 0}, count);
     common->ExtraMove(1, count);
     common->RemoveTask({1, 2, 0});
     common->InstallTask({1, 2, 0});
     common->InstallTaskToWorld({1, 2, 0});
     common->CleaningSet({1, 2, 0}, 2);
-    Advance(1.0);
+    Advance(1.7);
     EXPECT_EQ(done, 8);
     for (rt::Transform* child : common->transform()->children()) {
         SCOPED_TRACE(child->gameObject()->name());

@@ -1,0 +1,321 @@
+#include "shop/PopupReward.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "foundation/Debug.h"
+#include "network/NetworkManager.h"
+#include "runtime/GameObject.h"
+#include "runtime/PlayerPrefs.h"
+#include "runtime/Transform.h"
+#include "runtime/assets/AssetLoader.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/LayoutGroup.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
+#include "shop/FindChildComponent.h"
+#include "shop/TopGoodsUI.h"
+#include "sound/SoundManager.h"
+#include "startup/BrimSDK.h"
+#include "tables/TableManager.h"
+#include "ui/CommonEffect.h"
+#include "ui/CoverManager.h"
+#include "ui/EffectManager.h"
+#include "ui/PopupTemplates.h"
+#include "userdata/UserData.h"
+
+namespace Brimlet {
+namespace {
+
+using E = GoodsIcon::E_Type;
+constexpr CoverManager::E_Type kCover = CoverManager::E_Type::RECEIVE_REWARD_IN_POPUP_REWARD;
+
+bool IsKnownKind(E kind) { return static_cast<int>(kind) >= 1 && static_cast<int>(kind) <= GoodsIcon::kTypeCount; }
+
+// Currencies and lives fly to the goods bar; everything else to the level ball.
+bool FliesToBar(E kind) { return kind == E::JEWEL || kind == E::CASH || kind == E::COIN || kind == E::LIFE || kind == E::LIFE_FINITE; }
+
+}  // namespace
+
+void PopupReward::BrimAwake() {
+    AbstractPopup::BrimAwake();
+    if (!normalReward) normalReward = FindChildComponent<NormalReward>(transform(), "Board/NormalReward");
+    if (!specialLevelReward) specialLevelReward = FindChildComponent<SpecialLevelReward>(transform(), "Board/SpecialLevelReward");
+    if (!levelBall) levelBall = FindChildComponent<LevelBallInPopupReward>(transform(), "LevelBall");
+    listRewardInfo = std::make_shared<std::vector<RewardInfo>>();
+    const rt::Handle<PopupReward> self(this);
+    if (levelBall) levelBall->deleagteClickLevelBall = [self] {
+        if (self) self->ReceiveReward();
+    };
+}
+
+void PopupReward::Show() {
+    AbstractPopup::Show();
+    listRewardInfo->clear();
+    _bReceiving = false;
+    if (levelBall) levelBall->Hide();
+}
+
+PopupReward& PopupReward::AddReward(GoodsIcon::E_Type eType, int nQuantity) {
+    listRewardInfo->push_back({eType, nQuantity});
+    return *this;
+}
+
+PopupReward& PopupReward::AddRewards(const std::vector<int>& types, const std::vector<int>& values) {
+    if (types.size() != values.size()) Debug::LogError("PopupReward: " + std::to_string(types.size()) + " kinds for " + std::to_string(values.size()) + " amounts");
+    const size_t count = std::min(types.size(), values.size());
+    for (size_t i = 0; i < count; ++i) AddReward(static_cast<GoodsIcon::E_Type>(types[i]), values[i]);
+    return *this;
+}
+
+PopupReward& PopupReward::AddRewards(const std::string& strRewardListId) {
+    const Table_reward_listRow* row = TableManager::Instance()->Getreward_listRow(strRewardListId);
+    if (!row) {
+        Debug::LogError("PopupReward: no reward list " + strRewardListId);
+        return *this;
+    }
+    return AddRewards(row->reward_type, row->reward_value);
+}
+
+PopupReward& PopupReward::SetSpecialProp(int nEpisode, const std::string& strTaskId) {
+    if (specialLevelReward) specialLevelReward->SetSpecialProp(nEpisode, strTaskId);
+    return *this;
+}
+
+PopupReward& PopupReward::AddListener(Action toLobby, Action nextLevel) {
+    onToLobby = std::move(toLobby);
+    onNextLevel = std::move(nextLevel);
+    return *this;
+}
+
+PopupReward& PopupReward::Apply(E_Type eType, Action toLobby, Action nextLevel) {
+    AddListener(std::move(toLobby), std::move(nextLevel));
+    UserData::Instance().statistics().BackupReward(*listRewardInfo);
+    const rt::Handle<PopupReward> self(this);
+    auto receive = [self] {
+        if (self) self->ReceiveReward();
+    };
+    const auto use = [&](AbstractReward* shown, AbstractReward* hidden) {
+        if (hidden) hidden->Hide();
+        if (!shown) return;
+        shown->Show();
+        shown->SetData(eType, listRewardInfo, receive);
+        _currentReward = shown;
+    };
+    if (eType == E_Type::CLEAR_SPECIAL_LEVEL) use(specialLevelReward.Get(), normalReward.Get());
+    else if (eType == E_Type::CLEAR_NORMAL_LEVEL || eType == E_Type::RECEIVE_REWARD || eType == E_Type::RECEIVE_REWARD_WITH_BOX)
+        use(normalReward.Get(), specialLevelReward.Get());
+    if (levelBall) {
+        const bool ball = eType == E_Type::CLEAR_NORMAL_LEVEL;
+        levelBall->SetEnabled(ball);
+        if (ball) levelBall->Appear();
+        else levelBall->Hide();
+    }
+    return *this;
+}
+
+void PopupReward::ReceiveReward() {
+    // The receive button and the level ball both lead here; the rewards leave once.
+    if (_bReceiving) return;
+    _bReceiving = true;
+    if (_currentReward) _currentReward->HideAllButton();
+    StartRoutine(ReceiveRoutine());
+}
+
+rt::Routine PopupReward::ReceiveRoutine() {
+    bool needsBall = false;
+    for (const RewardInfo& info : *listRewardInfo) {
+        if (FliesToBar(info.eType)) TopGoodsUI::Instance()->Attach(TopGoodsUI::E_Align::CENTER, TopGoodsUI::kDefaultGoods, this);
+        else needsBall = true;
+    }
+    co_await rt::NextFrame{};
+    co_await rt::NextFrame{};
+    if (!EffectManager::Instance()->common()) {
+        // Goods are never lost for want of their effects: granted at once.
+        Debug::LogError("PopupReward: the common effects are not loaded");
+        for (const RewardInfo& info : *listRewardInfo) UserData::Instance().AddGoods(info.eType, info.quantity);
+        UserData::Instance().statistics().RemoveReward();
+        SaveGrantedGoods();
+        Arrived();
+        co_return;
+    }
+    // The popup closes with the last reward that flies; a kind outside the catalogue is
+    // skipped, and a list with nothing to fly closes at once instead of holding the cover.
+    const auto last = std::find_if(listRewardInfo->rbegin(), listRewardInfo->rend(), [](const RewardInfo& i) { return IsKnownKind(i.eType); });
+    const rt::Handle<PopupReward> self(this);
+    bool flying = false;
+    for (auto it = listRewardInfo->begin(); it != listRewardInfo->end(); ++it) {
+        Action onArrived;
+        if (last != listRewardInfo->rend() && &*it == &*last) onArrived = [self] {
+            if (self) self->Arrived();
+        };
+        flying = StartEffect(*it, std::move(onArrived)) || flying;
+    }
+    if (flying) BrimSDK::Instance()->StartRoutine(DropPendingWhenLanded(self));
+    if (!needsBall && levelBall) levelBall->Disappear();
+    if (!flying) {
+        UserData::Instance().statistics().RemoveReward();
+        SaveGrantedGoods();
+        Arrived();
+    }
+}
+
+bool PopupReward::StartEffect(const RewardInfo& info, Action onArrived) {
+    if (!IsKnownKind(info.eType)) {
+        Debug::LogError("PopupReward: no goods of kind " + std::to_string(static_cast<int>(info.eType)));
+        return false;
+    }
+    CoverManager::Instance()->ShowImmediately(kCover, false);
+    const rt::Vec3 start = _currentReward ? _currentReward->GetIconPosition(info.eType) : transform()->position();
+    TopGoodsUI* bar = TopGoodsUI::Instance();
+    CommonEffect* effects = EffectManager::Instance()->common();
+    const auto ballCentre = [this] { return levelBall ? levelBall->GetCenterPosition() : transform()->position(); };
+    switch (info.eType) {
+        case E::JEWEL: bar->Sum(E_Goods::JEWEL, info.quantity, start, std::move(onArrived)); break;
+        case E::CASH: bar->Sum(E_Goods::CASH, info.quantity, start, std::move(onArrived)); break;
+        case E::COIN:
+            bar->Sum(E_Goods::COIN, info.quantity, start, std::move(onArrived));
+            SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_ui_coin_collect);
+            break;
+        case E::LIFE: bar->Sum(E_Goods::HEART, info.quantity, start, std::move(onArrived)); break;
+        case E::LIFE_FINITE: effects->HeartCollectFinite(start, bar->IconPosition(E_Goods::HEART), info.quantity, std::move(onArrived)); break;
+        case E::NO_ADS: effects->NoAdsCollect(start, ballCentre(), std::move(onArrived)); break;
+        default:
+            // Counted and timed boosters and the in-level items all fly to the level ball.
+            if (levelBall) levelBall->Appear();
+            effects->BoosterFiniteCollect(info.eType, start, ballCentre(), info.quantity, std::move(onArrived));
+            break;
+    }
+    return true;
+}
+
+rt::Routine PopupReward::DropPendingWhenLanded(rt::Handle<PopupReward> self) {
+    // The effects started in the same frame add their goods after this same wait, so the drop
+    // falls in the frame they land; the popup writes both down at that frame's end.
+    co_await rt::WaitForSeconds{EffectCollectBase::kGrantSeconds};
+    UserData::Instance().statistics().RemoveReward();
+    if (self) self->_bSaveGranted = true;
+    else Debug::LogError("PopupReward: gone before its goods landed");
+}
+
+void PopupReward::LateUpdate() {
+    if (!_bSaveGranted) return;
+    _bSaveGranted = false;
+    SaveGrantedGoods();
+}
+
+void PopupReward::SaveGrantedGoods() {
+    // The balances first and the pending list last: an exit in between may grant again, but
+    // never loses goods.
+    UserData& user = UserData::Instance();
+    const IData* statistics = &user.statistics();
+    for (const auto& data : user.listData())
+        if (data && data.get() != statistics) data->Save();
+    user.itemUserData().SaveData();
+    rt::PlayerPrefs::Save();
+    user.statistics().Save();
+}
+
+void PopupReward::Arrived() {
+    if (_bSaveGranted) LateUpdate();
+    CoverManager::Instance()->Hide(kCover);
+    TopGoodsUI::Instance()->Detach(this, true);
+    UserData::Instance().statistics().RemoveReward();
+    const bool nextLevel = levelBall && levelBall->isClickLevelBall();
+    Action next = nextLevel ? onNextLevel : onToLobby;
+    _bReceiving = false;
+    Hide();
+    if (nextLevel) SoundManager::Instance()->game().bgm().Stop();
+    if (next) next();
+    NetworkManager::Instance().Save();
+}
+
+namespace {
+
+rt::Button* MakeButton(const char* name, rt::RectTransform* parent, const char* sprite, rt::Vec2 size, rt::Vec2 at) {
+    rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+    rect->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite(sprite);
+    return rect->gameObject()->AddComponent<rt::Button>();
+}
+
+rt::Text* MakeText(const char* name, rt::RectTransform* parent, rt::Vec2 size, rt::Vec2 at, int fontSize) {
+    rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+    auto* text = rect->gameObject()->AddComponent<rt::Text>();
+    text->fontSize = fontSize;
+    text->alignment = rt::TextAlignment::MiddleCenter;
+    text->color = {0.36f, 0.25f, 0.2f, 1};
+    text->raycastTarget = false;  // taps go to the button below
+    return text;
+}
+
+// A view: the row of item slots, one per kind in catalogue order, and its two buttons.
+template <class TView>
+TView* BuildView(const char* name, rt::RectTransform* board) {
+    rt::RectTransform* root = rt::RectTransform::Create(name, board);
+    root->SetAnchors({0, 0}, {1, 1});
+    root->SetSizeDelta({0, 0});
+    rt::RectTransform* row = rt::RectTransform::Create("Items", root);
+    row->SetSizeDelta({460, 120});
+    row->SetAnchoredPosition({0, 40});
+    auto* layout = row->gameObject()->AddComponent<rt::HorizontalLayoutGroup>();
+    layout->spacing = 12;
+    layout->childAlignment = rt::Alignment::MiddleCenter;
+    std::vector<RewardItem> slots;
+    rt::AssetLoader& assets = rt::AssetLoader::Current();
+    for (const std::string& sprite : GoodsIcon::SpriteNames()) {
+        rt::RectTransform* slot = rt::RectTransform::Create("Item", row);
+        slot->SetSizeDelta({96, 120});
+        rt::RectTransform* icon = rt::RectTransform::Create("Icon", slot);
+        icon->SetSizeDelta({80, 80});
+        icon->SetAnchoredPosition({0, 16});
+        icon->gameObject()->AddComponent<rt::Image>()->sprite = assets.LoadSprite(sprite);
+        RewardItem item;
+        item.goRoot = slot->gameObject();
+        item.transIcon = icon;
+        item.textQuantity = MakeText("Quantity", slot, {96, 36}, {0, -42}, 26);
+        slot->gameObject()->SetActive(false);
+        slots.push_back(std::move(item));
+    }
+    row->gameObject()->AddComponent<RewardItems>()->arrRewardItem = std::move(slots);
+    MakeButton("ButtonReceive", root, "ui_button_green", {220, 84}, {0, -120});
+    MakeButton("ButtonOpen", root, "ui_button_blue", {220, 84}, {0, -120});
+    // Added last: its set-up finds the items and buttons above.
+    auto* view = root->gameObject()->AddComponent<TView>();
+    return view;
+}
+
+}  // namespace
+
+void RegisterPopupRewardTemplate(rt::AssetLoader& loader) {
+    RegisterPopupTemplate<PopupReward>(loader, [](rt::Transform* parent) {
+        rt::RectTransform* root = CreatePopupRoot("PopupReward", parent);
+        rt::RectTransform* bg = rt::RectTransform::Create("Bg", root);
+        bg->SetAnchors({0, 0}, {1, 1});
+        bg->SetSizeDelta({0, 0});
+        bg->gameObject()->AddComponent<rt::Image>()->color = {0, 0, 0, 0.7f};
+        rt::RectTransform* board = rt::RectTransform::Create("Board", root);
+        board->SetSizeDelta({500, 400});
+        auto* frame = board->gameObject()->AddComponent<rt::Image>();
+        frame->sprite = rt::AssetLoader::Current().LoadSprite("ui_frame");
+        frame->type = rt::Image::Type::Sliced;
+        BuildView<NormalReward>("NormalReward", board);
+        BuildView<SpecialLevelReward>("SpecialLevelReward", board)->gameObject()->SetActive(false);
+        rt::RectTransform* ball = rt::RectTransform::Create("LevelBall", root);
+        ball->SetAnchors({0.5f, 0}, {0.5f, 0});
+        ball->SetSizeDelta({160, 160});
+        ball->SetAnchoredPosition({0, 200});
+        rt::Button* ballButton = MakeButton("ButtonLevelBall", ball, "icon_star", {160, 160}, {0, 0});
+        MakeText("Level", static_cast<rt::RectTransform*>(ballButton->transform()), {120, 60}, {0, 0}, 36);
+        ball->gameObject()->AddComponent<LevelBallInPopupReward>();
+        ball->gameObject()->SetActive(false);
+        root->gameObject()->AddComponent<PopupReward>();
+        return root->gameObject();
+    });
+}
+
+}  // namespace Brimlet

@@ -1,0 +1,49 @@
+#include "shop/RewardItems.h"
+
+#include <utility>
+
+#include "runtime/GameObject.h"
+#include "runtime/Transform.h"
+#include "runtime/ui/Text.h"
+
+namespace Brimlet {
+
+void RewardItem::SetQuantity(const std::string& text) {
+    if (textQuantity) textQuantity->SetText(text);
+}
+
+void RewardItem::SetActive(bool active) {
+    if (goRoot) goRoot->SetActive(active);
+}
+
+void RewardItems::SetData(std::shared_ptr<std::vector<RewardInfo>> list) {
+    listRewardInfo = std::move(list);
+    for (RewardItem& item : arrRewardItem) item.SetActive(false);
+    if (!listRewardInfo) return;
+    for (const RewardInfo& info : *listRewardInfo) {
+        RewardItem* item = GetRewardItem(info.eType);
+        if (!item) continue;
+        item->SetActive(true);
+        SetQuantity(info.eType, info);
+    }
+}
+
+RewardItem* RewardItems::GetRewardItem(GoodsIcon::E_Type kind) {
+    const int index = static_cast<int>(kind) - 1;
+    if (index < 0 || index >= static_cast<int>(arrRewardItem.size())) return nullptr;
+    return &arrRewardItem[static_cast<size_t>(index)];
+}
+
+void RewardItems::SetQuantity(GoodsIcon::E_Type kind, const RewardInfo& info) {
+    if (RewardItem* item = GetRewardItem(kind)) item->SetQuantity(GoodsIcon::GetValueToString(kind, info.quantity));
+}
+
+rt::Vec3 RewardItems::GetIconPosition(GoodsIcon::E_Type kind) const {
+    const int index = static_cast<int>(kind) - 1;
+    if (index >= 0 && index < static_cast<int>(arrRewardItem.size())) {
+        if (const rt::Transform* icon = arrRewardItem[static_cast<size_t>(index)].transIcon.Get()) return icon->position();
+    }
+    return transform()->position();
+}
+
+}  // namespace Brimlet

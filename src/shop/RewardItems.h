@@ -1,0 +1,51 @@
+// The reward popup's item list: one slot per goods kind, showing the popup's list of rewards.
+// For now each slot shows its icon and amount; the slots' animations come with the reward views.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "foundation/DisplayMonoBehaviour.h"
+#include "runtime/Math.h"
+#include "runtime/Object.h"
+#include "shop/GoodsIcon.h"
+#include "userdata/StatisticsData.h"
+
+namespace rt {
+class GameObject;
+class Text;
+class Transform;
+}  // namespace rt
+
+namespace Brimlet {
+
+/// One slot of the list.
+struct RewardItem {
+    rt::Handle<rt::GameObject> goRoot;
+    rt::Handle<rt::Text> textQuantity;
+    rt::Handle<rt::Transform> transIcon;
+
+    void SetQuantity(const std::string& text);
+    void SetActive(bool active);
+};
+
+class RewardItems : public DisplayMonoBehaviour {
+public:
+    /// One slot per kind, element kind - 1, set in the template.
+    std::vector<RewardItem> arrRewardItem;
+
+    /// Shows a slot per kind of `list` (a reference to the popup's list); two rewards of one
+    /// kind share the slot and the later amount shows.
+    void SetData(std::shared_ptr<std::vector<RewardInfo>> list);
+    /// The slot of the kind; none for a kind outside the catalogue.
+    RewardItem* GetRewardItem(GoodsIcon::E_Type kind);
+    void SetQuantity(GoodsIcon::E_Type kind, const RewardInfo& info);
+    /// The world position of the slot's icon, or of the list for a kind without a slot.
+    rt::Vec3 GetIconPosition(GoodsIcon::E_Type kind) const;
+    const std::shared_ptr<std::vector<RewardInfo>>& rewardInfoList() const { return listRewardInfo; }
+
+private:
+    std::shared_ptr<std::vector<RewardInfo>> listRewardInfo;
+};
+
+}  // namespace Brimlet

@@ -1,0 +1,36 @@
+// The goods catalogue: the sprite of each kind and the text of an amount.
+#include "shop/GoodsIcon.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/TimerManager.h"
+#include "ShopFixture.h"
+
+namespace {
+
+using Brimlet::GoodsIcon;
+using E = GoodsIcon::E_Type;
+
+class GoodsIconTest : public brimtest::ShopFixture {};
+
+TEST_F(GoodsIconTest, SpritesFollowTheKindsAndNothingOutsideThem) {
+    GoodsIcon* icons = engine().assets().Instantiate("GoodsIcon")->GetComponent<GoodsIcon>();
+    ASSERT_EQ(icons->arrGoodsSprite.size(), 14u);
+    EXPECT_EQ(icons->GetSprite(E::JEWEL), icons->arrGoodsSprite[0]);
+    EXPECT_EQ(icons->GetSprite(E::NO_ADS), icons->arrGoodsSprite[13]);
+    EXPECT_EQ(icons->GetSprite(0), nullptr);
+    EXPECT_EQ(icons->GetSprite(15), nullptr);
+}
+
+TEST_F(GoodsIconTest, AmountTexts) {
+    EXPECT_EQ(GoodsIcon::GetValueToString(E::JEWEL, 1200), "1,200");
+    EXPECT_EQ(GoodsIcon::GetValueToString(E::LIFE, 3), "3");
+    // Timed kinds are seconds: whole minutes below an hour, else whole hours.
+    EXPECT_EQ(GoodsIcon::GetValueToString(E::LIFE_FINITE, 600), Brimlet::TimerManager::GetRemainHourMin(600));
+    EXPECT_EQ(GoodsIcon::GetValueToString(E::LIFE_FINITE, 600).substr(0, 2), "10");
+    EXPECT_EQ(GoodsIcon::GetValueToString(E::BOOSTER2_FINITE, 7200).substr(0, 1), "2");
+    EXPECT_EQ(GoodsIcon::GetValueToString(0, 5), "");
+    EXPECT_EQ(GoodsIcon::GetValueToString(15, 5), "");
+}
+
+}  // namespace

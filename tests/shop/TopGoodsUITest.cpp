@@ -1,0 +1,131 @@
+// The goods bar: its counters per mask, its stack of popups and its slides.
+#include "shop/TopGoodsUI.h"
+
+#include <gtest/gtest.h>
+
+#include "lobby/Lobby.h"
+#include "lobby/LobbyUIGoodsElement.h"
+#include "runtime/Transform.h"
+#include "runtime/ui/LayoutGroup.h"
+#include "ShopFixture.h"
+#include "ui/AbstractPopup.h"
+
+namespace {
+
+using namespace Brimlet;
+using Align = TopGoodsUI::E_Align;
+
+class TopGoodsUITest : public brimtest::ShopFixture {
+protected:
+    TopGoodsUI& Bar() { return *TopGoodsUI::Instance(); }
+    /// A popup under the registry's object, as the registry loads them.
+    AbstractPopup* MakePopup(const char* name) {
+        rt::GameObject* go = rt::GameObject::Create(name, PopupManager::Instance()->transform());
+        auto* popup = go->AddComponent<AbstractPopup>();
+        popup->gameObjectName = name;
+        return popup;
+    }
+    /// Which counters show: heart, coin, jewel, cash.
+    std::string Shown() {
+        std::string s;
+        for (LobbyUIGoodsElement* c : {Bar().heart.Get(), Bar().coin.Get(), Bar().jewel.Get(), Bar().cash.Get()})
+            s += c->gameObject()->activeSelf() ? '1' : '0';
+        return s;
+    }
+};
+
+TEST_F(TopGoodsUITest, DetachRestoresThePopupBelowWithItsFirstLayout) {
+    AbstractPopup* a = MakePopup("PopupA");
+    AbstractPopup* b = MakePopup("PopupB");
+    MakePopup("PopupC");  // above both, so sibling places are checked against a neighbour
+    Bar().Attach(Align::LEFT, E_Goods::JEWEL, a);
+    AdvanceFrames(2);
+    EXPECT_EQ(Shown(), "0010");
+    EXPECT_EQ(Bar().eVisibleState, E_VisibleState::SHOW);
+    EXPECT_EQ(Bar().transform()->parent(), a->transform()->parent()) << "the bar joins the popups' layer";
+
+    Bar().Attach(Align::CENTER, TopGoodsUI::kDefaultGoods, b);
+    AdvanceFrames(2);
+    EXPECT_EQ(Shown(), "1110");
+    EXPECT_EQ(Bar().transform()->GetSiblingIndex(), b->transform()->GetSiblingIndex() + 1);
+
+    // A second attach of A with another layout keeps A's first one.
+    Bar().Attach(Align::CENTER, TopGoodsUI::kDefaultGoods, a);
+    Bar().Attach(Align::CENTER, TopGoodsUI::kDefaultGoods, b);
+    Bar().Detach(b, true);
+    AdvanceFrames(2);
+    EXPECT_EQ(Shown(), "0010");
+    EXPECT_EQ(Bar().horiLayoutGroup->padding.left, TopGoodsUI::kLeftPadding);
+    EXPECT_EQ(Bar().transform()->GetSiblingIndex(), a->transform()->GetSiblingIndex() + 1);
+    ASSERT_EQ(Bar().popupsRequested().size(), 1u);
+}
+
+TEST_F(TopGoodsUITest, TheLastPopupGoneTheBarReturnsToTheLobbyOrSlidesOut) {
+    struct Case {
+        const char* name;
+        bool lobby;
+        bool appearToLobby;
+        E_VisibleState state;
+    };
+    for (const Case& c : {Case{"lobby, back to its layout", true, true, E_VisibleState::SHOW},
+                          Case{"lobby, without the layout", true, false, E_VisibleState::HIDE},
+                          Case{"elsewhere, always out", false, true, E_VisibleState::HIDE}}) {
+        SCOPED_TRACE(c.name);
+        rt::GameObject* lobby = rt::GameObject::Create("Lobby");
+        if (c.lobby) lobby->AddComponent<Lobby>();
+        AbstractPopup* shop = MakePopup("PopupShop");
+        Bar().SetLobbyState(Align::LEFT, E_Goods::COIN);
+        Bar().Attach(Align::LEFT, E_Goods::JEWEL, shop);
+        AdvanceFrames(2);
+        Bar().Detach(shop, c.appearToLobby);
+        AdvanceFrames(2);
+        EXPECT_EQ(Bar().eVisibleState, c.state);
+        if (c.state == E_VisibleState::SHOW) {
+            EXPECT_EQ(Shown(), "0100");
+        }
+        if (c.lobby) {
+            EXPECT_EQ(Bar().transform()->GetSiblingIndex(), 0);
+        }
+        rt::Destroy(lobby);
+        rt::Destroy(shop->gameObject());
+        AdvanceFrames(1);
+    }
+}
+
+TEST_F(TopGoodsUITest, OfSeveralRequestsInOneFrameTheLastHolds) {
+    Bar().Appear(Align::CENTER, E_Goods::COIN);
+    Bar().Disappear();
+    Bar().Appear(Align::LEFT, E_Goods::CASH);
+    AdvanceFrames(2);
+    EXPECT_EQ(Bar().eVisibleState, E_VisibleState::SHOW);
+    EXPECT_EQ(Shown(), "0001");
+    Bar().Appear(Align::CENTER, E_Goods::COIN);
+    Bar().Disappear();
+    AdvanceFrames(2);
+    EXPECT_EQ(Bar().eVisibleState, E_VisibleState::HIDE);
+    // Show and Hide switch the object only.
+    Bar().Hide();
+    EXPECT_FALSE(Bar().gameObject()->activeSelf());
+    EXPECT_EQ(Bar().eVisibleState, E_VisibleState::HIDE);
+}
+
+TEST_F(TopGoodsUITest, GoodsFlyToTheirCounterAlsoWhenItIsHidden) {
+    Bar().Appear(Align::CENTER, TopGoodsUI::kDefaultGoods);
+    AdvanceFrames(2);
+    ASSERT_FALSE(Bar().cash->gameObject()->activeSelf());
+    const rt::Vec3 target = Bar().IconPosition(E_Goods::CASH);
+    EXPECT_FLOAT_EQ(target.x, Bar().cash->transIcon->position().x);
+    EXPECT_FLOAT_EQ(target.y, TopGoodsUI::positionY());
+
+    const int cash = UserData::Instance().commonData().cash();
+    int arrived = 0;
+    Bar().Sum(E_Goods::CASH, 30, {0, 0, 0}, [&] { ++arrived; });
+    Advance(2.0);
+    EXPECT_EQ(UserData::Instance().commonData().cash(), cash + 30);
+    EXPECT_EQ(arrived, 1);
+    // A value that names no counter flies nothing, and its caller still hears the end.
+    Bar().Sum(TopGoodsUI::kDefaultGoods, 5, {0, 0, 0}, [&] { ++arrived; });
+    EXPECT_EQ(arrived, 2);
+}
+
+}  // namespace
