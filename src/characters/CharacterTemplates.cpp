@@ -113,9 +113,11 @@ std::shared_ptr<rt::AnimatorController> CharacterController() {
     return controller;
 }
 
-// An animator whose states only take time: the layer's slide in and out, the complete effect.
-rt::Animator* TimedAnimator(rt::GameObject* go, std::vector<std::pair<const char*, float>> states) {
+// An animator whose states only take time: the layer's slide in and out, the complete effect,
+// the portraits' moving faces with their "Face" parameter.
+rt::Animator* TimedAnimator(rt::GameObject* go, std::vector<std::pair<const char*, float>> states, std::vector<std::string> ints = {}) {
     auto controller = std::make_shared<rt::AnimatorController>();
+    for (std::string& name : ints) controller->parameters.push_back({std::move(name), rt::AnimatorParameter::Kind::Int, 0});
     rt::AnimatorLayer layer;
     for (const auto& [name, length] : states) {
         rt::AnimatorState state;
@@ -314,7 +316,7 @@ rt::GameObject* BuildFace(const char* name, rt::Transform* parent, const char* s
     rt::GameObject* good = FaceLayer("Good", t, (stem + (std::string_view(speaker) == "me" ? "smile" : "good")).c_str());
     rt::GameObject* bad = FaceLayer("Bad", t, (stem + (std::string_view(speaker) == "me" ? "sad" : "bad")).c_str());
     rt::GameObject* black = FaceLayer("Black", t, "face_black");
-    rt::Animator* animator = TimedAnimator(root->gameObject(), {{"Face", 1}});
+    rt::Animator* animator = TimedAnimator(root->gameObject(), {{"Face", 1}}, {"Face"});
     Face* face = nullptr;
     if constexpr (std::is_same_v<Face, Character2DFaceMe>) {
         root->gameObject()->AddComponent<rt::CanvasGroup>();

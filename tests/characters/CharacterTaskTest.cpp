@@ -1,0 +1,62 @@
+// A clothes task's steps: scripts around the wear or the choice for a new task, the choice alone
+// for a change, and one completion.
+#include "characters/CharacterTask.h"
+
+#include <gtest/gtest.h>
+
+#include "CharacterFixture.h"
+#include "characters/CharacterDragger.h"
+#include "characters/ScriptUI.h"
+
+namespace {
+
+using Brimlet::CharacterTask;
+using State = Brimlet::StructureTask::E_State;
+
+class CharacterTaskTest : public brimtest::CharacterFixture {
+protected:
+    void SetUp() override {
+        CharacterFixture::SetUp();
+        Character();
+        script = engine().assets().Instantiate(Brimlet::kScriptUITemplate, canvas)->GetComponent<Brimlet::ScriptUI>();
+        AdvanceFrames(30);
+    }
+    Brimlet::ScriptUI* script = nullptr;
+};
+
+TEST_F(CharacterTaskTest, ANewOneOptionTaskWearsOptionOneBetweenItsScriptsAndCompletesOnce) {
+    User().commonData().highestEpisode = 1;
+    // 001_03: Shoes, one option, its script before is "NONE" and it has none after.
+    int completed = 0;
+    Character().ExecuteTask("001_03", -1, State::PROGRESSIVE);
+    CharacterTask& task = *Character().characterTask;
+    task.onComplete = [&] { ++completed; };
+    EXPECT_FALSE(script->isPlaying());
+    Advance(0.6);
+    EXPECT_EQ(User().currentOngoingTask.selectNumber, 1);
+    ASSERT_NE(Character().clothesInstance(), nullptr);
+    EXPECT_TRUE(Active(Character().clothesInstance()->transform(), "Shoes/1"));
+    EXPECT_FALSE(Character()._characterDragger->isEnabled()) << "the installed look is shown without dragging";
+    EXPECT_EQ(completed, 0);
+    Advance(3.6);
+    EXPECT_EQ(completed, 1);
+    task.CheckSequenceQueue();
+    EXPECT_EQ(completed, 1) << "a second empty check calls nothing";
+}
+
+TEST_F(CharacterTaskTest, ANewTaskPlaysItsScriptsAndAChangeOnlyItsChoice) {
+    // 001_02: Top, three options, lines before and after.
+    Character().ExecuteTask("001_02", -1, State::PROGRESSIVE);
+    ASSERT_TRUE(script->isPlaying());
+    EXPECT_EQ(script->eType(), Brimlet::ScriptUI::E_Type::BEFORE_TASK);
+    script->OnClickSkip();
+    EXPECT_FALSE(script->isPlaying());
+    Advance(0.6);
+    EXPECT_EQ(User().currentOngoingTask.id, "001_02");
+    EXPECT_FALSE(script->isPlaying()) << "the choice is open";
+
+    Character().characterTask->Execute("001_02", State::CHANGE, [] {});
+    EXPECT_FALSE(script->isPlaying()) << "a change has no script before";
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The script player: where each kind of script takes its lines, what shows while one runs and
+// after it ends, and a narrative walked row by row with its backgrounds, portraits, skips and
+// the name input.
+#include "characters/ScriptUI.h"
+
+#include <gtest/gtest.h>
+
+#include "CharacterFixture.h"
+#include "characters/CharacterAnimation.h"
+#include "characters/PopupChangeName.h"
+#include "characters/TalkingBoxCharacter.h"
+#include "characters/TalkingBoxNarrative.h"
+#include "characters/TalkingBoxNarrativeDirection.h"
+#include "runtime/Log.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/InputField.h"
+#include "runtime/ui/Text.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+using Brimlet::ScriptUI;
+using Type = Brimlet::ScriptUI::E_Type;
+
+class ScriptUITest : public brimtest::CharacterFixture {
+protected:
+    void SetUp() override {
+        CharacterFixture::SetUp();
+        User().commonData().userName = "Mia";
+        Character();
+        script = engine().assets().Instantiate(Brimlet::kScriptUITemplate, canvas)->GetComponent<ScriptUI>();
+        AdvanceFrames(30);  // the layer has slid out
+        // The analytics reports of the script player, as logged.
+        rt::SetLogSink([this](rt::LogLevel, std::string_view message) {
+            if (message.find("NARRATIVE_ENDED") != std::string_view::npos) events.emplace_back(message);
+        });
+    }
+    void TearDown() override {
+        rt::SetLogSink({});
+        CharacterFixture::TearDown();
+    }
+    void Play(const std::string& key, Type type) {
+        ended = 0;
+        script->Execute(key, type, [this] { ++ended; });
+    }
+    std::string CharacterLine() const { return script->talkingBoxCharacter->textScript->text(); }
+    Brimlet::TalkingBoxNarrative& Narrative() const { return *script->talkingBoxNarrative; }
+    bool Shown() const { return script->gameObject()->activeSelf(); }
+
+    ScriptUI* script = nullptr;
+    int ended = 0;
+    std::vector<std::string> events;
+};
+
+TEST_F(ScriptUITest, AScriptWithoutLinesEndsAtOnceWithoutShowingTheLayer) {
+    const std::pair<std::string, Type> none[] = {
+        {"001_03", Type::BEFORE_TASK},  // its only line is "NONE"
+        {"001_04", Type::AFTER_TASK},   // no lines
+        {"001", Type::END_EPISODE},     // "NONE"
+        {"009", Type::START_EPISODE},   // no such episode
+        {"001_02", Type::GROUP},        // its group is not done yet
+        {"sp_001_01", Type::GROUP},     // special tasks never have one
+    };
+    for (const auto& [key, type] : none) {
+        SCOPED_TRACE(key);
+        Play(key, type);
+        EXPECT_EQ(ended, 1);
+        EXPECT_FALSE(script->isPlaying());
+        EXPECT_FALSE(Shown());
+    }
+}
+
+TEST_F(ScriptUITest, LinesShowOneByOneWithThePlayersNameThenTheScriptEnds) {
+    Play("001", Type::START_EPISODE);
+    EXPECT_TRUE(Shown());
+    EXPECT_EQ(CharacterLine(), "Hello Mia!");
+    EXPECT_EQ(Character().charAnimation->eState(), Brimlet::CharacterAnimation::E_State::DISAPPOINTED) << "episode 1's opening";
+    script->OnClickNext();
+    EXPECT_EQ(CharacterLine(), "All done.");
+    EXPECT_EQ(ended, 0);
+    script->OnClickNext();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(script->isPlaying());
+    script->OnClickNext();
+    EXPECT_EQ(ended, 1) << "taps after the end do nothing";
+    AdvanceFrames(30);
+    EXPECT_FALSE(Shown());
+    EXPECT_TRUE(Character().gameObject()->activeSelf()) << "the character stays after an episode's script";
+}
+
+TEST_F(ScriptUITest, TaskScriptsHideTheCharacterAfterwardsAndTheGroupScriptNeedsTheGroupDone) {
+    Play("sp_001_01", Type::BEFORE_TASK);
+    EXPECT_EQ(CharacterLine(), "Hello Mia!") << "a special task's lines come from its own table";
+    EXPECT_EQ(Character().charAnimation->eState(), Brimlet::CharacterAnimation::E_State::SPEAKING);
+    script->OnClickSkip();
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(Character().gameObject()->activeSelf());
+
+    Done(1, "001_02", 1);
+    Done(1, "001_03", 1);  // only 001_01 is left in group 1, so its group script plays
+    Play("001_01", Type::GROUP);
+    EXPECT_EQ(CharacterLine(), "Mia and Mia");
+    EXPECT_TRUE(script->talkingBoxCharacter->goBoxTailRight->activeSelf());
+    Play("001_02", Type::BEFORE_TASK);
+    EXPECT_TRUE(script->talkingBoxCharacter->goBoxTailCenter->activeSelf()) << "a clothes task speaks from the dress room";
+    EXPECT_FALSE(script->talkingBoxCharacter->goBoxTailRight->activeSelf());
+}
+
+TEST_F(ScriptUITest, ANarrativeWalksItsRowsWithTheirBoxesBackgroundsAndPortraits) {
+    User().episode = 2;
+    Play("002", Type::NARRATIVE);
+    auto* right = script->talkingBoxNarrative->_talkingBoxRight.Get();
+    auto* left = script->talkingBoxNarrative->_talkingBoxLeft.Get();
+    EXPECT_TRUE(right->gameObject()->activeSelf());
+    EXPECT_FALSE(left->gameObject()->activeSelf());
+    EXPECT_EQ(right->textTalk->text(), "Line one");
+    EXPECT_EQ(right->textName->text(), "Mia");
+    EXPECT_EQ(script->imageBackground->sprite, Brimlet::EpisodeResources::Instance()->GetNarrativeBackground(0));
+    script->OnClickNext();
+    EXPECT_TRUE(left->gameObject()->activeSelf());
+    EXPECT_FALSE(right->gameObject()->activeSelf());
+    EXPECT_EQ(left->textName->text(), "Ellie");
+    ASSERT_NE(left->currentFace(), nullptr);
+    EXPECT_TRUE(left->currentFace()->goBad->activeSelf());
+    EXPECT_EQ(script->imageBackground->sprite, Brimlet::EpisodeResources::Instance()->GetNarrativeBackground(1));
+    EXPECT_TRUE(events.empty());
+    script->OnClickNext();  // on the last row
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].find("CATEGORY=END TYPE=002_N_B"), std::string::npos) << events[0];
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(Character().gameObject()->activeSelf()) << "hidden after a narrative";
+}
+
+TEST_F(ScriptUITest, ARowWithoutALineOrBoxStillTakesItsTurnAndItsBackground) {
+    Play("001", Type::NARRATIVE);
+    script->OnClickNext();  // 001_N_B, angry style
+    auto* left = script->talkingBoxNarrative->_talkingBoxLeft.Get();
+    EXPECT_EQ(left->textTalk->text(), "<size=40>Line two</size>");
+    EXPECT_TRUE(left->textTalk->bold && left->textTalk->italic);
+    Brimlet::Character2DFace* ellie = left->currentFace();
+    script->OnClickNext();  // 001_N_GAP: no line, no box
+    EXPECT_EQ(Narrative().GetCurrentNarrativeId(), "001_N_GAP");
+    EXPECT_FALSE(left->gameObject()->activeSelf());
+    EXPECT_EQ(script->imageBackground->sprite, Brimlet::EpisodeResources::Instance()->GetNarrativeBackground(2));
+    script->OnClickNext();  // 001_N_INPUT_NAME, in step: the name row shows its own line
+    EXPECT_EQ(Narrative().GetCurrentNarrativeId(), "001_N_INPUT_NAME");
+    EXPECT_EQ(script->talkingBoxNarrative->_talkingBoxNoCharacter->textTalk->text(), "Your name?");
+    EXPECT_EQ(ellie, left->currentFace()) << "a speaker keeps one portrait";
+}
+
+TEST_F(ScriptUITest, SkippingTheFirstNarrativeBeforeTheNameInputLandsThereAndTheNameGoesOn) {
+    Play("001", Type::NARRATIVE);
+    script->OnClickSkip();
+    EXPECT_EQ(Narrative().GetCurrentNarrativeId(), "001_N_INPUT_NAME");
+    EXPECT_EQ(script->imageBackground->sprite, Brimlet::EpisodeResources::Instance()->GetNarrativeBackground(0)) << "the name row's own";
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].find("CATEGORY=SKIP_NAME_BEFORE TYPE=001_N_A"), std::string::npos) << events[0];
+    AdvanceFrames(5);
+    rt::Handle<Brimlet::PopupChangeName> popup;
+    Brimlet::PopupManager::Instance()->Get<Brimlet::PopupChangeName>().Then([&](auto p) { popup = p; });
+    AdvanceFrames(2);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->isShow());
+    Advance(1.0);
+    popup->textName->SetText("  <b>Zoe</b>\n ");
+    popup->OnClickApply();
+    Advance(1.0);
+    EXPECT_EQ(User().commonData().userName, "bZoe/b");
+    EXPECT_EQ(Narrative().GetCurrentNarrativeId(), "001_N_C") << "the narrative goes on once the popup has closed";
+    EXPECT_EQ(script->talkingBoxNarrative->_talkingBoxRight->textTalk->text(), "Nice to meet you bZoe/b");
+
+    script->OnClickSkip();  // after the name input
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_NE(events[1].find("CATEGORY=SKIP_NAME_AFTER TYPE=001_N_C"), std::string::npos) << events[1];
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(ScriptUITest, SkippingAnotherEpisodesNarrativeEndsIt) {
+    User().episode = 2;
+    Play("002", Type::NARRATIVE);
+    script->OnClickSkip();
+    EXPECT_EQ(ended, 1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_NE(events[0].find("CATEGORY=SKIP TYPE=002_N_A"), std::string::npos) << events[0];
+}
+
+}  // namespace
