@@ -31,10 +31,16 @@
 #include "sound/SoundManager.h"
 #include "tables/LocalizationManager.h"
 #include "tables/TableManager.h"
+#include "shop/PopupReward.h"
+#include "shop/TopGoodsUI.h"
 #include "ui/CaptureBlurredBG.h"
 #include "ui/PopupCommon.h"
+#include "ui/EffectManager.h"
 #include "ui/PopupManager.h"
+#include "userdata/GameConfig.h"
+#include "userdata/LocalDataManager.h"
 #include "userdata/PlayerPrefsManager.h"
+#include "userdata/UserData.h"
 
 namespace brimlet {
 namespace {
@@ -201,6 +207,28 @@ void BuildMessageBox() {
     popups->gameObject()->AddComponent<DemoMessageBox>();
 }
 
+// A level clear's reward popup under the goods bar, as the puzzle scene opens it.
+void BuildRewardPopup() {
+    Brimlet::GameConfig::option.DummyGameSpec();
+    Brimlet::LocalDataManager::Instance().SetUID("uid");
+    Brimlet::UserData::Instance().Initialize();
+    rt::RectTransform* canvas = rt::RectTransform::Create("PopupCanvas", nullptr);
+    canvas->gameObject()->AddComponent<rt::Canvas>()->SetSortingOrder(20);
+    canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
+    rt::AssetLoader& assets = rt::Engine::Current().assets();
+    assets.Instantiate("CoverManager", canvas);
+    assets.Instantiate("TopGoodsUI", canvas);
+    Brimlet::EffectManager::Instance()->CreateCommonEffect([] {
+        Brimlet::PopupManager::Instance()->Show<Brimlet::PopupReward>().Then([](rt::Handle<Brimlet::PopupReward> popup) {
+            if (!popup) return;
+            popup->AddReward(Brimlet::GoodsIcon::E_Type::COIN, 50).AddReward(Brimlet::GoodsIcon::E_Type::JEWEL, 5);
+            popup->AddReward(Brimlet::GoodsIcon::E_Type::BOOSTER1, 1);
+            popup->Apply(Brimlet::PopupReward::E_Type::CLEAR_NORMAL_LEVEL, nullptr, nullptr);
+            Brimlet::TopGoodsUI::Instance()->Attach(Brimlet::TopGoodsUI::E_Align::CENTER, Brimlet::TopGoodsUI::kDefaultGoods, popup.Get());
+        });
+    });
+}
+
 void BuildDemo(rt::Scene&) {
     rt::GameObject* cameraObject = rt::GameObject::Create("BoardCamera");
     auto* camera = cameraObject->AddComponent<rt::Camera>();
@@ -218,6 +246,8 @@ void BuildDemo(rt::Scene&) {
 
     // BRIMLET_DEMO_MESSAGE=1: the message box over the blurred demo.
     if (const char* message = std::getenv("BRIMLET_DEMO_MESSAGE"); message && std::strcmp(message, "1") == 0) BuildMessageBox();
+    // BRIMLET_DEMO_REWARD=1: the reward popup of a level clear.
+    if (const char* reward = std::getenv("BRIMLET_DEMO_REWARD"); reward && std::strcmp(reward, "1") == 0) BuildRewardPopup();
 
     rt::SpriteRef disc = MakeDisc(rt::Engine::Current().graphics().textures(), "disc");
     const rt::Color colours[6] = {{0.93f, 0.27f, 0.27f, 1}, {0.98f, 0.69f, 0.18f, 1}, {0.99f, 0.90f, 0.25f, 1},

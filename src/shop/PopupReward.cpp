@@ -297,7 +297,7 @@ void RegisterPopupRewardTemplate(rt::AssetLoader& loader) {
         rt::RectTransform* bg = rt::RectTransform::Create("Bg", root);
         bg->SetAnchors({0, 0}, {1, 1});
         bg->SetSizeDelta({0, 0});
-        bg->gameObject()->AddComponent<rt::Image>()->color = {0, 0, 0, 0.7f};
+        bg->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("ui_dim");
         rt::RectTransform* board = rt::RectTransform::Create("Board", root);
         board->SetSizeDelta({500, 400});
         auto* frame = board->gameObject()->AddComponent<rt::Image>();
