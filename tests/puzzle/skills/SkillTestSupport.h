@@ -6,11 +6,14 @@
 //   'O' or ' ' off the board.
 #pragma once
 
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "puzzle/BoardTestSupport.h"
 #include "puzzle/engine/IngameSettings.h"
+#include "puzzle/pieces/BlockLayeredBase.h"
 #include "puzzle/pieces/SpecialBlockBase.h"
 #include "puzzle/skills/GameEffectManager.h"
 #include "puzzle/skills/GameSkillManager.h"
@@ -61,6 +64,41 @@ protected:
     void Step() {
         AdvanceFrames(1);
         Tick();
+    }
+
+    /// Runs `steps` fixed steps and tells, per step, the cells that were hit (a block that starts
+    /// popping, loses health or leaves, a block layer that does) in scan order, and "-n" when n
+    /// skills finished: "2:(0,4)(0,2) 6:(0,5)-1". The fired piece's own cell is left out.
+    std::string Trace(int steps, const BoardCell* fired = nullptr) {
+        using Look = std::tuple<const BlockBase*, E_BlockState, int, const BlockLayeredBase*, int, E_BlockLayeredState>;
+        auto look = [](const BoardCell& cell) {
+            const BlockBase* b = cell.block;
+            const BlockLayeredBase* l = b ? b->layered() : nullptr;
+            return Look{b, b ? b->GetState() : E_BlockState::STABLE, b ? b->health : 0, l, l ? l->health : 0,
+                        l ? l->GetState() : E_BlockLayeredState::STABLE};
+        };
+        std::map<const BoardCell*, Look> before;
+        std::map<const BoardCell*, bool> hit;
+        hit[fired] = true;
+        for (const auto& cell : board->GetListBoardCells()) before[cell.get()] = look(*cell);
+        std::string out;
+        for (int step = 1; step <= steps; ++step) {
+            const std::size_t running = skills().skills().size();
+            Step();
+            std::string cells;
+            for (const auto& cell : board->GetListBoardCells()) {
+                const Look now = look(*cell);
+                if (now != before[cell.get()] && cell->isUsing && !hit[cell.get()]) {
+                    hit[cell.get()] = true;
+                    cells += "(" + std::to_string(cell->Col()) + "," + std::to_string(cell->Row()) + ")";
+                }
+                before[cell.get()] = now;
+            }
+            const std::size_t left = skills().skills().size();
+            if (left < running) cells += "-" + std::to_string(running - left);
+            if (!cells.empty()) out += (out.empty() ? "" : " ") + std::to_string(step) + ":" + cells;
+        }
+        return out;
     }
 
     /// Replaces the cell's block by a new one of the kind, made by the object factory.
