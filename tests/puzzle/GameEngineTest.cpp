@@ -220,3 +220,21 @@ TEST_F(GameEngineTest, NoPossibleMoveShowsTheShuffleBannerAndEndsTheLevel) {
     EXPECT_TRUE(std::any_of(problems().begin(), problems().end(),
                             [](const std::string& p) { return p.find("이동 불가 상태") != std::string::npos; }));
 }
+
+TEST_F(GameEngineTest, HintShowsAfterTheIdleDelayAndOutlivesNoBlock) {
+    Start(kBoard, 5);
+    Advance(2.4);
+    EXPECT_FALSE(engine->hint()->hintOn());
+    Advance(0.2);
+    EXPECT_TRUE(engine->hint()->hintOn());
+    engine->HandleMobileTouchBegan(At(0, 0));
+    EXPECT_FALSE(engine->hint()->hintOn());
+    // A hint still showing when its blocks go is hidden without touching them.
+    engine->CancelSelect();
+    Advance(3);
+    ASSERT_TRUE(engine->hint()->hintOn());
+    GameBoardManager::Instance().PopAll();
+    Advance(1);
+    engine->Init();
+    EXPECT_FALSE(engine->hint()->hintOn());
+}

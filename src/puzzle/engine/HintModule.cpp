@@ -7,6 +7,7 @@
 #include "puzzle/engine/BoardUtil.h"
 #include "puzzle/pieces/BlockBase.h"
 #include "puzzle/pieces/SpecialBlockBase.h"
+#include "puzzle/skills/GameSkillBase.h"
 
 namespace {
 
@@ -25,26 +26,28 @@ bool Contains(const std::vector<T*>& list, const T* item) {
 }  // namespace
 
 void HintSet::HintOn() {
-    for (BlockBase* block : _listBlocks) block->PlayHintAnimation();
+    for (const auto& held : _listBlocks)
+        if (auto block = held.lock()) block->PlayHintAnimation();
 }
 
 void HintSet::HintOff() {
-    for (BlockBase* block : _listBlocks) block->PlayIdleAnimation();
+    for (const auto& held : _listBlocks)
+        if (auto block = held.lock()) block->PlayIdleAnimation();
 }
 
 void HintSet::SetBlocks(std::vector<BlockBase*> blocks, E_MATCHTYPE type) {
-    _listBlocks = std::move(blocks);
+    _listBlocks.clear();
+    for (BlockBase* block : blocks) _listBlocks.push_back(WeakBlock(block));
     matchType = type;
 }
 
 void HintSet::SetSingleSpecialBlock(BlockBase* piece) {
-    _listBlocks = {piece};
-    matchType = E_MATCHTYPE::SINGLE_SPECIAL;
+    SetBlocks({piece}, E_MATCHTYPE::SINGLE_SPECIAL);
 }
 
 void HintSet::SetCombinationSet(BlockBase* first, BlockBase* second) {
     isCombinationSet = true;
-    _listBlocks = {first, second};
+    SetBlocks({first, second}, E_MATCHTYPE::NORMAL);
     const E_Blocktype a = first->type, b = second->type;
     if (IsLineLike(a) && IsLineLike(b))
         matchType = E_MATCHTYPE::COMBINATION_DOUBLEBOMB;

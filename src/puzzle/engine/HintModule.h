@@ -10,7 +10,8 @@
 class Board;
 class BlockBase;
 
-/// One move to show: the blocks that play the hint animation.
+/// One move to show: the blocks that play the hint animation, held weakly since a block may go
+/// before its hint is hidden.
 class HintSet {
 public:
     void HintOn();
@@ -21,7 +22,7 @@ public:
 
     bool isCombinationSet = false;
     E_MATCHTYPE matchType = E_MATCHTYPE::NORMAL;
-    std::vector<BlockBase*> _listBlocks;
+    std::vector<std::weak_ptr<BlockBase>> _listBlocks;
 };
 
 class HintModule {
