@@ -23,6 +23,7 @@ void ForEachField(PlatformSettings& s, Visit visit) {
     visit("rewardedAdUnit", s.rewardedAdUnit);
     visit("interstitialAdUnit", s.interstitialAdUnit);
     visit("cachePassPhrase", s.cachePassPhrase);
+    visit("supportAddress", s.supportAddress);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct PlatformSettings {
     std::string rewardedAdUnit;
     std::string interstitialAdUnit;
     std::string cachePassPhrase;    ///< 8 characters; the stored caches need the one they were written with
+    std::string supportAddress;     ///< the support mailbox
 };
 
 /// Reads the settings file; an absent field stays empty. An unreadable file gives empty
