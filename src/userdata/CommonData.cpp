@@ -9,6 +9,7 @@
 #include "userdata/GameConfig.h"
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/RecordCodec.h"
+#include "userdata/UserData.h"
 #include "tables/TableManager.h"
 
 namespace Brimlet {
@@ -43,19 +44,24 @@ void CommonData::Set(E_Goods eGoods, int n) {
     if (int* balance = Balance(eGoods)) *balance = n;
 }
 
-void CommonData::BackupConsumed(E_Goods eGoods, int n) {
-    if (eGoods == E_Goods::COIN) PlayerPrefsManager::SetInt(PlayerPrefsManager::BACKUP_CONSUME_COIN, n);
+void CommonData::BackupConsumed(E_Goods eGoods, int n, const std::string& strTaskId) {
+    if (eGoods != E_Goods::COIN) return;
+    _consumedCoin = std::max(0, n);
+    _consumedTaskId = strTaskId;
+    PlayerPrefsManager::SetInt(PlayerPrefsManager::BACKUP_CONSUME_COIN, _consumedCoin);
 }
 
 void CommonData::RemoveConsumed(E_Goods eGoods) {
-    if (eGoods == E_Goods::COIN) PlayerPrefsManager::SetInt(PlayerPrefsManager::BACKUP_CONSUME_COIN, 0);
+    if (eGoods != E_Goods::COIN) return;
+    _consumedCoin = 0;
+    _consumedTaskId.clear();
+    PlayerPrefsManager::SetInt(PlayerPrefsManager::BACKUP_CONSUME_COIN, 0);
 }
 
 void CommonData::RestoreConsumed() {
-    const int consumed = PlayerPrefsManager::GetInt(PlayerPrefsManager::BACKUP_CONSUME_COIN, 0);
-    if (consumed <= 0) return;
-    Sum(E_Goods::COIN, consumed);
-    PlayerPrefsManager::SetInt(PlayerPrefsManager::BACKUP_CONSUME_COIN, 0);
+    // The preference alone proves nothing: it is written before the reduced balance is saved.
+    if (_consumedCoin > 0 && !UserData::Instance().IsTaskDone(_consumedTaskId)) Sum(E_Goods::COIN, _consumedCoin);
+    RemoveConsumed(E_Goods::COIN);
 }
 
 void CommonData::SetHighestEpisode(int nEpisode) { highestEpisode = std::max(highestEpisode, nEpisode); }
@@ -136,12 +142,13 @@ void CommonData::ReadJson(const platform::Json& j) {
 }
 
 template <class Archive>
-void CommonData::serialize(Archive& archive, std::uint32_t) {
+void CommonData::serialize(Archive& archive, std::uint32_t version) {
     archive(highestEpisode, level, uid, isFirstLaunch, tutorialWatchList, userName, isReceivedUnlimitedLife,
             isShowStarterPack, isPurchased, watchADCount, _coinValue, _jewelValue, _cashValue, _coin, _jewel, _cash);
+    if (version >= 2) archive(_consumedCoin, _consumedTaskId);
 }
 
 }  // namespace Brimlet
 
-CEREAL_CLASS_VERSION(Brimlet::CommonData, 1);
+CEREAL_CLASS_VERSION(Brimlet::CommonData, 2);
 BRIM_RECORD_FILE(Brimlet::CommonData);

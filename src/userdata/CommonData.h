@@ -45,10 +45,15 @@ public:
     /// The one affordability test of jewel prices.
     bool CheckJewelBuyable(int amount) const { return _jewelValue >= amount; }
 
-    // Coins paid for a task that has not completed come back at the next start.
-    void BackupConsumed(E_Goods eGoods, int n);
+    // Coins paid for a task that has not completed come back at the next start. The amount and
+    // its task are kept in this record too, so that the record file that holds the reduced
+    // balance also holds what is owed back; "bcc" only mirrors it.
+    void BackupConsumed(E_Goods eGoods, int n, const std::string& strTaskId = {});
     void RemoveConsumed(E_Goods eGoods);
+    /// Gives back the unconfirmed coins unless their task is done by now.
     void RestoreConsumed();
+    int consumedCoin() const { return _consumedCoin; }
+    const std::string& consumedTaskId() const { return _consumedTaskId; }
 
     void SetHighestEpisode(int nEpisode);
     void UpdateForLevelClear();
@@ -80,6 +85,8 @@ public:
 private:
     int* Balance(E_Goods eGoods);
 
+    int _consumedCoin = 0;
+    std::string _consumedTaskId;
     int _coinValue = 1000;
     int _jewelValue = 100;
     int _cashValue = 0;

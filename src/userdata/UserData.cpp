@@ -175,6 +175,18 @@ ITaskData& UserData::GetTaskData(const std::string& strTaskId) {
     return taskData();
 }
 
+bool UserData::IsTaskDone(const std::string& strTaskId) const {
+    if (strTaskId.empty()) return false;
+    const auto done = [&](const auto& record) {
+        if (!record) return false;
+        for (const auto& [episode, dic] : record->doneTaskList)
+            for (const auto& [key, task] : dic)
+                if (task.id == strTaskId) return true;
+        return false;
+    };
+    return strTaskId.find("sp_") != std::string::npos ? done(_specialTaskData) : done(_taskData);
+}
+
 int UserData::GetVestoraWay(const std::string& strTaskId) const {
     constexpr int kAdd = 2;
     if (strTaskId.find("sp_") != std::string::npos) return kAdd;

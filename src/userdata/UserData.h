@@ -92,6 +92,8 @@ public:
 
     /// The special-task record for an id containing "sp_", else the task record.
     ITaskData& GetTaskData(const std::string& strTaskId);
+    /// The task is in a done dictionary of its task record; false before the records are open.
+    bool IsTaskDone(const std::string& strTaskId) const;
     /// 2 (an addition) for a special task, else the way of the task's prop row; -1 and an error
     /// for a task the tables do not know (an id from an older save).
     int GetVestoraWay(const std::string& strTaskId) const;

@@ -1,0 +1,91 @@
+#include "episode/EpisodePeers.h"
+
+#include <algorithm>
+
+#include "characters/CharacterManager.h"
+#include "episode/StructureTask.h"
+#include "foundation/Debug.h"
+#include "foundation/Format.h"
+#include "shop/GoodsIcon.h"
+#include "tables/TableManager.h"
+#include "userdata/UserData.h"
+
+namespace Brimlet {
+namespace EpisodePeers {
+namespace {
+
+CharacterManager* Character() { return CharacterManager::HasInstance() ? CharacterManager::Instance() : nullptr; }
+
+rt::Routine RunThenCall(rt::Routine routine, std::function<void()> onEnd) {
+    co_await std::move(routine);
+    if (onEnd) onEnd();
+}
+
+}  // namespace
+
+void PlayScript(const std::string& strKey, ScriptUI::E_Type eType, std::function<void()> onEnd) {
+    if (ScriptUI* script = ScriptUI::Lobby()) {
+        script->Execute(strKey, eType, std::move(onEnd));
+        return;
+    }
+    if (onEnd) onEnd();
+}
+
+void ShowCharacter() {
+    if (CharacterManager* character = Character()) character->Show();
+}
+
+void HideCharacter() {
+    if (CharacterManager* character = Character()) character->Hide();
+}
+
+bool IsCharacterInDressRoom() {
+    CharacterManager* character = Character();
+    return character && character->isDressRoom();
+}
+
+void PlayCharacterAnimation(CharacterAnimation::E_State eState, bool bReturnToIdle) {
+    CharacterManager* character = Character();
+    if (character && character->charAnimation) character->charAnimation->Play(eState, bReturnToIdle);
+}
+
+rt::Task<void> SetInitClothes() {
+    if (CharacterManager* character = Character()) co_await character->SetInitClothes();
+}
+
+void ShowCharacterCompleteEffect(std::function<void()> onEnd) {
+    CharacterManager* character = Character();
+    if (!character) {
+        if (onEnd) onEnd();
+        return;
+    }
+    character->StartRoutine(RunThenCall(character->ShowCompleteEffect(), std::move(onEnd)));
+}
+
+void ExecuteClothesTask(const std::string& strTaskId, int nWay) {
+    CharacterManager* character = Character();
+    if (!character) {
+        Debug::LogError(Format("The clothes task {0} has no character to run it", strTaskId));
+        return;
+    }
+    if (nWay == static_cast<int>(E_VestoraWay::UNWEAR)) character->UnwearClothes(strTaskId);
+    else character->ExecuteTask(strTaskId, -1, StructureTask::E_State::PROGRESSIVE);
+}
+
+void ShowEpisodeReward(const std::string& strRewardId, std::function<void()> onBack) {
+    const Table_reward_listRow* row = TableManager::Instance()->Getreward_listRow(strRewardId);
+    if (!row) {
+        Debug::LogError(Format("The reward {0} is not in the reward list", strRewardId));
+    } else {
+        const size_t count = std::min(row->reward_type.size(), row->reward_value.size());
+        for (size_t i = 0; i < count; ++i)
+            UserData::Instance().AddGoods(static_cast<GoodsIcon::E_Type>(row->reward_type[i]), row->reward_value[i]);
+        UserData::Instance().SaveAllToLocal();
+    }
+    if (onBack) onBack();
+}
+
+void SaveToServer() { Debug::Log("Save to the game server"); }
+
+}  // namespace EpisodePeers
+}  // namespace Brimlet

@@ -1,0 +1,39 @@
+// What the episode asks of the lobby's script player, the character, the reward popup and the
+// game server, in one place. Without a script player in the scene a script ends at once, and
+// without the character its steps are skipped. Until the reward popup and the server's save
+// are in the build, the episode reward is granted straight from its reward-list row and the
+// save is logged.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "characters/ScriptUI.h"
+#include "characters/CharacterAnimation.h"
+#include "runtime/Task.h"
+
+namespace Brimlet {
+namespace EpisodePeers {
+
+/// Plays a script of the lobby's script player; `onEnd` runs once.
+void PlayScript(const std::string& strKey, ScriptUI::E_Type eType, std::function<void()> onEnd);
+
+void ShowCharacter();
+void HideCharacter();
+bool IsCharacterInDressRoom();
+void PlayCharacterAnimation(CharacterAnimation::E_State eState, bool bReturnToIdle = true);
+rt::Task<void> SetInitClothes();
+/// The character's part of the end-of-episode effect; `onEnd` runs once.
+void ShowCharacterCompleteEffect(std::function<void()> onEnd);
+
+/// Hands a clothes task (way 10 and above) to the character.
+void ExecuteClothesTask(const std::string& strTaskId, int nWay);
+
+/// Grants the goods of the reward-list row `strRewardId`; then `onBack` runs once.
+void ShowEpisodeReward(const std::string& strRewardId, std::function<void()> onBack);
+
+/// Sends the player's save to the game server.
+void SaveToServer();
+
+}  // namespace EpisodePeers
+}  // namespace Brimlet
