@@ -1,11 +1,13 @@
 // The puzzle board fixture with one frame before each fixed step, so tweens and routines run
-// between the steps as in the game, and more glyphs for the pieces the skills meet. Boards are drawn with one glyph per cell (top row first, at the bottom left):
-//   '1'..'6' plain block, '#' empty tile, 'G' empty generator tile, 'V' vertical, 'H' horizontal,
-//   'B' bomb, 'W' rainbow, 'R' boomerang, 'S' shield, 'I' shield under ice, 'D' wood block,
-//   'X' box, 'C' empty carpeted tile, 'c' carpeted tile under a plain block of colour 1,
-//   'O' or ' ' off the board.
+// between the steps as in the game, and more glyphs for the pieces the skills meet. Boards are
+// drawn with one glyph per cell (top row first, at the bottom left):
+//   '1'..'6' plain block, '#' empty tile, 'G' empty generator tile, 'g' generator tile under a
+//   plain block, 'V' vertical, 'H' horizontal, 'B' bomb, 'W' rainbow, 'R' boomerang, 'S' shield,
+//   'I' shield under ice, 'D' wood block, 'X' box, 'C' empty carpeted tile, 'c' carpeted tile
+//   under a plain block of colour 1, 'O' or ' ' off the board.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -32,6 +34,7 @@ inline std::string SkillEntry(char c) {
         case 'D': return "TA:BI";
         case 'C': return "TA:YB";
         case 'c': return "TA:YB:BA.C1";
+        case 'g': return "TA.S1:BA";
         default: return boardtest::Entry(c);
     }
 }
@@ -68,8 +71,9 @@ protected:
 
     /// Runs `steps` fixed steps and tells, per step, the cells that were hit (a block that starts
     /// popping, loses health or leaves, a block layer that does) in scan order, and "-n" when n
-    /// skills finished: "2:(0,4)(0,2) 6:(0,5)-1". The fired piece's own cell is left out.
-    std::string Trace(int steps, const BoardCell* fired = nullptr) {
+    /// skills finished: "2:(0,4)(0,2) 6:(0,5)-1". The fired piece's own cell is left out; what
+    /// `start` hits before the first step is reported as step 0.
+    std::string Trace(int steps, const BoardCell* fired = nullptr, const std::function<void()>& start = {}) {
         using Look = std::tuple<const BlockBase*, E_BlockState, int, const BlockLayeredBase*, int, E_BlockLayeredState>;
         auto look = [](const BoardCell& cell) {
             const BlockBase* b = cell.block;
@@ -82,9 +86,12 @@ protected:
         hit[fired] = true;
         for (const auto& cell : board->GetListBoardCells()) before[cell.get()] = look(*cell);
         std::string out;
-        for (int step = 1; step <= steps; ++step) {
+        for (int step = start ? 0 : 1; step <= steps; ++step) {
             const std::size_t running = skills().skills().size();
-            Step();
+            if (step == 0)
+                start();
+            else
+                Step();
             std::string cells;
             for (const auto& cell : board->GetListBoardCells()) {
                 const Look now = look(*cell);
@@ -96,6 +103,7 @@ protected:
             }
             const std::size_t left = skills().skills().size();
             if (left < running) cells += "-" + std::to_string(running - left);
+            if (step == 0 && cells.empty()) cells = "none";
             if (!cells.empty()) out += (out.empty() ? "" : " ") + std::to_string(step) + ":" + cells;
         }
         return out;
