@@ -14,6 +14,7 @@
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardCell.h"
 #include "puzzle/engine/GameBoardDisplayManager.h"
+#include "puzzle/engine/GameEngine.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/IngameObjectPoolManager.h"
 #include "puzzle/pieces/BlockBase.h"
@@ -159,6 +160,45 @@ protected:
     rt::GameObject* root = nullptr;
     rt::GameObject* container = nullptr;
     rt::GameObject* touch = nullptr;
+};
+
+/// A level played through the engine, on the fixture's board root as the engine object.
+class EngineFixture : public BoardFixture {
+protected:
+    using State = GameEngine::E_EngineState;
+
+    void SetUp() override {
+        BoardFixture::SetUp();
+        engine = root->AddComponent<GameEngine>();
+    }
+
+    void TearDown() override {
+        engine->Clear();
+        BoardFixture::TearDown();
+    }
+
+    /// Sets up the level and starts it; with `toUserTurn`, runs the opening until the player may move.
+    void Start(const std::string& boardString, int moves, const std::string& condition = "BA.C1:99",
+               bool toUserTurn = true) {
+        GameState* state = GameState::Instance();
+        state->leveldata.gid = 100;
+        state->leveldata.move = moves;
+        state->leveldata.board_rawdata = boardString;
+        state->leveldata.clear_rawcondition = condition;
+        state->collectTargets = state->leveldata.GetCollectData();
+        engine->Init();
+        engine->StartLevel();
+        if (!toUserTurn) return;
+        for (int i = 0; i < 20 && engine->state() != State::USERTURN; ++i) AdvanceFrames(1);
+        ASSERT_EQ(engine->state(), State::USERTURN);
+    }
+    void Start(const std::vector<std::string>& rows, int moves, const std::string& condition = "BA.C1:99") {
+        Start(BoardString(rows), moves, condition);
+    }
+
+    BoardCell* At(int col, int row) const { return engine->board()->getBoardCellByPos(col, row); }
+
+    GameEngine* engine = nullptr;
 };
 
 }  // namespace boardtest

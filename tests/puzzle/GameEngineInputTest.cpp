@@ -7,34 +7,11 @@
 #include "puzzle/engine/GameEngine.h"
 #include "runtime/render/Camera.h"
 
-using boardtest::BoardFixture;
 using State = GameEngine::E_EngineState;
 
-class GameEngineInputTest : public BoardFixture {
+class GameEngineInputTest : public boardtest::EngineFixture {
 protected:
-    void SetUp() override {
-        BoardFixture::SetUp();
-        engine = root->AddComponent<GameEngine>();
-    }
-
-    void TearDown() override {
-        engine->Clear();
-        BoardFixture::TearDown();
-    }
-
-    void Start(const std::vector<std::string>& rows, int moves = 5) {
-        GameState* state = GameState::Instance();
-        state->leveldata.move = moves;
-        state->leveldata.board_rawdata = boardtest::BoardString(rows);
-        state->leveldata.clear_rawcondition = "BA.C1:99";
-        state->collectTargets = state->leveldata.GetCollectData();
-        engine->Init();
-        engine->StartLevel();
-        for (int i = 0; i < 20 && engine->state() != State::USERTURN; ++i) AdvanceFrames(1);
-        ASSERT_EQ(engine->state(), State::USERTURN);
-    }
-
-    BoardCell* At(int col, int row) const { return engine->board()->getBoardCellByPos(col, row); }
+    void Start(const std::vector<std::string>& rows) { EngineFixture::Start(rows, 5); }
 
     void Tap(BoardCell* cell) {
         engine->HandleMobileTouchBegan(cell);
@@ -47,8 +24,6 @@ protected:
     }
 
     int Moves() const { return GameState::Instance()->CurrentMove(); }
-
-    GameEngine* engine = nullptr;
 };
 
 // No ready match; three 1s line up when the right cell of the bottom row comes left.

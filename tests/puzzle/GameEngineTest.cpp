@@ -10,7 +10,6 @@
 #include "puzzle/engine/GameSceneEffectManager.h"
 #include "puzzle/engine/HintModule.h"
 
-using boardtest::BoardFixture;
 using State = GameEngine::E_EngineState;
 
 namespace {
@@ -20,32 +19,8 @@ const std::vector<std::string> kBoard = {"3456", "4565", "1121"};
 
 }  // namespace
 
-class GameEngineTest : public BoardFixture {
+class GameEngineTest : public boardtest::EngineFixture {
 protected:
-    void SetUp() override {
-        BoardFixture::SetUp();
-        engine = root->AddComponent<GameEngine>();
-    }
-
-    void TearDown() override {
-        engine->Clear();
-        BoardFixture::TearDown();
-    }
-
-    /// Sets up the level and runs the opening until the player may move.
-    void Start(const std::vector<std::string>& rows, int moves, const std::string& condition = "BA.C1:99") {
-        GameState* state = GameState::Instance();
-        state->leveldata.gid = 100;
-        state->leveldata.move = moves;
-        state->leveldata.board_rawdata = boardtest::BoardString(rows);
-        state->leveldata.clear_rawcondition = condition;
-        state->collectTargets = state->leveldata.GetCollectData();
-        engine->Init();
-        engine->StartLevel();
-        Run(20, State::USERTURN);
-        ASSERT_EQ(engine->state(), State::USERTURN);
-    }
-
     /// One fixed step per frame until `until` is entered (or `limit` steps); the states seen.
     std::vector<State> Run(int limit, std::optional<State> until = std::nullopt) {
         std::vector<State> trace{engine->state()};
@@ -59,10 +34,6 @@ protected:
     static bool Saw(const std::vector<State>& trace, State state) {
         return std::find(trace.begin(), trace.end(), state) != trace.end();
     }
-
-    BoardCell* At(int col, int row) const { return engine->board()->getBoardCellByPos(col, row); }
-
-    GameEngine* engine = nullptr;
 };
 
 TEST_F(GameEngineTest, OpeningRunsToTheUserTurn) {
@@ -206,13 +177,7 @@ TEST_F(GameEngineTest, IdleTimerStepsTheGoldBarsOnlyWithFiveMovesOrFewer) {
 }
 
 TEST_F(GameEngineTest, NoPossibleMoveShowsTheShuffleBannerAndEndsTheLevel) {
-    GameState* state = GameState::Instance();
-    state->leveldata.move = 5;
-    state->leveldata.board_rawdata = boardtest::BoardString({"123", "456"});
-    state->leveldata.clear_rawcondition = "BA.C1:99";
-    state->collectTargets = state->leveldata.GetCollectData();
-    engine->Init();
-    engine->StartLevel();
+    Start(boardtest::BoardString({"123", "456"}), 5, "BA.C1:99", false);
     const std::vector<State> trace = Run(200, State::END);
     const std::vector<State> ending{State::USERTURN, State::SHOWINGSHUFFLESLIDE, State::SHOWINGNOPOSSIBLEMOVESLIDE, State::END};
     ASSERT_GE(trace.size(), ending.size());
