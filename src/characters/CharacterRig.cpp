@@ -62,6 +62,8 @@ rt::Transform* FindUnder(rt::Transform* root, std::string_view name) {
 
 const rt::Color kSkin{0.98f, 0.80f, 0.66f, 1};
 const rt::Color kHair{0.42f, 0.26f, 0.16f, 1};
+const rt::Color kEyes{0.18f, 0.12f, 0.10f, 1};
+const rt::Color kMouth{0.80f, 0.36f, 0.36f, 1};
 
 const Piece kBody[] = {
     {"Head", {0.30f, 0.32f, 0.28f}, {0, 0.14f, 0}, kSkin},
@@ -77,13 +79,16 @@ const Piece kBody[] = {
     {"KneeR", {0.12f, 0.36f, 0.12f}, {0, -0.18f, 0}, kSkin},
     {"FootL", {0.11f, 0.07f, 0.18f}, {0, -0.02f, -0.03f}, kSkin},
     {"FootR", {0.11f, 0.07f, 0.18f}, {0, -0.02f, -0.03f}, kSkin},
+    {"Head", {0.05f, 0.06f, 0.02f}, {-0.07f, 0.17f, -0.145f}, kEyes},
+    {"Head", {0.05f, 0.06f, 0.02f}, {0.07f, 0.17f, -0.145f}, kEyes},
+    {"Head", {0.09f, 0.025f, 0.02f}, {0, 0.07f, -0.145f}, kMouth},
 };
 
 }  // namespace
 
 const std::vector<std::string>& BodyPartNames() {
     static const std::vector<std::string> names = {"Head",   "Hair",   "Torso",  "ArmL",   "ArmR",  "HandL", "HandR",
-                                                   "ThighL", "ThighR", "ShinL",  "ShinR",  "FootL", "FootR"};
+                                                   "ThighL", "ThighR", "ShinL",  "ShinR",  "FootL", "FootR", "EyeL", "EyeR", "Mouth"};
     return names;
 }
 

@@ -186,12 +186,12 @@ rt::GameObject* BuildCharacterManager(rt::Transform* parent) {
     rt::GameObject* cameraObject = rt::GameObject::Create("DressRoomCamera", dressRoom->transform());
     auto* camera = cameraObject->AddComponent<rt::Camera>();
     camera->orthographic = false;
-    camera->fieldOfView = 40;
+    camera->fieldOfView = 36;
     camera->depth = 1;
     camera->backgroundColor = {0.96f, 0.90f, 0.84f, 1};
     camera->cullingMask = 1u << rt::Layers::NameToLayer("Default");
-    cameraObject->transform()->SetLocalPosition({0, 1.1f, -3.6f});
-    rt::LookAt(*cameraObject->transform(), {0, 0.95f, 0});
+    cameraObject->transform()->SetLocalPosition({0, 1.2f, -5.2f});
+    rt::LookAt(*cameraObject->transform(), {0, 0.9f, 0});
     rt::GameObject* background = rt::GameObject::Create("Background", dressRoom->transform());
     background->transform()->SetLocalPosition({0, 1.0f, 1.5f});
     background->AddComponent<rt::MeshFilter>()->mesh = rt::MakeQuad({1, 1});
