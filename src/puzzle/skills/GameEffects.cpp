@@ -141,6 +141,7 @@ void WildWildBGEffect::Init(rt::Vec2 pos_) {
         t->SetParent(_goContainer->transform(), false);
         t->SetLocalPosition({p.x, p.y, p.z - depth});
     };
+    _strPoolName = "WILDWILDBACK";
     take("WILDWILDBACK", _poolItemBack, _goSkinBack, 900);
     take("WILDWILDPOINT", _poolItemPoint, _goSkinPoint, 1000);
     SetDisplayLayer();
