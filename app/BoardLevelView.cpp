@@ -1,16 +1,13 @@
 #include "BoardLevelView.h"
 
-#include <memory>
-
 #include "assets/ResourceManager.h"
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardDump.h"
 #include "puzzle/engine/BoardVisualTemplates.h"
-#include "puzzle/engine/GameBoardDisplayManager.h"
+#include "puzzle/engine/GameEngine.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/IngameObjectPoolManager.h"
 #include "puzzle/engine/LevelDataLoader.h"
-#include "puzzle/pieces/GameBoardManager.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
@@ -20,13 +17,8 @@ namespace brimlet {
 
 namespace {
 
-// The board lives as long as the program; the engine has no puzzle scene to own it yet.
-std::unique_ptr<Board>& ShownBoard() {
-    static std::unique_ptr<Board> board;
-    return board;
-}
-
-void BuildBoard(const GameLevelData& level) {
+/// The engine plays the level with the mouse; it lives as long as its scene.
+GameEngine* BuildLevel(const GameLevelData& level) {
     rt::GameObject* cameraObject = rt::GameObject::Create("BoardCamera");
     auto* camera = cameraObject->AddComponent<rt::Camera>();
     // Twelve columns of 100 units at the board's 0.7 scale fill the width of a portrait screen.
@@ -38,17 +30,17 @@ void BuildBoard(const GameLevelData& level) {
     IngameObjectPoolManager::Instance()->Init();
     rt::GameObject* engineObject = rt::GameObject::Create("GameEngine");
     rt::GameObject* container = rt::GameObject::Create("BOARD_CONTAINER", engineObject->transform());
-    rt::GameObject* touch = rt::GameObject::Create("TOUCH_LAYER", container->transform());
-    GameBoardDisplayManager::Instance().SetDisplayHierachy(container);
-    GameBoardDisplayManager::Instance().Init();
-    GameBoardManager::Instance().Init();
-    GameState::Instance()->leveldata = level;
+    rt::GameObject::Create("TOUCH_LAYER", container->transform());
+    GameState* state = GameState::Instance();
+    state->leveldata = level;
+    state->SetCurrentLevel(level.gid);
+    state->collectTargets = level.GetCollectData();
 
-    auto& board = ShownBoard();
-    board = std::make_unique<Board>();
-    board->SetContainers(container->transform(), touch->transform());
-    board->SetMapData(level);
-    board->Init();
+    auto* engine = engineObject->AddComponent<GameEngine>();
+    engine->gameCamera = camera;
+    engine->Init();
+    engine->StartLevel();
+    return engine;
 }
 
 }  // namespace
@@ -62,8 +54,8 @@ bool LoadBoardLevel(rt::Engine& engine, int level, bool dump, std::string& dumpO
         level,
         [&](const GameLevelData& data) {
             served = true;
-            BuildBoard(data);
-            if (dump) dumpOut = BoardDump::Dump(*ShownBoard());
+            GameEngine* shown = BuildLevel(data);
+            if (dump) dumpOut = BoardDump::Dump(*shown->board());
         },
         Enum_LevelType::Normal, [&](const std::string& reason) { error = reason; });
     if (!served && error.empty()) error = "level " + std::to_string(level) + " was not served";

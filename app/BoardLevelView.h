@@ -1,5 +1,5 @@
-// Shows one level's board as it stands after building (brimlet --level N), and prints its text
-// dump (--dump).
+// Plays one level's board with the mouse (brimlet --level N), or prints the text dump of the
+// board as it stands after building (--dump).
 #pragma once
 
 #include <string>
@@ -10,8 +10,8 @@ class Engine;
 
 namespace brimlet {
 
-/// Builds the level's board in a scene of its own. With `dump`, writes the board's text dump
-/// to `dumpOut`. False, with the reason in `error`, when the level cannot be served.
+/// Builds the level's board under a puzzle engine and starts the level. With `dump`, writes the
+/// board's text dump to `dumpOut`. False, with the reason in `error`, when the level cannot be served.
 bool LoadBoardLevel(rt::Engine& engine, int level, bool dump, std::string& dumpOut, std::string& error);
 
 }  // namespace brimlet
