@@ -13,6 +13,7 @@
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "foundation/AnimationPlayer.h"
+#include "episode/StructureEpisode.h"
 #include "lobby/Lobby.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
@@ -50,6 +51,8 @@ rt::Handle<T> Find(rt::Transform* root, std::string_view path) {
 void SetActive(const rt::Handle<rt::GameObject>& go, bool active) {
     if (go) go->SetActive(active);
 }
+
+StructureEpisode* CurrentEpisode() { return Lobby::HasInstance() ? Lobby::Instance()->currentEpisode() : nullptr; }
 
 int PropWay(const std::string& strTaskId) {
     const Table_episode_propRow* row = TableManager::HasInstance() ? TableManager::Instance()->Getepisode_propRow(strTaskId) : nullptr;
@@ -291,6 +294,7 @@ void CharacterManager::ExecuteTask(const std::string& strTaskId, int nChoiceInde
 }
 
 void CharacterManager::OnExecuteTask() {
+    if (StructureEpisode* episode = CurrentEpisode()) episode->CompleteExecuteTask();
     if (pinContainer) pinContainer->ShowPin();
 }
 
@@ -354,6 +358,7 @@ rt::Routine CharacterManager::InstallShow() {
 }
 
 rt::Routine CharacterManager::ShowCompleteEffect() {
+    const rt::Handle<StructureEpisode> house(CurrentEpisode());
     Show();
     if (transCharacterDefault) transCharacterDefault->gameObject()->SetActive(false);
     co_await rt::NextFrame{};
@@ -364,6 +369,7 @@ rt::Routine CharacterManager::ShowCompleteEffect() {
         transCharacterDefault->SetLocalScale(_vecStartScale);
     }
     if (transBackground) transBackground->SetLocalPosition(_vecBackgroundStart);
+    if (house) house->Hide();
     SetActive(goStage, true);
     if (aniCompleteCharacterEffect) aniCompleteCharacterEffect->gameObject()->SetActive(false);
     co_await rt::NextFrame{};
@@ -372,6 +378,7 @@ rt::Routine CharacterManager::ShowCompleteEffect() {
         aniCompleteCharacterEffect->gameObject()->SetActive(true);
         co_await rt::WaitForState(aniCompleteCharacterEffect.Get(), kCompleteCharacterState);
     }
+    if (house) house->Show();
     SetActive(goStage, false);
     SetCharacterPositionToDefault();
 }
@@ -400,6 +407,13 @@ void CharacterManager::HideDressRoom() {
 }
 
 void CharacterManager::SetCharacterPositionToDefault() {
+    StructureEpisode* episode = CurrentEpisode();
+    if (transCharacterDefault && episode && episode->transCharacterPosition) {
+        rt::Transform* marker = episode->transCharacterPosition.Get();
+        transCharacterDefault->SetPosition(marker->position());
+        transCharacterDefault->SetLocalRotation(marker->localRotation());
+        transCharacterDefault->SetLocalScale(marker->localScale());
+    }
     if (transBackground) transBackground->SetLocalPosition(_vecBackgroundStart);
 }
 

@@ -78,8 +78,17 @@ rt::Task<void> CharacterTask::InstallOrChoice() {
 }
 
 void CharacterTask::OpenChoice() {
-    Debug::Log(Format("CharacterTask: the option choice of task {0} opens (option {1} now)", strTaskId,
-                      UserData::Instance().currentOngoingTask.selectNumber));
+    // Until the option choice has its clothes bar, option 1 is taken at once, as applying it would.
+    static_cast<void>(TakeFirstOption());
+}
+
+rt::Task<void> CharacterTask::TakeFirstOption() {
+    const rt::Handle<CharacterTask> self(this);
+    UserData::Instance().currentOngoingTask.SetNumber(1);
+    if (Lobby::HasInstance()) Lobby::Instance()->SetUIView(Lobby::E_View::NONE);
+    co_await CharacterManager::Instance()->WearClothes(UserData::Instance().episode,
+                                                       static_cast<E_VestoraWay>(UserData::Instance().GetVestoraWay(strTaskId)), 1);
+    if (self) CharacterManager::Instance()->InstallTask();
 }
 
 void CharacterTask::EmptyInQueue() {

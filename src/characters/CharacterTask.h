@@ -35,6 +35,7 @@ private:
     void PlayScript(ScriptUI::E_Type eType);
     /// Opens the option choice for the task.
     void OpenChoice();
+    rt::Task<void> TakeFirstOption();
     rt::Task<void> InstallOrChoice();
 };
 

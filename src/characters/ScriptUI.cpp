@@ -15,6 +15,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
+#include "services/AppEventManager.h"
 #include "sound/SoundManager.h"
 #include "startup/BrimSDK.h"
 #include "tables/TableManager.h"
@@ -208,7 +209,7 @@ void ScriptUI::OnNextTalking(int nBackground) {
 }
 
 void ScriptUI::SendNarrativeEnded(std::string_view strCategory, const std::string& strId) const {
-    Debug::Log(Format("NARRATIVE_ENDED CATEGORY={0} TYPE={1}", strCategory, strId));
+    AppEventManager::NARRATIVE_ENDED(std::string(strCategory), strId);
 }
 
 void ScriptUI::OnClickNext() {

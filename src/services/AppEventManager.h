@@ -119,6 +119,17 @@ public:
         Add("DID_PLAYER_EVER_PAY", DID_PLAYER_EVER_PAY());
         Log("LOBBY_BUTTON_CLICKED");
     }
+    /// A narrative ended or was skipped: "END", "SKIP", "SKIP_NAME_BEFORE" or "SKIP_NAME_AFTER",
+    /// with the id of the row shown last.
+    static void NARRATIVE_ENDED(const std::string& strCategory, const std::string& strType) {
+        Begin();
+        Add("CATEGORY", strCategory);
+        Add("EPISODE_NUMBER", EPISODE_NUMBER());
+        Add("TYPE", strType);
+        Add("IS_FIRST_SESSION", IS_FIRST_SESSION());
+        Add("PLATFORM", UserData::GetMobilePlatform());
+        Log("NARRATIVE_ENDED");
+    }
     static void DAILY_PLAYER_STATUS() {
         UserData& user = UserData::Instance();
         StatisticsData& statistics = user.statistics();

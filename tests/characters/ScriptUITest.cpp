@@ -11,7 +11,8 @@
 #include "characters/TalkingBoxCharacter.h"
 #include "characters/TalkingBoxNarrative.h"
 #include "characters/TalkingBoxNarrativeDirection.h"
-#include "runtime/Log.h"
+#include "platform/Analytics.h"
+#include "services/AnalyticsSdkManager.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/Text.h"
@@ -22,6 +23,31 @@ namespace {
 using Brimlet::ScriptUI;
 using Type = Brimlet::ScriptUI::E_Type;
 
+// Keeps the narrative reports as "CATEGORY=... TYPE=...".
+class NarrativeReports : public platform::Analytics {
+public:
+    explicit NarrativeReports(std::vector<std::string>& out) : out_(out) {
+        Brimlet::AnalyticsSdkManager::analytics = this;
+        Brimlet::AnalyticsSdkManager::Initialize({});
+    }
+    ~NarrativeReports() override {
+        Brimlet::AnalyticsSdkManager::analytics = nullptr;
+        Brimlet::AnalyticsSdkManager::Reset();
+    }
+    void Initialize(std::function<void(bool)> onComplete) override { onComplete(true); }
+    void SetUserId(std::string) override {}
+    void LogEvent(std::string_view name, const platform::AnalyticsParams& params) override {
+        if (name != "NARRATIVE_ENDED") return;
+        std::string line;
+        for (const auto& [key, value] : params)
+            if (key == "CATEGORY" || key == "TYPE") line += (line.empty() ? "" : " ") + key + "=" + value;
+        out_.push_back(line);
+    }
+
+private:
+    std::vector<std::string>& out_;
+};
+
 class ScriptUITest : public brimtest::CharacterFixture {
 protected:
     void SetUp() override {
@@ -30,14 +56,6 @@ protected:
         Character();
         script = engine().assets().Instantiate(Brimlet::kScriptUITemplate, canvas)->GetComponent<ScriptUI>();
         AdvanceFrames(30);  // the layer has slid out
-        // The analytics reports of the script player, as logged.
-        rt::SetLogSink([this](rt::LogLevel, std::string_view message) {
-            if (message.find("NARRATIVE_ENDED") != std::string_view::npos) events.emplace_back(message);
-        });
-    }
-    void TearDown() override {
-        rt::SetLogSink({});
-        CharacterFixture::TearDown();
     }
     void Play(const std::string& key, Type type) {
         ended = 0;
@@ -50,6 +68,7 @@ protected:
     ScriptUI* script = nullptr;
     int ended = 0;
     std::vector<std::string> events;
+    NarrativeReports reports{events};
 };
 
 TEST_F(ScriptUITest, AScriptWithoutLinesEndsAtOnceWithoutShowingTheLayer) {
@@ -126,7 +145,7 @@ TEST_F(ScriptUITest, ANarrativeWalksItsRowsWithTheirBoxesBackgroundsAndPortraits
     EXPECT_TRUE(events.empty());
     script->OnClickNext();  // on the last row
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_NE(events[0].find("CATEGORY=END TYPE=002_N_B"), std::string::npos) << events[0];
+    EXPECT_EQ(events[0], "CATEGORY=END TYPE=002_N_B");
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(Character().gameObject()->activeSelf()) << "hidden after a narrative";
 }
@@ -154,7 +173,7 @@ TEST_F(ScriptUITest, SkippingTheFirstNarrativeBeforeTheNameInputLandsThereAndThe
     EXPECT_EQ(Narrative().GetCurrentNarrativeId(), "001_N_INPUT_NAME");
     EXPECT_EQ(script->imageBackground->sprite, Brimlet::EpisodeResources::Instance()->GetNarrativeBackground(0)) << "the name row's own";
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_NE(events[0].find("CATEGORY=SKIP_NAME_BEFORE TYPE=001_N_A"), std::string::npos) << events[0];
+    EXPECT_EQ(events[0], "CATEGORY=SKIP_NAME_BEFORE TYPE=001_N_A");
     AdvanceFrames(5);
     rt::Handle<Brimlet::PopupChangeName> popup;
     Brimlet::PopupManager::Instance()->Get<Brimlet::PopupChangeName>().Then([&](auto p) { popup = p; });
@@ -171,7 +190,7 @@ TEST_F(ScriptUITest, SkippingTheFirstNarrativeBeforeTheNameInputLandsThereAndThe
 
     script->OnClickSkip();  // after the name input
     ASSERT_EQ(events.size(), 2u);
-    EXPECT_NE(events[1].find("CATEGORY=SKIP_NAME_AFTER TYPE=001_N_C"), std::string::npos) << events[1];
+    EXPECT_EQ(events[1], "CATEGORY=SKIP_NAME_AFTER TYPE=001_N_C");
     EXPECT_EQ(ended, 1);
 }
 
@@ -181,7 +200,7 @@ TEST_F(ScriptUITest, SkippingAnotherEpisodesNarrativeEndsIt) {
     script->OnClickSkip();
     EXPECT_EQ(ended, 1);
     ASSERT_EQ(events.size(), 1u);
-    EXPECT_NE(events[0].find("CATEGORY=SKIP TYPE=002_N_A"), std::string::npos) << events[0];
+    EXPECT_EQ(events[0], "CATEGORY=SKIP TYPE=002_N_A");
 }
 
 }  // namespace
