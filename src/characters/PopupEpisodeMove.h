@@ -18,6 +18,8 @@ public:
         Debug::Log(Format("PopupEpisodeMove: episode {0} to download", episode));
         Hide();
     }
+    /// Opens the list at `episode`.
+    void ShowDirectly(int episode) { Debug::Log(Format("PopupEpisodeMove: opened at episode {0}", episode)); }
 };
 
 /// The templates of this subsystem: the episode selector.

@@ -1,2 +1,252 @@
-// The lobby scene's root.
 #include "lobby/Lobby.h"
+
+#include <cmath>
+#include <string>
+
+#include "assets/AssetBundleManager.h"
+#include "assets/TextAsset.h"
+#include "characters/PopupEpisodeMove.h"
+#include "foundation/Debug.h"
+#include "foundation/Format.h"
+#include "episode/TaskInstalledPinContainer.h"
+#include "lobby/EpisodeHouse.h"
+#include "lobby/LobbySequenceChecker.h"
+#include "lobby/LobbyUIPlace.h"
+#include "lobby/SkipUI.h"
+#include "runtime/Engine.h"
+#include "runtime/Time.h"
+#include "runtime/assets/AssetLoader.h"
+#include "runtime/render/Camera.h"
+#include "runtime/ui/Canvas.h"
+#include "shop/PopupStarterPack.h"
+#include "shop/TopGoodsUI.h"
+#include "sound/SoundManager.h"
+#include "startup/BrimSDK.h"
+#include "startup/Container.h"
+#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/CaptureBlurredBG.h"
+#include "ui/CoverManager.h"
+#include "ui/PopupCommon.h"
+#include "ui/PopupManager.h"
+#include "userdata/UserData.h"
+
+namespace Brimlet {
+namespace {
+
+// "Download failed. Please try again.": a move whose house could not be set up.
+constexpr const char* kMoveFailedTextId = "6";
+
+bool IsPlaying() {
+    rt::Engine* engine = rt::Engine::TryCurrent();
+    return engine && !engine->quitRequested();
+}
+
+void ShowLayer(DisplayMonoBehaviour* layer, bool bShow) {
+    if (!layer) return;
+    if (bShow) layer->Show();
+    else layer->Hide();
+}
+
+}  // namespace
+
+Lobby::Lobby() = default;
+Lobby::~Lobby() = default;
+
+void Lobby::BrimAwake() {
+    SceneBase::BrimAwake();
+    // The scene's own objects, built before the root.
+    if (!lobbyUI) lobbyUI = gameObject()->GetComponentInChildren<LobbyUI>(true);
+    if (!skipUI) skipUI = gameObject()->GetComponentInChildren<SkipUI>(true);
+    if (!canvasLobbyUI) canvasLobbyUI = gameObject()->GetComponentInChildren<rt::Canvas>(true);
+    if (Container::HasInstance() && canvasLobbyUI) {
+        if (rt::Camera* camera = Container::Instance()->uiCamera.Get()) {
+            canvasLobbyUI->worldCamera = camera;
+            canvasLobbyUI->transform()->SetParent(camera->transform(), false);
+        }
+    }
+    _lobbySequenceChecker = std::make_unique<LobbySequenceChecker>();
+    SceneTransitionManagerRenew::lobbyRoot = []() -> ISceneTransition* { return Lobby::HasInstance() ? Lobby::Instance() : nullptr; };
+}
+
+void Lobby::SetUIView(E_View view) {
+    if (!IsShow()) return;
+    _eView = view;
+    if (HasView(view, E_View::HOME)) {
+        if (lobbyUI) lobbyUI->Show();
+        TopGoodsUI::Instance()->Show();
+    } else {
+        if (lobbyUI) lobbyUI->Hide();
+        TopGoodsUI::Instance()->Hide();
+    }
+    ShowLayer(lobbyTasks.Get(), HasView(view, E_View::TASK_UI));
+    ShowLayer(scriptUI.Get(), HasView(view, E_View::SCRIPT));
+    ShowLayer(choiceTaskUI.Get(), HasView(view, E_View::CHOICE));
+    ShowLayer(skipUI.Get(), HasView(view, E_View::SKIP));
+
+    if (!_currentEpisode) return;
+    if (view == E_View::HOME) {
+        LobbyUIPlace* place = lobbyUI ? lobbyUI->GetUI<LobbyUIPlace>() : nullptr;
+        if (place && place->isAvailableShowPin()) ShowInstalledPins(_currentEpisode.Get(), true);
+    } else {
+        ShowInstalledPins(_currentEpisode.Get(), false);
+    }
+}
+
+void ShowInstalledPins(StructureEpisode* episode, bool bShow) {
+    if (!episode || !episode->pinContainer) return;
+    if (bShow) episode->pinContainer->Show();
+    else episode->pinContainer->Hide();
+}
+
+void Lobby::Show() {
+    SceneBase::Show();
+    if (_currentEpisode) _currentEpisode->Show();
+    if (lobbyUI)
+        if (LobbyUIPlace* place = lobbyUI->GetUI<LobbyUIPlace>()) place->Select(LobbyUIPlace::E_Type::MAIN);
+    SoundManager::Instance()->lobby().bgm().Play(E_LobbyBGM::qvr_bgm_lobby);
+    SoundManager::Instance()->game().bgm().Stop();
+}
+
+void Lobby::Hide() {
+    SceneBase::Hide();
+    if (lobbyUI) lobbyUI->HideImmediately();
+    if (_currentEpisode) _currentEpisode->Hide();
+}
+
+void Lobby::OnSceneReady() { Show(); }
+
+void Lobby::StartScene() {
+    if (CaptureBlurredBG* blurred = CaptureBlurredBG::Instance()) blurred->HideBluredBG();
+    TopGoodsUI::Instance()->Show();
+    if (lobbyUI) lobbyUI->Show();
+    _lobbySequenceChecker->Check();
+}
+
+void Lobby::EndScene() { Hide(); }
+
+void Lobby::InitShow() {
+    Show();
+    if (PopupStarterPack::IsAvailablePermanent() && !_starterPackTimer.IsRunning())
+        _starterPackTimer = BrimSDK::Instance()->StartRoutine(StarterPackTimer());
+}
+
+rt::Routine Lobby::StarterPackTimer() {
+    for (;;) {
+        UserData::Instance().statistics().SetStarterPackTime();
+        co_await rt::WaitForSeconds{1};
+    }
+}
+
+void Lobby::ShowInitPopup() {
+    StatisticsData& statistics = UserData::Instance().statistics();
+    if (!PopupStarterPack::IsAvailable() || statistics.isShowStarterPackToday()) return;
+    statistics.SawStarterPackToday();
+    PopupStarterPack::InitializeAndShow(nullptr);
+}
+
+rt::Task<bool> Lobby::SetEpisode(int episode) {
+    const rt::Handle<Lobby> self(this);
+    UserData& user = UserData::Instance();
+    if (_currentEpisode) {
+        if (user.episode == episode) co_return true;
+        ReleaseEpisode();
+    }
+    if (episode < 1) {
+        Debug::LogError(Format("Lobby: there is no episode {0}", episode));
+        co_return false;
+    }
+    const std::string name = StructureEpisode::GetEpisodeToString(episode);
+    rt::GameObject* house = nullptr;
+    bool fromBundle = false;
+    if (episode > kContentHouseEpisodes) {
+        if (!co_await CheckAssetBundle(episode) || !self) co_return false;
+        AssetBundleResourceAssets* bundles = AssetBundleManager::Instance()->resourceAssets();
+        const std::shared_ptr<TextAsset> text = bundles ? bundles->GetAssetFromAssetBundle<TextAsset>(name, true, true) : nullptr;
+        if (text) house = BuildEpisodeHouse(name, text->text, nullptr);
+        fromBundle = true;
+    } else {
+        const rt::Handle<rt::GameObject> loaded = co_await rt::AssetLoader::Current().InstantiateAsync(name);
+        if (!self) co_return false;
+        house = loaded.Get();
+    }
+    StructureEpisode* structure = house ? house->GetComponent<StructureEpisode>() : nullptr;
+    if (!structure) {
+        Debug::LogError(Format("Lobby: the house {0} could not be loaded", name));
+        if (house) rt::Destroy(house);
+        co_return false;
+    }
+    _currentEpisode = structure;
+    _bFromBundle = fromBundle;
+    user.episode = episode;
+    const bool ready = co_await structure->SetInitTasks(episode);
+    if (!ready) Debug::LogError(Format("Lobby: the episode {0} could not be set up", episode));
+    co_return ready;
+}
+
+rt::Task<bool> Lobby::CheckAssetBundle(int episode) {
+    AssetBundleManager* manager = AssetBundleManager::Instance();
+    if (!manager->IsNeedToDownload(episode)) co_return true;
+    rt::TaskSource<bool> done;
+    manager->DownloadEpisode(episode, AssetBundleManager::E_Type::NEW_EPISODE_FORCE, "",
+                             [done](bool bSuccess) mutable { done.SetResult(bSuccess); });
+    const bool success = co_await done.GetTask();
+    if (!success) Debug::LogError(Format("Lobby: the download of episode {0} failed", episode));
+    co_return success;
+}
+
+void Lobby::ReleaseEpisode() {
+    if (!_currentEpisode) return;
+    rt::GameObject* house = _currentEpisode->gameObject();
+    if (_bFromBundle) {
+        if (AssetBundleManager::HasInstance())
+            if (AssetBundleResourceAssets* bundles = AssetBundleManager::Instance()->resourceAssets()) bundles->UnloadAllAssetBundle(true);
+        rt::Destroy(house);
+    } else {
+        rt::AssetLoader::Current().Release(house);
+    }
+    _currentEpisode.Reset();
+}
+
+void Lobby::OnlyInterior() { SetUIView(E_View::NONE); }
+
+void Lobby::MoveEpisode(int episode) { StartRoutine(MoveEpisodeRoutine(episode)); }
+
+rt::Routine Lobby::MoveEpisodeRoutine(int episode) {
+    CoverManager::Instance()->ShowImmediately(CoverManager::E_Type::MOVE_EPISODE_BUTTON, false);
+    PopupManager::Instance()->Hide<PopupEpisodeMove>();
+    SceneTransitionManagerRenew::Instance()->ChangeScene(SceneType::E_MOVE_EPISODE, true);
+    const float start = rt::Time::realtimeSinceStartup();
+
+    const bool loaded = co_await SetEpisode(episode);
+    if (!IsPlaying()) co_return;
+    if (!loaded) {
+        // The player must not be left under the cover with the overlay up: back to the lobby
+        // as it is, with the failure told.
+        SceneTransitionManagerRenew::Instance()->ChangeScene(SceneType::E_MOVE_EPISODE, false);
+        CoverManager::Instance()->Hide(CoverManager::E_Type::MOVE_EPISODE_BUTTON);
+        if (const rt::Handle<PopupCommon> box = co_await PopupManager::Instance()->Show<PopupCommon>())
+            box->OneButtonWithStringtable(kMoveFailedTextId);
+        co_return;
+    }
+    const float elapsedMs = (rt::Time::realtimeSinceStartup() - start) * 1000.0f;
+    if (elapsedMs < static_cast<float>(kMoveOverlayMs)) {
+        const int restMs = static_cast<int>(std::lround(static_cast<float>(kMoveOverlayMs) - elapsedMs));
+        co_await rt::WaitForSecondsRealtime{static_cast<float>(restMs) / 1000.0f};
+        if (!IsPlaying()) co_return;
+    }
+    SceneTransitionManagerRenew::Instance()->ChangeScene(SceneType::E_MOVE_EPISODE, false);
+    const bool done = UserData::Instance().taskData().IsDoneEpisode(episode);
+    if (done) SetUIView(E_View::NONE);
+
+    co_await rt::WaitForSecondsRealtime{static_cast<float>(kMoveCoverMs) / 1000.0f};
+    if (!IsPlaying()) co_return;
+    CoverManager::Instance()->Hide(CoverManager::E_Type::MOVE_EPISODE_BUTTON);
+    if (done) {
+        SceneTransitionManagerRenew::Instance()->ChangeScene(SceneType::E_WHITE_BG, true);
+        SceneTransitionManagerRenew::Instance()->ChangeScene(SceneType::E_WHITE_BG, false);
+        SetUIView(E_View::SKIP);
+        if (_currentEpisode) _currentEpisode->ShowCompleteEpisodeEffect(false);
+    }
+}
+
+}  // namespace Brimlet

@@ -1,32 +1,37 @@
 // The blueprint button of the lobby's interface: shows the current episode's blueprint drawing
-// and closes it again, back to the view it was opened from. For now without its off button's
-// delay, the place tabs, the character and the tutorial it leads to.
+// and closes it again, back to the view it was opened from.
 #pragma once
 
-#include "episode/StructureEpisode.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyUI.h"
+#include "runtime/Object.h"
+#include "runtime/Routine.h"
+
+namespace rt {
+class Button;
+}
 
 namespace Brimlet {
 
 class LobbyUIBlueprint : public LobbyUIElementButton {
 public:
-    void OnClickButton() override { ShowBlueprint(); }
+    /// The off button stays away this long after opening, so one tap cannot open and close.
+    static constexpr float kBlockSeconds = 0.5f;
+    static constexpr const char* kOffButton = "BlueprintOff";
 
-    void ShowBlueprint() {
-        Lobby* lobby = Lobby::Instance();
-        _eViewPrev = lobby->eView();
-        lobby->SetUIView(Lobby::E_View::NONE);
-        if (StructureEpisode* episode = lobby->currentEpisode()) episode->SetActiveBlueprint(true);
-    }
-    void OnClickBlueprintOff() {
-        Lobby* lobby = Lobby::Instance();
-        lobby->SetUIView(_eViewPrev);
-        if (StructureEpisode* episode = lobby->currentEpisode()) episode->SetActiveBlueprint(false);
-    }
+    rt::Handle<rt::Button> buttonBlueprintOff;
+
+    void BrimAwake() override;
+    void OnClickButton() override;
+    void ShowBlueprint();
+    /// The off button, and the back key while the blueprint is shown.
+    void OnClickBlueprintOff();
 
 private:
+    rt::Routine Block();
+
     Lobby::E_View _eViewPrev = Lobby::E_View::HOME;
+    bool _bBlocking = false;
 };
 
 }  // namespace Brimlet

@@ -1,27 +1,23 @@
-// A balance counter of the lobby's goods bar: its currency icon and its amount label. For now
-// the counter's place for flying goods; the lobby's own counters come with its interface.
+// A balance counter of the goods bar: its currency icon and its amount label.
 #pragma once
 
-#include "foundation/DisplayMonoBehaviour.h"
+#include "lobby/LobbyUI.h"
 #include "runtime/Math.h"
 #include "runtime/Object.h"
 #include "runtime/Transform.h"
 #include "runtime/ui/Text.h"
-#include "shop/TopGoodsUI.h"
 
 namespace Brimlet {
 
-class LobbyUIGoodsElement : public DisplayMonoBehaviour {
+class LobbyUIGoodsElement : public LobbyUIElementBase {
 public:
     rt::Handle<rt::Transform> transIcon;
     rt::Handle<rt::Text> textQuantity;
 
-    /// Where goods fly to: the icon's x at the bar's recorded height, so targets stay put while
-    /// the bar slides.
-    rt::Vec3 iconPosition() const {
-        const rt::Transform* icon = transIcon ? transIcon.Get() : transform();
-        return {icon->position().x, TopGoodsUI::positionY(), 0};
-    }
+    /// The icon "Icon" and the amount "Amount" of its template, when none were set.
+    void BrimAwake() override;
+    /// Where goods fly to: the icon's place.
+    rt::Vec3 iconPosition() const;
 };
 
 }  // namespace Brimlet

@@ -170,7 +170,7 @@ void Container::BackKey() {
             blueprint->OnClickBlueprintOff();
         return;
     }
-    if (lobby->lobbyTasks && lobby->lobbyTasks->activeInHierarchy()) {
+    if (lobby->lobbyTasks && lobby->lobbyTasks->IsShowInHierachy()) {
         lobby->SetUIView(Lobby::E_View::HOME);
         return;
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "episode/StructureEpisode.h"
+#include "episode/StructureTaskTypeBase.h"
 #include "assets/AssetBundleManager.h"
 #include "characters/PopupEpisodeMove.h"
 #include "lobby/Lobby.h"
@@ -98,6 +99,9 @@ protected:
     bool quitQuestionShown() { return PopupManager::HasInstance() && PopupManager::Instance()->IsShow<PopupCommon>(); }
     void GiveLobbyAnEpisode() {
         episode = rt::GameObject::Create("Episode")->AddComponent<StructureEpisode>();
+        // A blueprint drawing to show.
+        episode->interior->goBlueprint = rt::GameObject::Create("Blueprint", episode->interior->transform());
+        episode->interior->Blueprint(false);
         Lobby::Instance()->SetCurrentEpisode(episode);
     }
     StructureEpisode* episode = nullptr;
@@ -124,7 +128,7 @@ TEST_F(ContainerTest, BackKeyGuardsAndPrecedence) {
     EXPECT_FALSE(quitQuestionShown());
     CoverManager::Instance()->Hide(CoverManager::E_Type::NETWORK);
 
-    rt::GameObject* tasks = rt::GameObject::Create("Tasks");
+    DisplayMonoBehaviour* tasks = rt::GameObject::Create("Tasks")->AddComponent<DisplayMonoBehaviour>();
     Lobby::Instance()->lobbyTasks = tasks;
     Lobby::Instance()->SetUIView(Lobby::E_View::TASK_UI);
     PressBack();  // the task list goes back home first
@@ -144,13 +148,14 @@ TEST_F(ContainerTest, BackKeyGuardsAndPrecedence) {
 TEST_F(ContainerTest, BackKeyClosesTheBlueprintFirstAndAPopupWithoutBackSwallowsIt) {
     GiveLobbyAnEpisode();
     Lobby* lobby = Lobby::Instance();
-    rt::GameObject* tasks = rt::GameObject::Create("Tasks");
+    DisplayMonoBehaviour* tasks = rt::GameObject::Create("Tasks")->AddComponent<DisplayMonoBehaviour>();
     lobby->lobbyTasks = tasks;
     lobby->SetUIView(Lobby::E_View::TASK_UI);
     LobbyUIBlueprint* blueprint = lobby->lobbyUI->GetUI<LobbyUIBlueprint>();
     ASSERT_NE(blueprint, nullptr);
     blueprint->ShowBlueprint();
-    tasks->SetActive(true);  // the blueprint over a shown task list
+    Advance(LobbyUIBlueprint::kBlockSeconds + 0.1);  // the off button comes after its block
+    tasks->Show();  // the blueprint over a shown task list
     ASSERT_TRUE(episode->activeBlueprint());
 
     PressBack();  // only the blueprint closes, back to the view it was opened from

@@ -7,6 +7,7 @@
 
 #include "AnimationData.h"
 #include "BundlePacker.h"
+#include "HouseData.h"
 #include "LevelTables.h"
 #include "OutputFiles.h"
 #include "Recipe.h"
@@ -93,6 +94,7 @@ BuildSummary BuildContent(const BuildOptions& o) {
     const std::vector<SpriteImage> sprites = ReadAll(o, "art", ".art", RenderSprites);
     const std::vector<SoundClip> sounds = ReadAll(o, "sound", ".snd", SynthesizeSounds);
     const std::vector<AnimationFile> animations = ReadAll(o, "anim", ".anim", BuildAnimations);
+    const std::vector<HouseFile> houses = ReadAll(o, "houses", ".house", BuildHouses);
 
     // Names are unique across files too: the loader finds each by name alone.
     std::map<std::string, std::string> spriteWhere;
@@ -111,7 +113,12 @@ BuildSummary BuildContent(const BuildOptions& o) {
             if (!spriteWhere.count(use.sprite)) throw RecipeError(use.where + ": no sprite '" + use.sprite + "' is drawn");
     }
 
-    for (const char* folder : {"sprites", "sounds", "skeletons", "animators", "TextAssets"}) Reset(o.out / folder);
+    for (const char* folder : {"sprites", "sounds", "skeletons", "animators", "TextAssets", "houses"}) Reset(o.out / folder);
+    std::set<std::string> houseNames;
+    for (const HouseFile& h : houses) {
+        if (!houseNames.insert(h.name).second) throw RecipeError(h.where + ": the house '" + h.name + "' is built twice");
+        Write(o.out / "houses" / (h.name + ".json"), h.json);
+    }
     std::map<std::string, BundleSource> resources = FolderBundles(o, "ResourceAssets");
     for (const SpriteImage& s : sprites) {
         const std::vector<uint8_t> png = EncodePng(s);

@@ -1,0 +1,271 @@
+#include "lobby/LobbyScene.h"
+
+#include <memory>
+#include <string>
+
+#include "lobby/EpisodeHouse.h"
+#include "lobby/Lobby.h"
+#include "lobby/LobbyCapturer.h"
+#include "lobby/LobbyUI.h"
+#include "lobby/LobbyUIBlueprint.h"
+#include "lobby/LobbyUIButtons.h"
+#include "lobby/LobbyUILevelBall.h"
+#include "lobby/LobbyUIPlace.h"
+#include "lobby/PlaceLock.h"
+#include "lobby/PopupCrossPromotion.h"
+#include "shop/PopupJewelShop.h"
+#include "shop/PopupLifeShop.h"
+#include "lobby/PopupSettings.h"
+#include "lobby/SkipUI.h"
+#include "puzzle/scene/PopupGameStart.h"
+#include "runtime/GameObject.h"
+#include "runtime/animation/AnimationClip.h"
+#include "runtime/animation/Animator.h"
+#include "runtime/animation/AnimatorController.h"
+#include "runtime/assets/AssetLoader.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RawImage.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
+#include "ui/CaptureBlurredBG.h"
+#include "ui/PopupTemplates.h"
+
+namespace Brimlet {
+namespace {
+
+// The layout is drawn for a portrait screen of this size and scaled to the real one.
+constexpr rt::Vec2 kReference{1080, 1920};
+constexpr float kSlideSeconds = 0.25f;
+// How far the top bar and the bottom row slide out of the screen.
+constexpr float kTopSlide = 320, kBottomSlide = 620;
+
+rt::RectTransform* Rect(const char* name, rt::Transform* parent, rt::Vec2 anchor, rt::Vec2 at, rt::Vec2 size) {
+    rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(at);
+    rect->SetSizeDelta(size);
+    return rect;
+}
+
+rt::RectTransform* Stretch(const char* name, rt::Transform* parent) {
+    rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
+rt::Image* Picture(rt::RectTransform* rect, const char* sprite) {
+    rt::Image* image = rect->gameObject()->AddComponent<rt::Image>();
+    image->sprite = rt::AssetLoader::Current().LoadSprite(sprite);
+    return image;
+}
+
+rt::Text* Label(rt::Transform* parent, const char* name, rt::Vec2 at, rt::Vec2 size, int fontSize, std::string text = {}) {
+    rt::RectTransform* rect = Rect(name, parent, {0.5f, 0.5f}, at, size);
+    rt::Text* label = rect->gameObject()->AddComponent<rt::Text>();
+    label->fontSize = fontSize;
+    label->bold = true;
+    label->alignment = rt::TextAlignment::MiddleCenter;
+    label->color = rt::Color::White();
+    label->outline = 3;
+    label->outlineColor = {0.24f, 0.15f, 0.1f, 1};
+    label->SetText(std::move(text));
+    return label;
+}
+
+// A round button with an icon.
+rt::RectTransform* IconButton(const char* name, rt::Transform* parent, rt::Vec2 anchor, rt::Vec2 at, const char* icon) {
+    rt::RectTransform* rect = Rect(name, parent, anchor, at, {170, 170});
+    Picture(rect, "lobby_button_round");
+    rect->gameObject()->AddComponent<rt::Button>();
+    Picture(Rect("Icon", rect, {0.5f, 0.5f}, {0, 0}, {120, 120}), icon)->preserveAspect = true;
+    return rect;
+}
+
+// The interface's slide: the top bar up and the bottom row down, out of the screen, and back.
+std::shared_ptr<const rt::AnimatorController> SlideController() {
+    static const std::shared_ptr<const rt::AnimatorController> controller = [] {
+        const auto clip = [](const char* name, bool in) {
+            auto c = std::make_shared<rt::AnimationClip>();
+            c->name = name;
+            c->length = kSlideSeconds;
+            for (const auto& [path, out] : {std::pair{"Top", kTopSlide}, std::pair{"Bottom", -kBottomSlide}}) {
+                rt::AnimationCurve curve;
+                curve.path = path;
+                curve.property = rt::AnimatedProperty::Custom;
+                curve.custom = "slide";
+                curve.keys = in ? std::vector<rt::Keyframe>{{0, out}, {kSlideSeconds, 0}} : std::vector<rt::Keyframe>{{0, 0}, {kSlideSeconds, out}};
+                c->curves.push_back(std::move(curve));
+            }
+            return c;
+        };
+        auto c = std::make_shared<rt::AnimatorController>();
+        rt::AnimatorLayer layer;
+        layer.name = "Base";
+        layer.states.push_back({"Idle", nullptr, 1, 0, false});
+        layer.states.push_back({LobbyUI::kMoveIn, clip("lobbyui_in", true), 1, 0, false});
+        layer.states.push_back({LobbyUI::kMoveOut, clip("lobbyui_out", false), 1, 0, false});
+        c->layers.push_back(std::move(layer));
+        return c;
+    }();
+    return controller;
+}
+
+void AddSlide(rt::Animator& animator, rt::RectTransform* part) {
+    const rt::Handle<rt::RectTransform> rect(part);
+    animator.RegisterProperty(part->gameObject()->name(), "slide", [] { return 0.0f; }, [rect](float y) {
+        if (rect) rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
+    });
+}
+
+// The balance counters stand in the goods bar above the interface.
+void BuildTopBar(rt::RectTransform* top) {
+    rt::RectTransform* setting = Rect("Setting", top, {1, 0.5f}, {-70, 0}, {100, 100});
+    Picture(setting, "icon_settings");
+    setting->gameObject()->AddComponent<rt::Button>();
+    setting->gameObject()->AddComponent<LobbyUISetting>();
+}
+
+rt::RectTransform* PlaceTab(const char* name, rt::Transform* parent, float x, const char* icon) {
+    rt::RectTransform* tab = Rect(name, parent, {0.5f, 0.5f}, {x, 0}, {190, 110});
+    Picture(tab, "ui_button_blue")->type = rt::Image::Type::Sliced;
+    tab->gameObject()->AddComponent<rt::Button>();
+    Picture(Rect("Picture", tab, {0.5f, 0.5f}, {0, 4}, {90, 90}), icon)->preserveAspect = true;
+    rt::RectTransform* mark = Rect("Mark", tab, {0.5f, 0}, {0, -6}, {150, 14});
+    Picture(mark, "ui_bar_fill")->type = rt::Image::Type::Sliced;
+    mark->gameObject()->SetActive(false);
+    return tab;
+}
+
+rt::RectTransform* LockedTab(const char* name, rt::Transform* parent, float x, const char* icon) {
+    rt::RectTransform* tab = PlaceTab(name, parent, x, icon);
+    Picture(Rect("Lock", tab, {1, 1}, {-10, -10}, {60, 60}), "icon_lock");
+    Picture(Rect("Icon", tab, {1, 1}, {-10, -10}, {60, 60}), "icon_star")->gameObject()->SetActive(false);
+    return tab;
+}
+
+void BuildBottomRow(rt::RectTransform* bottom) {
+    rt::RectTransform* place = Rect("Place", bottom, {0.5f, 0}, {0, 90}, {620, 120});
+    PlaceTab("Main", place, -205, "lobby_icon_home");
+    LockedTab("Interior", place, 0, "lobby_icon_interior")->gameObject()->AddComponent<InteriorPlaceLock>();
+    LockedTab("DressUp", place, 205, "lobby_icon_dress")->gameObject()->AddComponent<DressUpPlaceLock>();
+    place->gameObject()->AddComponent<LobbyUIPlace>();
+
+    rt::RectTransform* level = Rect("LevelBall", bottom, {0.5f, 0}, {0, 330}, {300, 300});
+    Picture(level, "lobby_level_ball");
+    level->gameObject()->AddComponent<rt::Button>();
+    Label(level, "Number", {0, 0}, {260, 130}, 110);
+    rt::RectTransform* lock = Rect("Lock", level, {0.5f, 0.5f}, {0, 0}, {140, 140});
+    Picture(lock, "icon_lock");
+    lock->gameObject()->AddComponent<rt::Button>();
+    lock->gameObject()->SetActive(false);
+    rt::RectTransform* bonus = Rect("Bonus", level, {1, 1}, {40, -10}, {140, 140});
+    Picture(bonus, "icon_star");
+    bonus->gameObject()->AddComponent<rt::Button>();
+    bonus->gameObject()->AddComponent<LobbyUIBonusLevelBall>();
+    bonus->gameObject()->SetActive(false);
+    level->gameObject()->AddComponent<LobbyUILevelBall>();
+
+    rt::RectTransform* tasks = IconButton("Tasks", bottom, {1, 0}, {-120, 330}, "lobby_icon_tasks");
+    Picture(Rect("Badge", tasks, {1, 1}, {-20, -20}, {56, 56}), "lobby_badge")->gameObject()->SetActive(false);
+    tasks->gameObject()->AddComponent<LobbyUITasks>();
+}
+
+void BuildSideColumn(rt::RectTransform* ui) {
+    rt::RectTransform* side = Rect("Side", ui, {0, 1}, {120, -420}, {200, 420});
+    IconButton("Admin", side, {0.5f, 1}, {0, -90}, "lobby_icon_episodes")->gameObject()->AddComponent<LobbyUIAdmin>();
+    IconButton("Blueprint", side, {0.5f, 1}, {0, -300}, "lobby_icon_blueprint")->gameObject()->AddComponent<LobbyUIBlueprint>();
+}
+
+rt::GameObject* BuildInterface(rt::RectTransform* canvas) {
+    rt::RectTransform* ui = Stretch("LobbyUI", canvas);
+    rt::RectTransform* top = rt::RectTransform::Create("Top", ui);
+    top->SetAnchors({0, 1}, {1, 1});
+    top->SetPivot({0.5f, 1});
+    top->SetSizeDelta({0, 150});
+    top->SetAnchoredPosition({0, -30});
+    BuildTopBar(top);
+    rt::RectTransform* bottom = rt::RectTransform::Create("Bottom", ui);
+    bottom->SetAnchors({0, 0}, {1, 0});
+    bottom->SetPivot({0.5f, 0});
+    bottom->SetSizeDelta({0, 560});
+    BuildBottomRow(bottom);
+    // Beside the sliding parts, so it stays while the interface is out; made before the
+    // blueprint button, which finds it on creation.
+    rt::RectTransform* off = Rect(LobbyUIBlueprint::kOffButton, ui, {1, 1}, {-90, -220}, {100, 100});
+    Picture(off, "ui_button_close");
+    off->gameObject()->AddComponent<rt::Button>();
+    BuildSideColumn(ui);
+
+    rt::Animator* animator = ui->gameObject()->AddComponent<rt::Animator>();
+    AddSlide(*animator, top);
+    AddSlide(*animator, bottom);
+    animator->SetController(SlideController());
+    ui->gameObject()->AddComponent<LobbyUI>();
+    return ui->gameObject();
+}
+
+void BuildSkip(rt::RectTransform* canvas) {
+    rt::RectTransform* skip = Rect("SkipUI", canvas, {1, 0}, {-150, 120}, {220, 110});
+    Picture(skip, "ui_button_grey")->type = rt::Image::Type::Sliced;
+    skip->gameObject()->AddComponent<rt::Button>();
+    Picture(Rect("Icon", skip, {0.5f, 0.5f}, {0, 0}, {90, 90}), "lobby_icon_skip")->preserveAspect = true;
+    skip->gameObject()->AddComponent<SkipUI>();
+    skip->gameObject()->SetActive(false);
+}
+
+void BuildCapturer(rt::RectTransform* canvas) {
+    rt::RectTransform* capture = Stretch("LobbyCapturer", canvas);
+    rt::RawImage* image = capture->gameObject()->AddComponent<rt::RawImage>();
+    image->SetEnabled(false);
+    LobbyCapturer* capturer = capture->gameObject()->AddComponent<LobbyCapturer>();
+    capturer->capturedBG = image;
+}
+
+// The blurred snapshot of the lobby behind the puzzle: a canvas of its own, drawn first.
+void BuildBlurredBackground() {
+    rt::RectTransform* canvas = rt::RectTransform::Create("BlurredBGCanvas", nullptr);
+    rt::Canvas* c = canvas->gameObject()->AddComponent<rt::Canvas>();
+    c->SetSortingOrder(-100);
+    rt::RectTransform* image = Stretch("BlurredBG", canvas);
+    image->gameObject()->AddComponent<rt::RawImage>();
+    image->gameObject()->AddComponent<CaptureBlurredBG>();
+}
+
+}  // namespace
+
+rt::GameObject* BuildLobbyScene() {
+    BuildBlurredBackground();
+    rt::GameObject* root = rt::GameObject::Create("Lobby");
+    rt::RectTransform* canvas = rt::RectTransform::Create("LobbyCanvas", root->transform());
+    rt::Canvas* c = canvas->gameObject()->AddComponent<rt::Canvas>();
+    c->scaleMode = rt::Canvas::ScaleMode::ScaleWithScreenSize;
+    c->referenceResolution = kReference;
+    c->matchWidthOrHeight = 0.5f;
+    BuildInterface(canvas);
+    BuildSkip(canvas);
+    BuildCapturer(canvas);
+    root->AddComponent<Lobby>();
+    return root;
+}
+
+void RegisterLobbyTemplates(rt::AssetLoader& loader) {
+    RegisterEpisodeHouseTemplates(loader);
+    RegisterGameStartTemplate(loader);
+    // The shops' own registration comes first where the shops stand.
+    if (!loader.HasTemplate("PopupLifeShop")) RegisterPopupLifeShopTemplate(loader);
+    if (!loader.HasTemplate("PopupJewelShop")) RegisterPopupJewelShopTemplate(loader);
+    const auto simple = [&loader]<class T>(T*, const char* name) {
+        RegisterPopupTemplate<T>(loader, [name](rt::Transform* parent) {
+            rt::RectTransform* root = CreatePopupRoot(name, parent);
+            root->gameObject()->AddComponent<T>();
+            return root->gameObject();
+        });
+    };
+    simple(static_cast<PopupSettings*>(nullptr), "PopupSettings");
+    simple(static_cast<PopupCrossPromotion*>(nullptr), "PopupCrossPromotion");
+}
+
+}  // namespace Brimlet

@@ -1,0 +1,15 @@
+// The cross-promotion popup. For now a popup that shows and closes, and the flag of a showing
+// reserved for the next lobby entry; the banners and their conditions come with the popup itself.
+#pragma once
+
+#include "ui/AbstractPopup.h"
+
+namespace Brimlet {
+
+class PopupCrossPromotion : public AbstractPopup {
+public:
+    /// A showing is reserved for the next lobby entry.
+    static inline bool isReserveShow = false;
+};
+
+}  // namespace Brimlet

@@ -1,0 +1,100 @@
+// The lobby scene on a headless engine with the player's stores and lives set up, the input
+// cover, and small houses for the first three episodes.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "foundation/TimerManager.h"
+#include "lobby/Lobby.h"
+#include "lobby/LobbyScene.h"
+#include "runtime/GameObject.h"
+#include "runtime/Layers.h"
+#include "runtime/assets/AssetLoader.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/RectTransform.h"
+#include "startup/BrimSDK.h"
+#include "tables/TableManager.h"
+#include "ui/CoverManager.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupTemplates.h"
+#include "userdata/LifeManager.h"
+#include "userdata/UserData.h"
+#include "userdata/UserDataFixture.h"
+
+namespace brimtest {
+
+/// A house of one room and one prop, as the content tools write it.
+inline std::string SmallHouse(const std::string& name) {
+    return R"({"version":1,"name":")" + name + R"(","background":[0.7,0.8,0.9],
+      "camera":{"position":[0,3,-7],"target":[0,1,1],"fov":50},
+      "room":{"size":[8,4,7],"floor":[0.7,0.5,0.3],"wall":[0.9,0.9,0.8]},
+      "props":[{"name":"sofa","parts":[{"size":[2,0.5,1],"at":[0,0.25,2],"color":[0.3,0.4,0.7]}]}]})";
+}
+
+class LobbyFixture : public UserDataFixture {
+protected:
+    void SetUp() override {
+        UserDataFixture::SetUp();
+        Brimlet::BrimSDK::Instance();
+        engine().NotifyFocus(false);
+        engine().NotifyFocus(true);
+        CopyTables();
+        Brimlet::TableManager::Instance()->LoadAllData({});
+        Brimlet::UserData::Instance().Initialize();
+        // Episodes already begun: no first-visit narrative plays over the tests.
+        for (int episode = 1; episode <= 3; ++episode) {
+            Brimlet::UserData::Instance().taskData().SetNewEpisode(episode);
+            Brimlet::UserData::Instance().specialTaskData().SetNewEpisode(episode);
+        }
+        Brimlet::TimerManager::Instance();
+        AdvanceFrames(1);
+        Brimlet::LifeManager::Instance()->StartTimer(5, 1200.0f);
+        rt::AssetLoader& assets = engine().assets();
+        Brimlet::RegisterUiTemplates(assets);
+        Brimlet::RegisterLobbyTemplates(assets);
+        for (int episode = 1; episode <= 3; ++episode) {
+            const std::string name = Brimlet::StructureEpisode::GetEpisodeToString(episode);
+            assets.RegisterText("houses/" + name + ".json", SmallHouse(name));
+        }
+        rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
+        canvas->gameObject()->AddComponent<rt::Canvas>();
+        canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
+        assets.Instantiate("CoverManager", canvas);
+        Brimlet::BuildLobbyScene();
+        AdvanceFrames(2);
+    }
+    /// The authored tables, as the content folder of the app holds them.
+    void CopyTables() {
+        const std::filesystem::path to = dataDir() / "content" / "tables";
+        std::filesystem::create_directories(to);
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BRIM_CONTENT_DIR) / "tables"))
+            std::filesystem::copy_file(entry.path(), to / entry.path().filename(), std::filesystem::copy_options::overwrite_existing);
+    }
+    Brimlet::Lobby& lobby() { return *Brimlet::Lobby::Instance(); }
+    /// Runs frames until the task is done, at most `frames`.
+    template <class T>
+    bool Await(const rt::Task<T>& task, int frames = 20) {
+        for (int i = 0; i < frames && !task.IsDone(); ++i) AdvanceFrames(1);
+        return task.IsDone();
+    }
+    bool Loads(int episode) {
+        const rt::Task<bool> task = lobby().SetEpisode(episode);
+        bool ok = false;
+        task.Then([&ok](bool b) { ok = b; });
+        Await(task);
+        AdvanceFrames(1);
+        return ok;
+    }
+    static bool CoverHeldBy(Brimlet::CoverManager::E_Type type) {
+        for (auto held : Brimlet::CoverManager::Instance()->listCallee())
+            if (held == type) return true;
+        return false;
+    }
+    template <class T>
+    static bool PopupShown() {
+        return Brimlet::PopupManager::HasInstance() && Brimlet::PopupManager::Instance()->IsShow<T>();
+    }
+};
+
+}  // namespace brimtest

@@ -1,0 +1,213 @@
+// The lobby's home interface: its slide, the heart counter, the level buttons, the blueprint
+// and the place tabs.
+#include "lobby/LobbyUI.h"
+
+#include <gtest/gtest.h>
+
+#include "foundation/TimerManager.h"
+#include "episode/TaskInstalledPinContainer.h"
+#include "lobby/LobbyFixture.h"
+#include "lobby/LobbyUIBlueprint.h"
+#include "lobby/LobbyUIGoods.h"
+#include "lobby/LobbyUILevelBall.h"
+#include "lobby/LobbyUIPlace.h"
+#include "lobby/PopupCrossPromotion.h"
+#include "shop/PopupLifeShop.h"
+#include "puzzle/scene/PopupGameStart.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Text.h"
+#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/PopupCommon.h"
+#include "userdata/UnlimitedLifeSystem.h"
+
+namespace {
+
+using namespace Brimlet;
+using View = Lobby::E_View;
+
+class LobbyUITest : public brimtest::LobbyFixture {
+protected:
+    LobbyUI& ui() { return *lobby().lobbyUI; }
+    LifeManager& lives() { return *LifeManager::Instance(); }
+    LobbyUILevelBall& level() { return *ui().GetUI<LobbyUILevelBall>(); }
+    template <class T>
+    rt::Handle<T> Shown() {
+        rt::Handle<T> popup;
+        PopupManager::Instance()->Get<T>().Then([&popup](rt::Handle<T> p) { popup = p; });
+        AdvanceFrames(2);
+        return popup && popup->gameObject()->activeInHierarchy() ? popup : rt::Handle<T>{};
+    }
+    // The heart counter as the goods bar holds it.
+    LobbyUIHeart* Heart() {
+        rt::GameObject* go = rt::GameObject::Create("Heart");
+        for (const char* part : {"Icon", "Unlimited", "Plus"}) rt::GameObject::Create(part, go->transform());
+        rt::GameObject::Create("Mark", go->transform()->Find("Plus"));
+        for (const char* label : {"Amount", "Time"}) rt::GameObject::Create(label, go->transform())->AddComponent<rt::Text>();
+        go->transform()->Find("Plus")->gameObject()->AddComponent<rt::Button>();
+        return go->AddComponent<LobbyUIHeart>();
+    }
+};
+
+TEST_F(LobbyUITest, ElementsAreFoundByTypeAndAShowThenHideInOneFrameOnlySlidesOut) {
+    EXPECT_NE(ui().GetUI<LobbyUILevelBall>(), nullptr);
+    EXPECT_EQ(ui().GetUI<LobbyUIBlueprint>(), ui().GetUI<LobbyUIBlueprint>());
+    EXPECT_EQ(ui().GetUI<LobbyUICash>(), nullptr) << "the counters stand in the goods bar";
+
+    ui().Show();
+    ui().Hide();
+    AdvanceFrames(1);
+    EXPECT_EQ(ui().eVisibleState(), E_VisibleState::HIDE);
+    EXPECT_TRUE(CoverHeldBy(CoverManager::E_Type::LOBBY_UI_DISPLAY)) << "no taps while it slides out";
+    Advance(0.5);
+    EXPECT_FALSE(CoverHeldBy(CoverManager::E_Type::LOBBY_UI_DISPLAY));
+    EXPECT_TRUE(ui().gameObject()->activeSelf()) << "a slide keeps the object";
+
+    ui().HideImmediately();
+    EXPECT_FALSE(ui().gameObject()->activeSelf());
+    ui().Show();
+    AdvanceFrames(2);
+    EXPECT_EQ(ui().eVisibleState(), E_VisibleState::SHOW);
+}
+
+TEST_F(LobbyUITest, TheHeartCounterShowsFullTheRefillTimeOrTheUnlimitedPeriod) {
+    AdvanceFrames(1);
+    ASSERT_TRUE(lives().isReady());
+    LobbyUIHeart* heart = Heart();
+    heart->Show();
+    EXPECT_EQ(heart->textQuantity->text(), "5");
+    EXPECT_EQ(heart->textTime->text(), LocalString(LobbyUIHeart::kFullTextId));
+    EXPECT_FALSE(heart->goPlus->activeSelf());
+
+    struct Case {
+        float countdown;
+        std::string shown;
+    };
+    lives().Decrease(2);
+    const Case cases[] = {{59, "00:59"}, {3725, TimerManager::GetRemainMMSSOrHour(3725)}, {1199.5f, "19:59"}};
+    for (const Case& c : cases) {
+        TimerManager::Instance()->Modify(LifeManager::TIMER_ID, c.countdown);
+        heart->Refresh();
+        EXPECT_EQ(heart->textTime->text(), c.shown);
+        EXPECT_EQ(heart->textQuantity->text(), "3");
+        EXPECT_TRUE(heart->goPlus->activeSelf());
+    }
+    EXPECT_EQ(TimerManager::GetRemainMMSSOrHour(3725).substr(0, 1), "1") << "one whole hour";
+
+    // Nothing left of the countdown: the due life comes first, and the next period is shown.
+    TimerManager::Instance()->Modify(LifeManager::TIMER_ID, 0);
+    heart->Refresh();
+    EXPECT_EQ(heart->textQuantity->text(), "4");
+    EXPECT_EQ(heart->textTime->text(), "20:00");
+
+    UnlimitedLifeSystem::AddTime(600);
+    heart->Refresh();
+    EXPECT_TRUE(heart->unlimitedIcon->activeSelf());
+    EXPECT_FALSE(heart->transIcon->gameObject()->activeSelf());
+    EXPECT_FALSE(heart->goPlus->activeSelf());
+    heart->OnClickHeartPlus();
+    AdvanceFrames(2);
+    EXPECT_FALSE(PopupShown<PopupLifeShop>()) << "nothing to buy with unlimited lives";
+}
+
+TEST_F(LobbyUITest, TheLevelButtonOpensTheStartPopupOnlyWithALifeAndStaysOffWhileItIsOpen) {
+    AdvanceFrames(1);
+    lives().Decrease(5);
+    level().OnClickButton();
+    AdvanceFrames(3);
+    EXPECT_TRUE(PopupShown<PopupLifeShop>());
+    EXPECT_FALSE(PopupShown<PopupGameStart>());
+    PopupManager::Instance()->HideImmediately<PopupLifeShop>();
+
+    UnlimitedLifeSystem::AddTime(600);
+    level().OnClickButton();
+    AdvanceFrames(3);
+    const rt::Handle<PopupGameStart> popup = Shown<PopupGameStart>();
+    ASSERT_TRUE(popup) << "unlimited lives start a level with none left";
+    EXPECT_FALSE(level().button->enabled());
+    popup->OnBtnClose();
+    Advance(1.0);
+    EXPECT_TRUE(level().button->enabled());
+    EXPECT_TRUE(lobby().IsShow());
+    EXPECT_EQ(SceneTransitionManagerRenew::Instance()->currentSceneType(), SceneType::E_LOBBY);
+
+    level().OnClickButton();
+    AdvanceFrames(3);
+    ASSERT_TRUE(Shown<PopupGameStart>());
+    popup->OnClickPlay();
+    Advance(1.0);
+    EXPECT_TRUE(level().button->enabled());
+    EXPECT_EQ(SceneTransitionManagerRenew::Instance()->currentSceneType(), SceneType::E_INGAME);
+    EXPECT_FALSE(lobby().IsShow()) << "the lobby ends as the puzzle starts";
+}
+
+TEST_F(LobbyUITest, PastTheLastLevelTheLockLeadsToComingSoonAndThenTheCrossPromotion) {
+    UserData::Instance().commonData().level = GameConfig::option.MAX_LEVEL + 1;
+    ui().Show();
+    EXPECT_TRUE(level().lockObject->activeSelf());
+    level().OnClickLock();
+    AdvanceFrames(3);
+    const rt::Handle<PopupCommon> box = Shown<PopupCommon>();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(PopupShown<PopupCrossPromotion>());
+    box->OnOneButton();
+    Advance(1.0);
+    EXPECT_TRUE(PopupShown<PopupCrossPromotion>());
+
+    UserData::Instance().commonData().level = 1;
+    ui().Show();
+    EXPECT_FALSE(level().lockObject->activeSelf());
+    EXPECT_EQ(level().textLevel->text(), "1");
+}
+
+TEST_F(LobbyUITest, TheBonusButtonHidesItselfWhenNoSpecialLevelIsOpen) {
+    rt::GameObject* bonus = level().goBonusLevelButton.Get();
+    bonus->SetActive(true);
+    bonus->GetComponent<LobbyUIBonusLevelBall>()->OnClickSpecialLevelBall();
+    AdvanceFrames(3);
+    EXPECT_FALSE(bonus->activeSelf());
+    EXPECT_FALSE(PopupShown<PopupGameStart>());
+}
+
+TEST_F(LobbyUITest, TheBlueprintClosesOnlyAfterItsBlockAndGoesBackToTheViewBefore) {
+    ASSERT_TRUE(Loads(1));
+    lobby().SetUIView(View::HOME);
+    LobbyUIBlueprint* blueprint = ui().GetUI<LobbyUIBlueprint>();
+    blueprint->OnClickButton();
+    EXPECT_EQ(lobby().eView(), View::NONE);
+    EXPECT_TRUE(lobby().currentEpisode()->activeBlueprint());
+    EXPECT_FALSE(blueprint->buttonBlueprintOff->gameObject()->activeSelf());
+    Advance(0.2);
+    blueprint->OnClickBlueprintOff();
+    EXPECT_TRUE(lobby().currentEpisode()->activeBlueprint()) << "a second tap within half a second is ignored";
+    Advance(0.5);
+    EXPECT_TRUE(blueprint->buttonBlueprintOff->gameObject()->activeSelf());
+    blueprint->OnClickBlueprintOff();
+    EXPECT_FALSE(lobby().currentEpisode()->activeBlueprint());
+    EXPECT_EQ(lobby().eView(), View::HOME);
+    EXPECT_FALSE(blueprint->buttonBlueprintOff->gameObject()->activeSelf());
+}
+
+TEST_F(LobbyUITest, PlaceTabsWithTheirLocksClosed) {
+    ASSERT_TRUE(Loads(1));
+    LobbyUIPlace* place = ui().GetUI<LobbyUIPlace>();
+    TaskInstalledPinContainer* pins = rt::GameObject::Create("Pins")->AddComponent<TaskInstalledPinContainer>();
+    lobby().currentEpisode()->pinContainer = pins;
+    place->CheckAvaliable();
+    EXPECT_FALSE(place->buttonInterior->interactable());
+    EXPECT_FALSE(place->buttonDressUp->interactable());
+    EXPECT_TRUE(place->interiorPlaceLock->goLock->activeSelf());
+
+    place->Select(LobbyUIPlace::E_Type::INTERIOR);
+    EXPECT_TRUE(lobby().currentEpisode()->IsShow());
+    EXPECT_TRUE(pins->IsShowSelf());
+    for (const auto& mark : place->arrSelected) EXPECT_FALSE(mark->activeSelf()) << "no mark for a locked place";
+
+    place->Select(LobbyUIPlace::E_Type::DRESS_UP);
+    EXPECT_FALSE(lobby().currentEpisode()->IsShow()) << "the dress room hides the house";
+    EXPECT_FALSE(pins->IsShowSelf());
+    place->Select(LobbyUIPlace::E_Type::MAIN);
+    EXPECT_TRUE(lobby().currentEpisode()->IsShow());
+    EXPECT_TRUE(place->arrSelected[0]->activeSelf());
+}
+
+}  // namespace
