@@ -1,28 +1,107 @@
-// The game server's client. For now only the token request, which is logged and reported as a
-// success; the packets, the address and the held token come with the client itself.
+// The game server's client: JSON packets posted under the server's base address (a setting).
+// The login and the token request are awaited: their answers go to a reader and then to the
+// success or failure callback. Game start, game end and save are fire-and-forget: they leave
+// only with a verified connection and a held token, and their answers are not read. Nothing is
+// retried here. The token is never written to a log or an error text.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-#include "foundation/Debug.h"
 #include "foundation/Singleton.h"
+#include "platform/HttpClient.h"
+#include "runtime/Object.h"
 
 namespace Brimlet {
+
+class NetworkHttpHost;
+struct ErrorInfo;
 
 class NetworkManager : public Singleton<NetworkManager> {
 public:
     enum class E_Packet { NONE = 0, AUTH_LOGIN = 1, AUTH_TOKEN = 2, GAME_START = 4, GAME_END = 5, SAVE = 6 };
     using DelegateOnSuccess = std::function<void()>;
     using DelegateOnFail = std::function<void()>;
+    /// Reads and applies an answer; true when it was read and applied.
+    using DelegateOnReceive = std::function<bool(const std::string& strData, E_Packet ePacket, DelegateOnFail onFail)>;
 
+    /// The game server's base address, ending in "/" (a setting).
+    static inline std::string baseURL;
+    /// The limits of the HTTP client the manager makes (those of the client by default).
+    static inline platform::HttpClient::Options httpOptions;
+
+    NetworkManager();
+    ~NetworkManager();
+
+    /// The packet's path under the base address; empty for any other value.
+    static std::string GetURI(E_Packet ePacket);
+
+    /// Logs in: the answer gives the token, the user id, the options and, on the first launch,
+    /// the server's copy of the player's records.
+    void AuthLogin(DelegateOnSuccess onSuccess, DelegateOnFail onFail);
     /// Asks for a fresh access token; either callback may be absent.
-    void AuthToken(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
-        (void)onFail;
-        Debug::Log("NetworkManager: auth/token requested");
-        if (onSuccess) onSuccess();
+    void AuthToken(DelegateOnSuccess onSuccess, DelegateOnFail onFail);
+    void GameStart(const std::string& gid);
+    void GameEnd(const std::string& gid, bool cleared);
+    /// Sends the player's records that travel.
+    void Save();
+
+    /// Sends an awaited packet; without a held token it waits for one (but the login and the
+    /// token request leave at once).
+    void SendAndWaitPacket(std::string strData, E_Packet ePacket, DelegateOnReceive onReceive, DelegateOnSuccess onSuccess,
+                           DelegateOnFail onFail, bool bShowLoading);
+    template <class T>
+    void SendAndWaitPacket(const T& data, E_Packet ePacket, DelegateOnReceive onReceive, DelegateOnSuccess onSuccess,
+                           DelegateOnFail onFail, bool bShowLoading) {
+        SendAndWaitPacket(data.ToJsonText(), ePacket, std::move(onReceive), std::move(onSuccess), std::move(onFail), bShowLoading);
     }
-    /// Sends the player's records that travel to the server; for now logged only.
-    void Save() { Debug::Log("NetworkManager: save requested"); }
+    /// The fire-and-forget gate: a packet without a verified connection or a token is dropped.
+    template <class T>
+    void SendPacket(const T& data, E_Packet ePacket) {
+        if (!IsConnectionVerified()) return;
+        SendLocalPacket(data.ToJsonText(), ePacket);
+    }
+    /// Reads an answer record; false, with the record cleared, when the text is not one.
+    template <class T>
+    static bool TryGetPacketFromString(const std::string& strData, T& packet) {
+        return T::FromJsonText(strData, packet);
+    }
+
+    /// The one failure path of awaited packets: `onFail` first, then the logged error.
+    void ExecuteError(int code, const std::string& message, const DelegateOnFail& onFail);
+
+    /// The login's and the token request's readers.
+    bool OnAuthLogin(const std::string& strData, E_Packet ePacket, const DelegateOnFail& onFail);
+    bool OnAuthToken(const std::string& strData, E_Packet ePacket, const DelegateOnFail& onFail);
+
+    /// Requests on the wire and free for reuse.
+    std::size_t requestsInUse() const { return _listUseRequest.size(); }
+    std::size_t requestsAvailable() const { return _listAvailableRequest.size(); }
+
+private:
+    struct Request {
+        platform::HttpRequest http;
+        platform::HttpRequestId id = 0;
+        bool finished = false;
+        platform::HttpResponse response;
+    };
+    using RequestPtr = std::shared_ptr<Request>;
+
+    static bool IsConnectionVerified();
+    void SendLocalPacket(std::string strData, E_Packet ePacket);
+    RequestPtr GetHttpRequest(const std::string& url);
+    RequestPtr SendPacketToServer(const std::string& strData, const std::string& path, E_Packet ePacket,
+                                  std::function<void(const RequestPtr&)> onFinished);
+    void ReturnRequest(const RequestPtr& request);
+    void OnAnswer(const RequestPtr& request, E_Packet ePacket, const DelegateOnReceive& onReceive,
+                  const DelegateOnSuccess& onSuccess, const DelegateOnFail& onFail);
+    platform::HttpClient* Http();
+
+    std::vector<RequestPtr> _listAvailableRequest;
+    std::vector<RequestPtr> _listUseRequest;
+    rt::Handle<NetworkHttpHost> _host;
 };
 
 }  // namespace Brimlet

@@ -1,9 +1,13 @@
 // The game's fixed constants and the options the server sends at login.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "services/ADConfig.h"
 #include "userdata/GameSpec.h"
+
+class SPEC_GamePlayConditions;
 
 namespace platform {
 class StorePage;
@@ -49,6 +53,10 @@ public:
     /// Zero until start-up writes the defaults (GameSpec::DummyGameSpec).
     static inline GameSpec option;
     static inline AuthLoginVersion version;
+    /// The move balance sent at login; none until a login answer carries it.
+    static inline std::shared_ptr<const SPEC_GamePlayConditions> gameMoveConditions;
+    /// The one set of ad rules.
+    static inline ADConfig adConfig;
     static inline int serverTime = 0;
     static inline float ScreenWidth = 0.0f;
     static inline float ScreenHeight = 0.0f;

@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -61,11 +63,13 @@ std::int64_t SystemNow() {
 }
 
 constexpr std::size_t kMaxIdLength = 128;
+constexpr const char* kFaultHeader = "X-Devserver-Fault";
 
 }  // namespace
 
 struct DevServer::Impl {
     httplib::Server server;
+    std::atomic<bool> stopping{false};
 };
 
 DevServer::DevServer(DevServerConfig config)
@@ -82,6 +86,50 @@ DevServer::DevServer(DevServerConfig config)
     if (!config_.contentDir.empty() && !s.set_mount_point("/", config_.contentDir.string())) {
         std::fprintf(stderr, "devserver: content folder %s not found\n", config_.contentDir.c_str());
     }
+
+    // Faults and the record of requests come before any path's own answer.
+    // A faulted request is recorded before its body is read; the others once answered.
+    auto record = [this](const httplib::Request& req) {
+        if (req.method != "POST") return;
+        ReceivedRequest seen{req.path, std::nullopt, req.get_header_value("Content-Type"), req.body};
+        if (req.has_header("Authorization")) seen.authorization = req.get_header_value("Authorization");
+        std::lock_guard<std::mutex> lock(faultMutex_);
+        received_.push_back(std::move(seen));
+    };
+    s.set_post_routing_handler([record](const httplib::Request& req, httplib::Response& res) {
+        if (!res.has_header(kFaultHeader)) record(req);
+    });
+    s.set_pre_routing_handler([this, record](const httplib::Request& req, httplib::Response& res) {
+        const Fault fault = TakeFault(req.path);
+        if (fault == Fault::None) return httplib::Server::HandlerResponse::Unhandled;
+        record(req);
+        res.set_header(kFaultHeader, "1");
+        switch (fault) {
+            case Fault::None: break;
+            case Fault::Timeout:
+                for (int waited = 0; waited < config_.faultStallMs && !impl_->stopping; waited += 10) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+                res.status = 504;
+                break;
+            case Fault::Unauthorized: {
+                Json body;
+                body["isSuccess"] = false;
+                body["error"] = ErrorInfo(401, "token refused");
+                Reply(res, body, 401);
+                break;
+            }
+            case Fault::ServerError: {
+                Json body;
+                body["isSuccess"] = false;
+                body["error"] = ErrorInfo(500, "server error");
+                Reply(res, body, 500);
+                break;
+            }
+            case Fault::BadJson: res.set_content("{\"authToken\": \"", "application/json"); break;
+        }
+        return httplib::Server::HandlerResponse::Handled;
+    });
 
     s.Get("/health", [](const httplib::Request&, httplib::Response& res) { res.set_content("ok", "text/plain"); });
 
@@ -277,6 +325,34 @@ std::string DevServer::baseUrl() const { return "http://" + config_.host + ":" +
 
 void DevServer::Run() { impl_->server.listen_after_bind(); }
 
-void DevServer::Stop() { impl_->server.stop(); }
+bool DevServer::running() const { return impl_->server.is_running(); }
+
+void DevServer::Stop() {
+    impl_->stopping = true;
+    impl_->server.stop();
+}
+
+void DevServer::InjectFault(const std::string& path, Fault fault, int times) {
+    std::lock_guard<std::mutex> lock(faultMutex_);
+    faults_[path] = {fault, times};
+}
+
+void DevServer::ClearFaults() {
+    std::lock_guard<std::mutex> lock(faultMutex_);
+    faults_.clear();
+}
+
+std::vector<ReceivedRequest> DevServer::Received() {
+    std::lock_guard<std::mutex> lock(faultMutex_);
+    return received_;
+}
+
+Fault DevServer::TakeFault(const std::string& path) {
+    std::lock_guard<std::mutex> lock(faultMutex_);
+    auto it = faults_.find(path);
+    if (it == faults_.end() || it->second.second == 0) return Fault::None;
+    if (it->second.second > 0) --it->second.second;
+    return it->second.first;
+}
 
 }  // namespace devserver

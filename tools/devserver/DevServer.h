@@ -1,13 +1,17 @@
 // The local game and content server, on a loopback port: the content folder (bundles and
 // manifests) by GET and HEAD, and the game server's, event service's, level-data service's,
 // cross-promotion service's and country lookup's paths. Game packets other than the login and
-// the token request need a bearer token that has not expired.
+// the token request need a bearer token that has not expired. Tests can have a path fail
+// (a stall past the client's time-out, a refused token, a server error, an unreadable answer)
+// and can read back the POST requests it received.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +32,24 @@ struct DevServerConfig {
     std::string eventToken;               ///< the event service's token; empty accepts any
     std::function<std::int64_t()> now;    ///< seconds since 1970; the system clock by default
     bool logRequests = false;             ///< one line per request on standard error
+    int faultStallMs = 3000;              ///< how long a Timeout fault holds the answer back
+};
+
+/// A failure a test asks for on one path.
+enum class Fault {
+    None,
+    Timeout,       ///< no answer until `faultStallMs` has passed (or the server stops)
+    Unauthorized,  ///< status 401 with the server's error record
+    ServerError,   ///< status 500 with the server's error record
+    BadJson,       ///< status 200 with a body that is not JSON
+};
+
+/// A POST the server received, as the tests read it back.
+struct ReceivedRequest {
+    std::string path;
+    std::optional<std::string> authorization;  ///< the header's value when sent
+    std::string contentType;
+    std::string body;
 };
 
 class DevServer {
@@ -43,12 +65,26 @@ public:
     std::string baseUrl() const;
     /// Serves until Stop(); blocks.
     void Run();
+    /// Run() is accepting connections (a Stop() before that point would be missed).
+    bool running() const;
     void Stop();
 
     Database& database() { return db_; }
 
+    /// Has requests to `path` (e.g. "/auth/login") fail `times` times; -1 for every one.
+    void InjectFault(const std::string& path, Fault fault, int times = -1);
+    void ClearFaults();
+    /// Every POST received so far, in order.
+    std::vector<ReceivedRequest> Received();
+
 private:
     struct Impl;
+    /// The fault to apply to this request of `path`, counted.
+    Fault TakeFault(const std::string& path);
+
+    std::mutex faultMutex_;
+    std::map<std::string, std::pair<Fault, int>> faults_;
+    std::vector<ReceivedRequest> received_;
     DevServerConfig config_;
     Database db_;
     int port_ = 0;

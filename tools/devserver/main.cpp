@@ -1,9 +1,12 @@
 // devserver --port N --content DIR --db FILE [--data DIR] [--token-seconds S] [--country XX]
+//           [--fault PATH=timeout|401|500|badjson]...
 // Prints "devserver listening on http://127.0.0.1:PORT/" once it accepts connections.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DevServer.h"
 
@@ -18,14 +21,30 @@ void OnSignal(int) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: devserver --port N [--content DIR] [--db FILE] [--data DIR] [--token-seconds S] "
-                 "[--country XX] [--geo-key KEY] [--event-token TOKEN] [--log]\n");
+                 "[--country XX] [--geo-key KEY] [--event-token TOKEN] [--fault PATH=timeout|401|500|badjson] [--log]\n");
     return 2;
 }
 
 }  // namespace
 
+// "/auth/login=500" into its path and fault; false when it is not one.
+bool ParseFault(const std::string& text, std::pair<std::string, devserver::Fault>& out) {
+    const auto eq = text.rfind('=');
+    if (eq == std::string::npos || eq == 0 || text[0] != '/') return false;
+    const std::string kind = text.substr(eq + 1);
+    devserver::Fault fault;
+    if (kind == "timeout") fault = devserver::Fault::Timeout;
+    else if (kind == "401") fault = devserver::Fault::Unauthorized;
+    else if (kind == "500") fault = devserver::Fault::ServerError;
+    else if (kind == "badjson") fault = devserver::Fault::BadJson;
+    else return false;
+    out = {text.substr(0, eq), fault};
+    return true;
+}
+
 int main(int argc, char** argv) {
     devserver::DevServerConfig config;
+    std::vector<std::pair<std::string, devserver::Fault>> faults;
     config.dataDir = BRIM_DEVSERVER_DATA;
     bool portGiven = false;
     for (int i = 1; i < argc; ++i) {
@@ -58,6 +77,10 @@ int main(int argc, char** argv) {
             config.geoKey = value;
         } else if (arg == "--event-token") {
             config.eventToken = value;
+        } else if (arg == "--fault") {
+            std::pair<std::string, devserver::Fault> fault;
+            if (!ParseFault(value, fault)) return Usage();
+            faults.push_back(std::move(fault));
         } else {
             return Usage();
         }
@@ -65,6 +88,7 @@ int main(int argc, char** argv) {
     if (!portGiven) return Usage();
 
     devserver::DevServer server(config);
+    for (const auto& [path, fault] : faults) server.InjectFault(path, fault);
     if (!server.Bind()) return 1;
     running = &server;
     std::signal(SIGINT, OnSignal);

@@ -1,0 +1,199 @@
+#include "network/NetworkManager.h"
+
+#include <limits>
+
+#include "foundation/Debug.h"
+#include "network/AccessToken.h"
+#include "network/GamePackets.h"
+#include "network/NetworkHttpHost.h"
+#include "services/IRVManager.h"
+#include "ui/CoverManager.h"
+#include "userdata/GameConfig.h"
+#include "userdata/SaveData.h"
+#include "userdata/UserData.h"
+
+namespace Brimlet {
+
+NetworkManager::NetworkManager() = default;
+NetworkManager::~NetworkManager() = default;
+
+std::string NetworkManager::GetURI(E_Packet ePacket) {
+    switch (ePacket) {
+        case E_Packet::AUTH_LOGIN: return "auth/login";
+        case E_Packet::AUTH_TOKEN: return "auth/token";
+        case E_Packet::GAME_START: return "game/start";
+        case E_Packet::GAME_END: return "game/end";
+        case E_Packet::SAVE: return "save";
+        default: return "";
+    }
+}
+
+void NetworkManager::AuthLogin(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
+    UserData& user = UserData::Instance();
+    AuthLoginReq req{user.GetDeviceID(), UserData::GetPlatform(), user.GetAdId(), GameConfig::BUNDLE_VERSION};
+    SendAndWaitPacket(
+        req, E_Packet::AUTH_LOGIN,
+        [this](const std::string& strData, E_Packet ePacket, DelegateOnFail fail) { return OnAuthLogin(strData, ePacket, fail); },
+        std::move(onSuccess), std::move(onFail), false);
+}
+
+void NetworkManager::AuthToken(DelegateOnSuccess onSuccess, DelegateOnFail onFail) {
+    BRIM_LOG("NetworkManager: auth/token requested");
+    AuthTokenReq req{UserData::Instance().GetDeviceID(), UserData::GetPlatform()};
+    SendAndWaitPacket(
+        req, E_Packet::AUTH_TOKEN,
+        [this](const std::string& strData, E_Packet ePacket, DelegateOnFail fail) { return OnAuthToken(strData, ePacket, fail); },
+        std::move(onSuccess), std::move(onFail), false);
+}
+
+void NetworkManager::GameStart(const std::string& gid) { SendPacket(GameStartReq{gid}, E_Packet::GAME_START); }
+
+void NetworkManager::GameEnd(const std::string& gid, bool cleared) {
+    SendPacket(GameEndReq{gid, cleared ? "true" : "false"}, E_Packet::GAME_END);
+}
+
+void NetworkManager::Save() { SendPacket(SaveReq{SaveData::GetData()}, E_Packet::SAVE); }
+
+void NetworkManager::SendAndWaitPacket(std::string strData, E_Packet ePacket, DelegateOnReceive onReceive,
+                                       DelegateOnSuccess onSuccess, DelegateOnFail onFail, bool bShowLoading) {
+    AccessToken& token = AccessToken::Instance();
+    if (!AccessToken::IsAccessTokenPacket(ePacket) && ePacket != E_Packet::AUTH_TOKEN && token.IsEmpty()) {
+        token.SavePacketAndRequestAccesToken(std::move(strData), ePacket, std::move(onReceive), std::move(onSuccess),
+                                             std::move(onFail));
+        return;
+    }
+    SendPacketToServer(strData, GetURI(ePacket), ePacket,
+                       [this, ePacket, onReceive = std::move(onReceive), onSuccess = std::move(onSuccess),
+                        onFail = std::move(onFail)](const RequestPtr& request) {
+                           OnAnswer(request, ePacket, onReceive, onSuccess, onFail);
+                       });
+    if (bShowLoading) CoverManager::Instance()->ShowDelay(CoverManager::E_Type::NETWORK, true, 0.5f);
+}
+
+void NetworkManager::OnAnswer(const RequestPtr& request, E_Packet ePacket, const DelegateOnReceive& onReceive,
+                              const DelegateOnSuccess& onSuccess, const DelegateOnFail& onFail) {
+    if (CoverManager::HasInstance()) CoverManager::Instance()->Hide(CoverManager::E_Type::NETWORK);
+    ReturnRequest(request);
+    // Copied: the request object may be reused by a packet sent from the callbacks.
+    const platform::HttpResponse response = request->response;
+    if (!response.ok()) return ExecuteError(-1, response.message, onFail);
+    if (response.body.empty()) return ExecuteError(-1, response.body, onFail);
+    if (onReceive && onReceive(response.body, ePacket, onFail) && onSuccess) onSuccess();
+}
+
+void NetworkManager::ExecuteError(int code, const std::string& message, const DelegateOnFail& onFail) {
+    if (onFail) onFail();
+    Debug::LogError(Format("{0}\n{1}", code, message));
+}
+
+bool NetworkManager::OnAuthLogin(const std::string& strData, E_Packet ePacket, const DelegateOnFail& onFail) {
+    AuthLoginRes res;
+    if (!AuthLoginRes::FromJsonText(strData, res, GameConfig::option)) {
+        // Not the text itself: it may hold the token.
+        ExecuteError(-1, Format("The answer of {0} is unreadable ({1} bytes)", GetURI(ePacket), strData.size()), onFail);
+        return false;
+    }
+    if (res.error.code != 0) {
+        ExecuteError(res.error.code, res.error.message, onFail);
+        return false;
+    }
+    AccessToken::Instance().SetData(res.authToken);
+    UserData& user = UserData::Instance();
+    user.commonData().uid = Format("{0}", res.uid);
+    user.PiggyBankData().SetDataFromServer(res.gameSpec.PIGGY_BANK_STEP_1_ON, res.gameSpec.PIGGY_BANK_STEP_2_ON,
+                                           res.gameSpec.PIGGY_BANK_STEP_3_ON);
+    if (res.answerMaxLevel != 0) {
+        GameConfig::version = res.version;
+        GameConfig::ReplaceOption(res.gameSpec);
+        if (res.serverTime >= 0 && res.serverTime <= std::numeric_limits<int>::max()) {
+            user.SetNowByServer(static_cast<int>(res.serverTime));
+        } else {
+            Debug::LogError(Format("The server's time {0} is out of range; the held time is kept", res.serverTime));
+        }
+        GameConfig::gameMoveConditions = res.gameMoveConditions;
+        GameConfig::adConfig.optionAd = res.gameSpecAd;
+    }
+    if (user.commonData().isFirstLaunch) user.SetDatas(res.saveData);
+    return true;
+}
+
+bool NetworkManager::OnAuthToken(const std::string& strData, E_Packet ePacket, const DelegateOnFail& onFail) {
+    AuthTokenRes res;
+    if (!TryGetPacketFromString(strData, res)) {
+        ExecuteError(-1, Format("The answer of {0} is unreadable ({1} bytes)", GetURI(ePacket), strData.size()), onFail);
+        return false;
+    }
+    if (res.error.code != 0) {
+        ExecuteError(res.error.code, res.error.message, onFail);
+        return false;
+    }
+    AccessToken::Instance().SetData(res.authToken);
+    return true;
+}
+
+bool NetworkManager::IsConnectionVerified() {
+    return IRVManager::HasInstance() && IRVManager::Instance()->currentNetStatus() == platform::NetStatus::NetVerified;
+}
+
+void NetworkManager::SendLocalPacket(std::string strData, E_Packet ePacket) {
+    if (!AccessToken::IsAccessTokenPacket(ePacket) && AccessToken::Instance().IsEmpty()) return;
+    SendPacketToServer(strData, GetURI(ePacket), ePacket, [this](const RequestPtr& request) { ReturnRequest(request); });
+}
+
+NetworkManager::RequestPtr NetworkManager::GetHttpRequest(const std::string& url) {
+    RequestPtr request;
+    if (!_listAvailableRequest.empty()) {
+        request = _listAvailableRequest.front();
+        _listAvailableRequest.erase(_listAvailableRequest.begin());
+        *request = Request();
+    } else {
+        request = std::make_shared<Request>();
+    }
+    request->http.url = url;
+    return request;
+}
+
+NetworkManager::RequestPtr NetworkManager::SendPacketToServer(const std::string& strData, const std::string& path, E_Packet ePacket,
+                                                              std::function<void(const RequestPtr&)> onFinished) {
+    RequestPtr request = GetHttpRequest(baseURL + path);
+    _listUseRequest.push_back(request);
+    request->http.method = platform::HttpMethod::Post;
+    request->http.headers = {{"Content-Type", "application/json"}};
+    const AccessToken& token = AccessToken::Instance();
+    if (!AccessToken::IsAccessTokenPacket(ePacket) && !token.IsEmpty()) request->http.headers.emplace_back("Authorization", token.GetToken());
+    request->http.body = strData;
+    auto finish = [request, onFinished = std::move(onFinished)](const platform::HttpResponse& response) {
+        request->finished = true;
+        request->response = response;
+        onFinished(request);
+    };
+    platform::HttpClient* http = Http();
+    if (!http) {
+        platform::HttpResponse none;
+        none.error = platform::HttpError::Network;
+        none.message = "no engine to carry the request";
+        finish(none);
+        return request;
+    }
+    request->id = http->Send(request->http, std::move(finish));
+    return request;
+}
+
+void NetworkManager::ReturnRequest(const RequestPtr& request) {
+    for (auto it = _listUseRequest.begin(); it != _listUseRequest.end(); ++it) {
+        if (*it != request) continue;
+        _listUseRequest.erase(it);
+        _listAvailableRequest.push_back(request);
+        return;
+    }
+}
+
+platform::HttpClient* NetworkManager::Http() {
+    if (!_host) {
+        if (!rt::Engine::TryCurrent()) return nullptr;
+        _host = NetworkHttpHost::Create(httpOptions);
+    }
+    return _host->http();
+}
+
+}  // namespace Brimlet
