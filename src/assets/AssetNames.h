@@ -195,6 +195,10 @@ inline std::vector<std::string> SpriteNames() {
         "ui_button_close", "ui_bar", "ui_bar_fill", "icon_coin", "icon_jewel", "icon_heart", "icon_heart_timed",
         "icon_cash", "icon_booster_bomb", "icon_booster_rainbow", "icon_booster_line", "icon_item_hammer",
         "icon_item_cross", "icon_timed", "icon_noads", "icon_moves", "icon_star", "icon_lock", "icon_settings",
+        // talking boxes, the narrative's backgrounds and the speakers' faces
+        "talk_bg_default", "talk_bg_inside", "talk_bg_angry", "talk_name_default", "talk_name_inside", "narrative_bg_0",
+        "narrative_bg_1", "narrative_bg_2", "face_ellie_idle", "face_ellie_good", "face_ellie_bad", "face_me_idle",
+        "face_me_smile", "face_me_surprise", "face_me_sad", "face_black",
     };
     for (int colour = 1; colour <= 6; ++colour) v.push_back("ICON_NORMAL_" + std::to_string(colour));
     v.insert(v.end(), kBlockSkins.begin(), kBlockSkins.end());
