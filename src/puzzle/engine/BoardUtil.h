@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "puzzle/engine/BoardObjectTypes.h"
+#include "puzzle/engine/HintModule.h"
 #include "puzzle/engine/MatchInfo.h"
 #include "runtime/Object.h"
 
@@ -61,6 +62,10 @@ public:
     static void NormalSwapBlockByUser(BoardCell* first, BoardCell* second, bool iscarpet);
     /// Both blocks go towards each other's cell and back, staying in their cells.
     static void FakeSwap(BoardCell* first, BoardCell* second);
+    /// The hint candidates of swapping the two cells, in the shared list (refilled by every
+    /// call). Leaves the board as it was.
+    static const std::vector<HintInfo>& FindPossibleHintInfo(const Board& board, BoardCell* first, BoardCell* second);
+    static inline std::vector<HintInfo> hintInfoList;
 
     // Cell values and targets.
     static void UpdateAllCellValue(Board& board);

@@ -122,3 +122,19 @@ void BoardUtil::FakeSwap(BoardCell* first, BoardCell* second) {
     a->SetFakeSwap({second->displayX, second->displayY}, swapEffects.swap0.Get(), swapEffects.back0.Get(), true);
     b->SetFakeSwap({first->displayX, first->displayY}, swapEffects.swap1.Get(), swapEffects.back1.Get(), false);
 }
+
+const std::vector<HintInfo>& BoardUtil::FindPossibleHintInfo(const Board& board, BoardCell* first, BoardCell* second) {
+    hintInfoList.clear();
+    if (!first || !second) return hintInfoList;
+    BlockBase* a = first->block;
+    BlockBase* b = second->block;
+    if (IsType(a, E_Blocktype::RAINBOW) && IsType(b, E_Blocktype::NORMAL) && b->IsSwappableState())
+        hintInfoList.push_back({E_MATCHTYPE::NORMAL, {a, b}});
+    ExchangeBindings(first, second);
+    for (BoardCell* cell : {first, second}) {
+        const std::unique_ptr<MatchInfo> match = FindMatch(board, cell);
+        if (match && match->isMatchableSet()) hintInfoList.push_back({match->GetMatchResultType(), match->getMatchingBlocks()});
+    }
+    ExchangeBindings(first, second);
+    return hintInfoList;
+}

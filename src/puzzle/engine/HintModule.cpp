@@ -1,6 +1,7 @@
 #include "puzzle/engine/HintModule.h"
 
 #include <algorithm>
+#include <span>
 
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardCell.h"
@@ -18,26 +19,29 @@ bool IsLineLike(E_Blocktype type) {
 
 bool IsSpecialCell(const BoardCell* cell) { return dynamic_cast<const SpecialBlockBase*>(cell->block) != nullptr; }
 
-template <class T>
-bool Contains(const std::vector<T*>& list, const T* item) {
+bool Contains(std::span<BoardCell* const> list, const BoardCell* item) {
     return std::find(list.begin(), list.end(), item) != list.end();
 }
 
 }  // namespace
 
 void HintSet::HintOn() {
-    for (const auto& held : _listBlocks)
+    for (const auto& held : _heldBlocks)
         if (auto block = held.lock()) block->PlayHintAnimation();
 }
 
 void HintSet::HintOff() {
-    for (const auto& held : _listBlocks)
+    for (const auto& held : _heldBlocks)
         if (auto block = held.lock()) block->PlayIdleAnimation();
 }
 
+void HintSet::Hold() {
+    _heldBlocks.clear();
+    for (BlockBase* block : _listBlocks) _heldBlocks.push_back(WeakBlock(block));
+}
+
 void HintSet::SetBlocks(std::vector<BlockBase*> blocks, E_MATCHTYPE type) {
-    _listBlocks.clear();
-    for (BlockBase* block : blocks) _listBlocks.push_back(WeakBlock(block));
+    _listBlocks = std::move(blocks);
     matchType = type;
 }
 
@@ -63,7 +67,9 @@ bool HintModule::SetHint(Board& board) {
     if (!_bDirty) return _currentHintSet != nullptr;
     _bDirty = false;
     _currentHintSet = GetHint(board);
-    return _currentHintSet != nullptr;
+    if (!_currentHintSet) return false;
+    _currentHintSet->Hold();
+    return true;
 }
 
 std::shared_ptr<HintSet> HintModule::GetHint(Board& board) {
@@ -72,6 +78,7 @@ std::shared_ptr<HintSet> HintModule::GetHint(Board& board) {
 }
 
 std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
+    BoardUtil::UpdateAllCellValue(board);
     std::vector<BoardCell*> plain, special;
     for (const auto& owned : board.GetListBoardCells()) {
         BoardCell* cell = owned.get();
@@ -79,26 +86,24 @@ std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
         (IsSpecialCell(cell) ? special : plain).push_back(cell);
     }
     std::vector<std::shared_ptr<HintSet>> sets;
-    // Plain moves: every swap of a plain cell with a neighbour that the swap check takes.
     for (std::size_t i = 0; i < plain.size(); ++i) {
         BoardCell* cell = plain[i];
+        const auto earlier = std::span(plain).first(i);
         for (BoardCell* near : cell->listNearBoardCell) {
-            const std::vector<BoardCell*> earlier(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(i));
             if (Contains(earlier, near) || !near->IsTileOccupiable() || (near->block && !near->IsUserSwappable())) continue;
-            if (IsSpecialCell(near) || !BoardUtil::CheckSwapPossible(board, cell, near)) continue;
-            auto set = std::make_shared<HintSet>();
-            std::vector<BlockBase*> blocks{cell->block};
-            if (near->block) blocks.push_back(near->block);
-            set->SetBlocks(std::move(blocks), E_MATCHTYPE::NORMAL);
-            sets.push_back(std::move(set));
+            for (const HintInfo& info : BoardUtil::FindPossibleHintInfo(board, cell, near)) {
+                if (info.hintBlocks.size() <= 2) continue;
+                auto set = std::make_shared<HintSet>();
+                set->SetBlocks(info.hintBlocks, info.matchType);
+                sets.push_back(std::move(set));
+            }
         }
     }
-    // Special moves: pairs of touching special pieces, else the piece alone.
     for (std::size_t i = 0; i < special.size(); ++i) {
         BoardCell* cell = special[i];
+        const auto earlier = std::span(special).first(i);
         bool paired = false;
         for (BoardCell* near : cell->listNearBoardCell) {
-            const std::vector<BoardCell*> earlier(special.begin(), special.begin() + static_cast<std::ptrdiff_t>(i));
             if (!near->IsUserSwappable() || !IsSpecialCell(near) || Contains(earlier, near)) continue;
             auto set = std::make_shared<HintSet>();
             set->SetCombinationSet(cell->block, near->block);

@@ -10,19 +10,30 @@
 class Board;
 class BlockBase;
 
-/// One move to show: the blocks that play the hint animation, held weakly since a block may go
-/// before its hint is hidden.
+/// A candidate move found by the board for one swap: its rank and the blocks it would show.
+struct HintInfo {
+    E_MATCHTYPE matchType = E_MATCHTYPE::NORMAL;
+    std::vector<BlockBase*> hintBlocks;
+};
+
+/// One move to show: the blocks that play the hint animation.
 class HintSet {
 public:
+    /// Only the blocks still alive play: a block may go before its hint is hidden.
     void HintOn();
     void HintOff();
+    /// Keeps weak hold of the blocks, for the set chosen to be shown.
+    void Hold();
     void SetBlocks(std::vector<BlockBase*> blocks, E_MATCHTYPE type);
     void SetSingleSpecialBlock(BlockBase* piece);
     void SetCombinationSet(BlockBase* first, BlockBase* second);
 
     bool isCombinationSet = false;
     E_MATCHTYPE matchType = E_MATCHTYPE::NORMAL;
-    std::vector<std::weak_ptr<BlockBase>> _listBlocks;
+    std::vector<BlockBase*> _listBlocks;
+
+private:
+    std::vector<std::weak_ptr<BlockBase>> _heldBlocks;
 };
 
 class HintModule {
@@ -30,6 +41,8 @@ public:
     /// Searches again only when dirty; true when there is a move to show.
     bool SetHint(Board& board);
     std::shared_ptr<HintSet> GetHint(Board& board);
+    /// Every move, plain swaps first in the walk of the cells, then the special pieces; empty
+    /// when no cell qualifies.
     std::vector<std::shared_ptr<HintSet>> GetHintSetList(Board& board);
     std::shared_ptr<HintSet> SetCurrentHint(const std::vector<std::shared_ptr<HintSet>>& sets);
     void StartHint();
