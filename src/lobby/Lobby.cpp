@@ -5,7 +5,10 @@
 
 #include "assets/AssetBundleManager.h"
 #include "assets/TextAsset.h"
+#include "characters/CharacterAnimation.h"
+#include "characters/CharacterManager.h"
 #include "characters/PopupEpisodeMove.h"
+#include "characters/ScriptUI.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "episode/TaskInstalledPinContainer.h"
@@ -57,6 +60,7 @@ void Lobby::BrimAwake() {
     // The scene's own objects, built before the root.
     if (!lobbyUI) lobbyUI = gameObject()->GetComponentInChildren<LobbyUI>(true);
     if (!skipUI) skipUI = gameObject()->GetComponentInChildren<SkipUI>(true);
+    if (!scriptUI) scriptUI = gameObject()->GetComponentInChildren<ScriptUI>(true);
     if (!canvasLobbyUI) canvasLobbyUI = gameObject()->GetComponentInChildren<rt::Canvas>(true);
     if (Container::HasInstance() && canvasLobbyUI) {
         if (rt::Camera* camera = Container::Instance()->uiCamera.Get()) {
@@ -73,10 +77,10 @@ void Lobby::SetUIView(E_View view) {
     _eView = view;
     if (HasView(view, E_View::HOME)) {
         if (lobbyUI) lobbyUI->Show();
-        TopGoodsUI::Instance()->Show();
+        TopGoodsUI::Instance()->AppearToLobby();
     } else {
         if (lobbyUI) lobbyUI->Hide();
-        TopGoodsUI::Instance()->Hide();
+        TopGoodsUI::Instance()->Disappear();
     }
     ShowLayer(lobbyTasks.Get(), HasView(view, E_View::TASK_UI));
     ShowLayer(scriptUI.Get(), HasView(view, E_View::SCRIPT));
@@ -90,6 +94,13 @@ void Lobby::SetUIView(E_View view) {
     } else {
         ShowInstalledPins(_currentEpisode.Get(), false);
     }
+}
+
+CharacterManager* LobbyCharacter() { return CharacterManager::HasInstance() ? CharacterManager::Instance() : nullptr; }
+
+void PlayLobbyCharacter(int state) {
+    if (CharacterManager* character = LobbyCharacter(); character && character->charAnimation)
+        character->charAnimation->Play(static_cast<CharacterAnimation::E_State>(state), true);
 }
 
 void ShowInstalledPins(StructureEpisode* episode, bool bShow) {
@@ -113,11 +124,14 @@ void Lobby::Hide() {
     if (_currentEpisode) _currentEpisode->Hide();
 }
 
-void Lobby::OnSceneReady() { Show(); }
+void Lobby::OnSceneReady() {
+    Show();
+    if (UserData::Instance().statistics().IsClearedLastPlay()) PlayLobbyCharacter(static_cast<int>(CharacterAnimation::E_State::HAND_UP));
+}
 
 void Lobby::StartScene() {
     if (CaptureBlurredBG* blurred = CaptureBlurredBG::Instance()) blurred->HideBluredBG();
-    TopGoodsUI::Instance()->Show();
+    TopGoodsUI::Instance()->AppearToLobby();
     if (lobbyUI) lobbyUI->Show();
     _lobbySequenceChecker->Check();
 }
@@ -126,6 +140,11 @@ void Lobby::EndScene() { Hide(); }
 
 void Lobby::InitShow() {
     Show();
+    if (CharacterManager* character = LobbyCharacter(); character && character->charAnimation) {
+        const CharacterAnimation::E_State state = character->charAnimation->eState();
+        if (state == CharacterAnimation::E_State::NONE || state == CharacterAnimation::E_State::IDLE)
+            character->charAnimation->Play(CharacterAnimation::E_State::CLAPPING, true);
+    }
     if (PopupStarterPack::IsAvailablePermanent() && !_starterPackTimer.IsRunning())
         _starterPackTimer = BrimSDK::Instance()->StartRoutine(StarterPackTimer());
 }
@@ -201,13 +220,18 @@ void Lobby::ReleaseEpisode() {
         if (AssetBundleManager::HasInstance())
             if (AssetBundleResourceAssets* bundles = AssetBundleManager::Instance()->resourceAssets()) bundles->UnloadAllAssetBundle(true);
         rt::Destroy(house);
+        if (CharacterManager* character = LobbyCharacter()) character->ReleaseClothesInstance(UserData::Instance().episode);
     } else {
         rt::AssetLoader::Current().Release(house);
     }
     _currentEpisode.Reset();
 }
 
-void Lobby::OnlyInterior() { SetUIView(E_View::NONE); }
+void Lobby::OnlyInterior() {
+    SetUIView(E_View::NONE);
+    if (_currentEpisode)
+        if (CharacterManager* character = LobbyCharacter()) character->Hide();
+}
 
 void Lobby::MoveEpisode(int episode) { StartRoutine(MoveEpisodeRoutine(episode)); }
 
@@ -236,6 +260,10 @@ rt::Routine Lobby::MoveEpisodeRoutine(int episode) {
     }
     SceneTransitionManagerRenew::Instance()->ChangeScene(SceneType::E_MOVE_EPISODE, false);
     const bool done = UserData::Instance().taskData().IsDoneEpisode(episode);
+    if (CharacterManager* character = LobbyCharacter()) {
+        if (done) character->Hide();
+        else character->Show();
+    }
     if (done) SetUIView(E_View::NONE);
 
     co_await rt::WaitForSecondsRealtime{static_cast<float>(kMoveCoverMs) / 1000.0f};

@@ -19,6 +19,7 @@ class Canvas;
 
 namespace Brimlet {
 
+class CharacterManager;
 class LobbySequenceChecker;
 class SkipUI;
 
@@ -91,6 +92,11 @@ private:
     // The starter-pack timer runs on the facade, once per run.
     static inline rt::RoutineHandle _starterPackTimer;
 };
+
+/// The lobby character, when it is there.
+CharacterManager* LobbyCharacter();
+/// Plays a state of the lobby character, then idle.
+void PlayLobbyCharacter(int state);
 
 /// Shows or hides the installed-task pins of `episode`, when it has them.
 void ShowInstalledPins(StructureEpisode* episode, bool bShow);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "characters/CharacterTemplates.h"
 #include "lobby/EpisodeHouse.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyCapturer.h"
@@ -245,14 +246,18 @@ rt::GameObject* BuildLobbyScene() {
     c->referenceResolution = kReference;
     c->matchWidthOrHeight = 0.5f;
     BuildInterface(canvas);
+    rt::AssetLoader& assets = rt::AssetLoader::Current();
+    if (assets.HasTemplate(kScriptUITemplate)) assets.Instantiate(kScriptUITemplate, canvas);
     BuildSkip(canvas);
     BuildCapturer(canvas);
+    if (assets.HasTemplate(kCharacterManagerTemplate)) assets.Instantiate(kCharacterManagerTemplate, root->transform());
     root->AddComponent<Lobby>();
     return root;
 }
 
 void RegisterLobbyTemplates(rt::AssetLoader& loader) {
     RegisterEpisodeHouseTemplates(loader);
+    if (!loader.HasTemplate(kCharacterManagerTemplate)) RegisterCharacterSceneTemplates(loader);
     RegisterGameStartTemplate(loader);
     // The shops' own registration comes first where the shops stand.
     if (!loader.HasTemplate("PopupLifeShop")) RegisterPopupLifeShopTemplate(loader);

@@ -7,7 +7,7 @@
 #include "runtime/Transform.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/ui/Button.h"
-#include "foundation/Format.h"
+#include "services/AppEventManager.h"
 #include "sound/SoundManager.h"
 #include "ui/CoverManager.h"
 
@@ -20,7 +20,7 @@ rt::GameObject* ChildObject(const rt::Component& from, std::string_view path) {
     return child ? child->gameObject() : nullptr;
 }
 
-void ReportLobbyButton(const std::string& strButton) { Debug::Log(Format("LOBBY_BUTTON_CLICKED CATEGORY={0}", strButton)); }
+void ReportLobbyButton(const std::string& strButton) { AppEventManager::LOBBY_BUTTON_CLICKED(strButton); }
 
 void PlayLobbyClick() { SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click); }
 

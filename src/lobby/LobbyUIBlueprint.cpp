@@ -1,13 +1,26 @@
 #include "lobby/LobbyUIBlueprint.h"
 
+#include "characters/CharacterAnimation.h"
+#include "characters/CharacterManager.h"
 #include "lobby/LobbyTutorialManager.h"
 #include "lobby/LobbyUIPlace.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/ui/Button.h"
 #include "startup/BrimSDK.h"
+#include "userdata/UserData.h"
 
 namespace Brimlet {
+namespace {
+
+// Read without opening the episode's record.
+bool AnyTaskDone(const TaskData& tasks, int episode) {
+    for (const auto& [number, done] : tasks.doneTaskList)
+        if (number == episode && !done.empty()) return true;
+    return false;
+}
+
+}  // namespace
 
 void LobbyUIBlueprint::BrimAwake() {
     LobbyUIElementButton::BrimAwake();
@@ -53,6 +66,10 @@ void LobbyUIBlueprint::OnClickBlueprintOff() {
     if (lobby->lobbyUI)
         if (LobbyUIPlace* place = lobby->lobbyUI->GetUI<LobbyUIPlace>()) place->Select();
     if (StructureEpisode* episode = lobby->currentEpisode()) episode->SetActiveBlueprint(false);
+    if (CharacterManager* character = LobbyCharacter()) character->Show();
+    UserData& user = UserData::Instance();
+    if (!AnyTaskDone(user.taskData(), user.commonData().highestEpisode))
+        PlayLobbyCharacter(static_cast<int>(CharacterAnimation::E_State::CHEER_UP));
     LobbyTutorialManager::CheckAndExecute(LobbyTutorialManager::E_Type::TASK_UI_CLICK);
 }
 

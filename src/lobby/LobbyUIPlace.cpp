@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/CharacterManager.h"
 #include "lobby/Lobby.h"
 #include "runtime/GameObject.h"
 #include "runtime/ui/Button.h"
@@ -62,10 +63,21 @@ void LobbyUIPlace::Select(E_Type type) {
 
 void LobbyUIPlace::SetType(E_Type type) {
     StructureEpisode* episode = CurrentEpisode();
-    if (!episode) return;
-    // The character and the dress room come with the characters; here only the house.
-    if (type == E_Type::DRESS_UP) episode->Hide();
-    else if (!episode->IsShow()) episode->Show();
+    CharacterManager* character = LobbyCharacter();
+    if (type == E_Type::DRESS_UP) {
+        if (episode) episode->Hide();
+        if (character) {
+            character->Show();
+            character->ShowDressRoom();
+        }
+        return;
+    }
+    if (episode && !episode->IsShow()) episode->Show();
+    if (character) {
+        if (type == E_Type::INTERIOR) character->Hide();
+        else character->Show();
+        character->HideDressRoom();
+    }
 }
 
 const AbstractPlaceLock* LobbyUIPlace::LockOf(E_Type type) const {

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "characters/CharacterManager.h"
 #include "foundation/Debug.h"
+#include "lobby/Lobby.h"
+#include "lobby/LobbyUIPlace.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
@@ -66,10 +69,18 @@ void CaptureBlurredBG::ReleaseTexture() {
     BlurredBG->texture = {};
 }
 
-// The lobby's place view and the character come with the lobby; until then there is nothing of
-// them to hide.
-void CaptureBlurredBG::HideTargetObjects() {}
+void CaptureBlurredBG::HideTargetObjects() {
+    if (!Lobby::HasInstance()) return;
+    Lobby* lobby = Lobby::Instance();
+    if (lobby->lobbyUI)
+        if (LobbyUIPlace* place = lobby->lobbyUI->GetUI<LobbyUIPlace>()) place->Select(LobbyUIPlace::E_Type::MAIN);
+    if (CharacterManager* character = LobbyCharacter()) character->Hide();
+    lobby->gameObject()->SetActive(false);
+}
 
-void CaptureBlurredBG::RestoreObjects() {}
+void CaptureBlurredBG::RestoreObjects() {
+    if (CharacterManager* character = LobbyCharacter()) character->Show();
+    if (Lobby::HasInstance()) Lobby::Instance()->gameObject()->SetActive(true);
+}
 
 }  // namespace Brimlet

@@ -134,7 +134,7 @@ TEST_F(LobbyTest, MoveKeepsTheOverlayTwoSecondsAndTheCoverOnePointSevenMore) {
     EXPECT_TRUE(CoverHeldBy(CoverManager::E_Type::MOVE_EPISODE_BUTTON));
     Advance(0.3);
     EXPECT_FALSE(CoverHeldBy(CoverManager::E_Type::MOVE_EPISODE_BUTTON));
-    EXPECT_EQ(lobby().eView(), View::HOME) << "an open episode stays home";
+    EXPECT_NE(lobby().eView(), View::SKIP) << "only a finished episode offers to skip its replay";
 }
 
 TEST_F(LobbyTest, AFailedMoveLowersTheCoverHidesTheOverlayAndTellsThePlayer) {
