@@ -1,7 +1,9 @@
 #include "network/NetworkManagerOLD.h"
 
 #include "network/WebCommand.h"
+#include "platform/DeviceInfo.h"
 #include "runtime/Engine.h"
+#include "userdata/UserData.h"
 
 namespace Brimlet {
 
@@ -11,6 +13,7 @@ void NetworkManagerOLD::BrimAwake() {
         http_->PollEachFrame(rt::Engine::Current().mainThread());
     }
     URL = strURLList[static_cast<std::size_t>(ConnectURL)];
+    if (MapToolURL.empty()) MapToolURL = settingMapToolURL;
 }
 
 void NetworkManagerOLD::OnDestroy() {
@@ -24,6 +27,9 @@ void NetworkManagerOLD::StartNetwork(std::shared_ptr<WebCommandBase> cmd) {
 }
 
 void NetworkManagerOLD::PushWebCommand(std::shared_ptr<WebCommandBase> cmd) {
+    // Without a network the command ends without a callback, and so does the one running.
+    platform::DeviceInfo* device = UserData::deviceInfo;
+    if (device && !device->IsNetworkReachable()) return StopNetwork("");
     if (!cmd || !http_) {
         _isConnecting = false;
         return;

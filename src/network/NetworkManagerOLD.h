@@ -32,8 +32,10 @@ public:
     std::array<std::string, 2> strURLList;
     URLList ConnectURL = URLList::Dev;
     std::string URL;
-    /// The level-data service's address (a setting).
+    /// The level-data service's address; each client starts from the setting below.
     std::string MapToolURL;
+    /// The setting: the level-data service's address.
+    static inline std::string settingMapToolURL;
     /// The request posted last; 0 when none runs.
     platform::HttpRequestId ConnectingRoutine = 0;
 
