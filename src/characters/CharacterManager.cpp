@@ -15,6 +15,9 @@
 #include "foundation/AnimationPlayer.h"
 #include "episode/StructureEpisode.h"
 #include "lobby/Lobby.h"
+#include "lobby/LobbyCapturer.h"
+#include "lobby/LobbyUI.h"
+#include "lobby/LobbyUIPlace.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/animation/AnimationWaits.h"
@@ -295,6 +298,8 @@ void CharacterManager::ExecuteTask(const std::string& strTaskId, int nChoiceInde
 
 void CharacterManager::OnExecuteTask() {
     if (StructureEpisode* episode = CurrentEpisode()) episode->CompleteExecuteTask();
+    if (Lobby::HasInstance() && Lobby::Instance()->lobbyUI)
+        if (LobbyUIPlace* place = Lobby::Instance()->lobbyUI->GetUI<LobbyUIPlace>()) place->Select(LobbyUIPlace::E_Type::DRESS_UP);
     if (pinContainer) pinContainer->ShowPin();
 }
 
@@ -359,8 +364,14 @@ rt::Routine CharacterManager::InstallShow() {
 
 rt::Routine CharacterManager::ShowCompleteEffect() {
     const rt::Handle<StructureEpisode> house(CurrentEpisode());
+    if (!lobbyCapturer && Lobby::HasInstance()) lobbyCapturer = Lobby::Instance()->gameObject()->GetComponentInChildren<LobbyCapturer>(true);
+    const rt::Handle<LobbyCapturer> capturer = lobbyCapturer;
     Show();
     if (transCharacterDefault) transCharacterDefault->gameObject()->SetActive(false);
+    if (capturer) {
+        capturer->Show();
+        capturer->Capture();
+    }
     co_await rt::NextFrame{};
     if (transCharacterDefault) {
         transCharacterDefault->gameObject()->SetActive(true);
@@ -372,7 +383,9 @@ rt::Routine CharacterManager::ShowCompleteEffect() {
     if (house) house->Hide();
     SetActive(goStage, true);
     if (aniCompleteCharacterEffect) aniCompleteCharacterEffect->gameObject()->SetActive(false);
-    co_await rt::NextFrame{};
+    if (capturer) co_await capturer->ChangeScene();
+    else co_await rt::NextFrame{};
+    if (capturer) capturer->Hide();
     if (charAnimation) charAnimation->Play(CharacterAnimation::E_State::HAND_UP, false);
     if (aniCompleteCharacterEffect) {
         aniCompleteCharacterEffect->gameObject()->SetActive(true);

@@ -31,6 +31,7 @@ namespace Brimlet {
 class CharacterAnimation;
 class CharacterDragger;
 class CharacterTask;
+class LobbyCapturer;
 
 class CharacterManager : public SingletonForGameObject<CharacterManager> {
 public:
@@ -53,6 +54,7 @@ public:
     rt::Handle<rt::Camera> camera;
     rt::Handle<TaskWorePinContainer> pinContainer;
     rt::Handle<CharacterTask> characterTask;
+    rt::Handle<LobbyCapturer> lobbyCapturer;  ///< the lobby's; found in the lobby when not set
     rt::Handle<rt::GameObject> goStage;
     rt::Handle<rt::Transform> transCharacterParts;
     rt::Handle<rt::GameObject> goTowel;

@@ -81,6 +81,12 @@ std::optional<std::vector<const Table_stringtableRow*>> ScriptUI::GetScriptLines
     return std::nullopt;
 }
 
+ScriptUI* ScriptUI::Lobby() {
+    if (Brimlet::Lobby::HasInstance())
+        if (auto* layer = dynamic_cast<ScriptUI*>(Brimlet::Lobby::Instance()->scriptUI.Get())) return layer;
+    return _lobby.Get();
+}
+
 void ScriptUI::BrimAwake() {
     _lobby = this;
     // The scene's references, found by the names the layer's template gives them.

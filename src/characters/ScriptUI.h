@@ -81,8 +81,9 @@ public:
     /// A script runs (from Execute to its end).
     bool isPlaying() const { return _listStringtableRow.has_value(); }
 
-    /// The lobby's script player; none while the lobby has none.
-    static ScriptUI* Lobby() { return _lobby.Get(); }
+    /// The lobby's script player (its script layer, else the last one made); none while there
+    /// is none.
+    static ScriptUI* Lobby();
 
 private:
     struct Lines {
