@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "puzzle/BoardTestSupport.h"
+#include "runtime/animation/Animator.h"
 #include "puzzle/engine/IngameSettings.h"
 #include "puzzle/pieces/BlockLayeredBase.h"
 #include "puzzle/pieces/SpecialBlockBase.h"
@@ -110,6 +111,22 @@ protected:
             if (!cells.empty()) out += (out.empty() ? "" : " ") + std::to_string(step) + ":" + cells;
         }
         return out;
+    }
+
+    /// Registers a visual whose animator has one-shot states of the given lengths in seconds.
+    static void AddAnimatedTemplate(const std::string& name, const std::vector<std::pair<std::string, float>>& states) {
+        auto controller = std::make_shared<rt::AnimatorController>();
+        rt::AnimatorLayer base;
+        base.name = "Base";
+        for (const auto& [state, seconds] : states) base.states.push_back({state, {}, 1, seconds, false});
+        controller->layers = {base};
+        Brimlet::ResourceManager* resources = Brimlet::ResourceManager::Instance();
+        resources->resourceList.emplace_back(name, [name, controller](rt::Transform* parent) {
+            rt::GameObject* go = rt::GameObject::Create(name, parent);
+            go->AddComponent<rt::Animator>()->SetController(controller);
+            return go;
+        });
+        resources->BrimAwake();
     }
 
     /// Replaces the cell's block by a new one of the kind, made by the object factory.
