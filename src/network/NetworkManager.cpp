@@ -86,17 +86,24 @@ void NetworkManager::ExecuteError(int code, const std::string& message, const De
     Debug::LogError(Format("{0}\n{1}", code, message));
 }
 
-bool NetworkManager::OnAuthLogin(const std::string& strData, E_Packet ePacket, const DelegateOnFail& onFail) {
-    AuthLoginRes res;
-    if (!AuthLoginRes::FromJsonText(strData, res, GameConfig::option)) {
+bool NetworkManager::CheckAnswer(bool readable, const ErrorInfo& error, const std::string& strData, E_Packet ePacket,
+                                 const DelegateOnFail& onFail) {
+    if (!readable) {
         // Not the text itself: it may hold the token.
         ExecuteError(-1, Format("The answer of {0} is unreadable ({1} bytes)", GetURI(ePacket), strData.size()), onFail);
         return false;
     }
-    if (res.error.code != 0) {
-        ExecuteError(res.error.code, res.error.message, onFail);
+    if (error.code != 0) {
+        ExecuteError(error.code, error.message, onFail);
         return false;
     }
+    return true;
+}
+
+bool NetworkManager::OnAuthLogin(const std::string& strData, E_Packet ePacket, const DelegateOnFail& onFail) {
+    AuthLoginRes res;
+    const bool readable = AuthLoginRes::FromJsonText(strData, res, GameConfig::option);
+    if (!CheckAnswer(readable, res.error, strData, ePacket, onFail)) return false;
     AccessToken::Instance().SetData(res.authToken);
     UserData& user = UserData::Instance();
     user.commonData().uid = Format("{0}", res.uid);
@@ -119,14 +126,8 @@ bool NetworkManager::OnAuthLogin(const std::string& strData, E_Packet ePacket, c
 
 bool NetworkManager::OnAuthToken(const std::string& strData, E_Packet ePacket, const DelegateOnFail& onFail) {
     AuthTokenRes res;
-    if (!TryGetPacketFromString(strData, res)) {
-        ExecuteError(-1, Format("The answer of {0} is unreadable ({1} bytes)", GetURI(ePacket), strData.size()), onFail);
-        return false;
-    }
-    if (res.error.code != 0) {
-        ExecuteError(res.error.code, res.error.message, onFail);
-        return false;
-    }
+    const bool readable = TryGetPacketFromString(strData, res);
+    if (!CheckAnswer(readable, res.error, strData, ePacket, onFail)) return false;
     AccessToken::Instance().SetData(res.authToken);
     return true;
 }

@@ -90,6 +90,9 @@ private:
     using RequestPtr = std::shared_ptr<Request>;
 
     static bool IsConnectionVerified();
+    /// An answer that is unreadable or carries a server error ends in the failure path.
+    bool CheckAnswer(bool readable, const ErrorInfo& error, const std::string& strData, E_Packet ePacket,
+                     const DelegateOnFail& onFail);
     void SendLocalPacket(std::string strData, E_Packet ePacket);
     RequestPtr GetHttpRequest(const std::string& url);
     RequestPtr SendPacketToServer(const std::string& strData, const std::string& path, E_Packet ePacket,

@@ -27,6 +27,14 @@ void Reply(httplib::Response& res, const Json& body, int status = 200) {
     res.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
 }
 
+// The refusal of a game packet: the server's error record under an error status.
+void Refuse(httplib::Response& res, int status, const std::string& message) {
+    Json body;
+    body["isSuccess"] = false;
+    body["error"] = ErrorInfo(status, message);
+    Reply(res, body, status);
+}
+
 // A JSON object from the body, or nothing.
 std::optional<Json> ObjectBody(const std::string& text) {
     Json body = Json::parse(text, nullptr, false);
@@ -112,20 +120,8 @@ DevServer::DevServer(DevServerConfig config)
                 }
                 res.status = 504;
                 break;
-            case Fault::Unauthorized: {
-                Json body;
-                body["isSuccess"] = false;
-                body["error"] = ErrorInfo(401, "token refused");
-                Reply(res, body, 401);
-                break;
-            }
-            case Fault::ServerError: {
-                Json body;
-                body["isSuccess"] = false;
-                body["error"] = ErrorInfo(500, "server error");
-                Reply(res, body, 500);
-                break;
-            }
+            case Fault::Unauthorized: Refuse(res, 401, "token refused"); break;
+            case Fault::ServerError: Refuse(res, 500, "server error"); break;
             case Fault::BadJson: res.set_content("{\"authToken\": \"", "application/json"); break;
         }
         return httplib::Server::HandlerResponse::Handled;
@@ -139,12 +135,7 @@ DevServer::DevServer(DevServerConfig config)
         const std::string prefix = "Bearer ";
         std::int64_t uid = 0;
         if (header.compare(0, prefix.size(), prefix) == 0) uid = db_.UserForToken(header.substr(prefix.size()), config_.now());
-        if (uid == 0) {
-            Json body;
-            body["isSuccess"] = false;
-            body["error"] = ErrorInfo(401, "token refused");
-            Reply(res, body, 401);
-        }
+        if (uid == 0) Refuse(res, 401, "token refused");
         return uid;
     };
     auto issueToken = [this](std::int64_t uid) {
