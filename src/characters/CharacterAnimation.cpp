@@ -7,8 +7,7 @@
 namespace Brimlet {
 
 namespace {
-// The idle cross-fade, in seconds: the animator's states are one second long in our content, so
-// this is half the state as the normalised transition time asks.
+// The idle cross-fade lasts half of the state it fades from.
 constexpr float kIdleFade = 0.5f;
 }  // namespace
 
@@ -50,7 +49,8 @@ rt::Routine CharacterAnimation::WaitThenIdle() {
 void CharacterAnimation::PlayIdle() {
     if (!animator) return;
     animator->SetEnabled(true);
-    animator->CrossFade(GetAnimationName(E_State::IDLE), kIdleFade, 0);
+    const float length = animator->GetCurrentState(0).length;
+    animator->CrossFade(GetAnimationName(E_State::IDLE), kIdleFade * (length > 0 ? length : 1), 0);
 }
 
 }  // namespace Brimlet

@@ -105,6 +105,7 @@ void CharacterManager::BrimAwake() {
     if (pinContainer) pinContainer->delegateClickButton = [self](const WorePinInfo& info) {
         if (self) self->OnClickPin(info);
     };
+    if (lobbyCapturer) lobbyCapturer->Hide();
     SetActive(goStage, false);
     _listCharacterParts.clear();
     if (transCharacterParts)
@@ -389,6 +390,7 @@ rt::Routine CharacterManager::ShowCompleteEffect() {
     if (charAnimation) charAnimation->Play(CharacterAnimation::E_State::HAND_UP, false);
     if (aniCompleteCharacterEffect) {
         aniCompleteCharacterEffect->gameObject()->SetActive(true);
+        AnimationPlayer::PlayAnimator(aniCompleteCharacterEffect.Get(), kCompleteCharacterState);
         co_await rt::WaitForState(aniCompleteCharacterEffect.Get(), kCompleteCharacterState);
     }
     if (house) house->Show();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CharacterFixture.h"
+#include "characters/CharacterAnimation.h"
 #include "characters/CharacterDragger.h"
 #include "characters/CharacterTask.h"
 #include "characters/ScriptUI.h"
@@ -78,6 +79,17 @@ TEST_F(DressRoomTest, APinChangesItsDoneTaskAndACancelPutsTheOldItemBack) {
     EXPECT_FALSE(Active(Character().clothesInstance()->transform(), "Top/3"));
     EXPECT_FALSE(User().currentOngoingTask.IsExist());
     EXPECT_TRUE(PinsShown());
+}
+
+TEST_F(DressRoomTest, TheCompleteEffectShowsTheStageUntilItsAnimationEnds) {
+    Character().transCharacterDefault->SetLocalPosition({3, 0, 0});
+    Character().StartRoutine(Character().ShowCompleteEffect());
+    Advance(0.5);
+    EXPECT_TRUE(Character().goStage->activeSelf());
+    EXPECT_NEAR(Character().transCharacterDefault->localPosition().x, 0, 1e-4f) << "at its start position";
+    EXPECT_EQ(Character().charAnimation->eState(), Brimlet::CharacterAnimation::E_State::HAND_UP);
+    Advance(1.5);
+    EXPECT_FALSE(Character().goStage->activeSelf());
 }
 
 }  // namespace
