@@ -20,14 +20,6 @@ void Show(rt::GameObject* visual) {
 
 // ---- the three kinds of ending ----------------------------------------------------------------
 
-void GameEffectCountdown::Init(rt::Vec2 pos_) {
-    GameEffectBase::Init(pos_);
-    TakeVisual(_look.pool);
-    SetDisplayLayer();
-}
-
-void GameEffectCountdown::SetDisplayLayer() { _look.inner ? HangInner() : HangOuter(); }
-
 void GameEffectCountdown::Play() {
     _fTimer = _look.seconds;
     PlaySounds(_look.sounds);
@@ -43,27 +35,11 @@ void GameEffectCountdown::OnEffectComplete() {
     if (rt::GameObject* visual = _goSkin.Get()) visual->SetActive(false);
 }
 
-void GameEffectShown::Init(rt::Vec2 pos_) {
-    GameEffectBase::Init(pos_);
-    TakeVisual(_look.pool);
-    SetDisplayLayer();
-}
-
-void GameEffectShown::SetDisplayLayer() { _look.inner ? HangInner() : HangOuter(); }
-
 void GameEffectShown::Play() {
     Show(_goSkin.Get());
     _fTimer = _look.seconds;
     PlaySounds(_look.sounds);
 }
-
-void GameEffectAnimated::Init(rt::Vec2 pos_) {
-    GameEffectBase::Init(pos_);
-    TakeVisual(_look.pool);
-    SetDisplayLayer();
-}
-
-void GameEffectAnimated::SetDisplayLayer() { _look.inner ? HangInner() : HangOuter(); }
 
 void GameEffectAnimated::Play() {
     PlaySounds(_look.sounds);

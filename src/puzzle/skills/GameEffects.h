@@ -22,52 +22,53 @@ struct GameEffectLook {
     std::vector<E_SoundType> sounds;
 };
 
-/// A member with a countdown of its own that hides its visual at the end.
-class GameEffectCountdown : public GameEffectBase {
+/// A member shown from its look: the visual taken and hung in its layer by Init.
+template <class Base>
+class GameEffectLooked : public Base {
 public:
-    explicit GameEffectCountdown(GameEffectLook look) : _look(std::move(look)) {}
-    void Init(rt::Vec2 pos_) override;
-    void SetDisplayLayer() override;
-    void Play() override;
-    void UpdateMe(float delta_) override;
+    explicit GameEffectLooked(GameEffectLook look) : _look(std::move(look)) {}
+    void Init(rt::Vec2 pos_) override {
+        Base::Init(pos_);
+        this->TakeVisual(_look.pool);
+        SetDisplayLayer();
+    }
+    void SetDisplayLayer() override { _look.inner ? this->HangInner() : this->HangOuter(); }
 
     const GameEffectLook& look() const { return _look; }
+
+protected:
+    GameEffectLook _look;
+};
+
+/// A member with a countdown of its own that hides its visual at the end.
+class GameEffectCountdown : public GameEffectLooked<GameEffectBase> {
+public:
+    using GameEffectLooked::GameEffectLooked;
+    void Play() override;
+    void UpdateMe(float delta_) override;
 
 protected:
     virtual void OnEffectComplete();
 
-    GameEffectLook _look;
     float _fTimer = 0;
 };
 
 /// A member that shows its visual for the particle base's countdown.
-class GameEffectShown : public Brimlet::GameEffectParticle {
+class GameEffectShown : public GameEffectLooked<Brimlet::GameEffectParticle> {
 public:
-    explicit GameEffectShown(GameEffectLook look) : _look(std::move(look)) {}
-    void Init(rt::Vec2 pos_) override;
-    void SetDisplayLayer() override;
+    using GameEffectLooked::GameEffectLooked;
     void Play() override;
-
-    const GameEffectLook& look() const { return _look; }
-
-protected:
-    GameEffectLook _look;
 };
 
 /// A member that plays an animator state of its visual and ends when the state completes.
-class GameEffectAnimated : public GameEffectBase {
+class GameEffectAnimated : public GameEffectLooked<GameEffectBase> {
 public:
     GameEffectAnimated(GameEffectLook look, std::string state, float speed)
-        : _look(std::move(look)), _strState(std::move(state)), _fSpeed(speed) {}
-    void Init(rt::Vec2 pos_) override;
-    void SetDisplayLayer() override;
+        : GameEffectLooked(std::move(look)), _strState(std::move(state)), _fSpeed(speed) {}
     void Play() override;
     void UpdateMe(float) override {}
 
-    const GameEffectLook& look() const { return _look; }
-
 protected:
-    GameEffectLook _look;
     std::string _strState;
     float _fSpeed;
 };
