@@ -104,7 +104,8 @@ private:
 
     std::vector<RequestPtr> _listAvailableRequest;
     std::vector<RequestPtr> _listUseRequest;
-    rt::Handle<NetworkHttpHost> _host;
+    /// Shared by the instances a reconnect makes, so one connection serves them all.
+    static inline rt::Handle<NetworkHttpHost> _host;
 };
 
 }  // namespace Brimlet
