@@ -2,6 +2,7 @@
 // closes the selector; the carousel, the cards and the download come with the selector itself.
 #pragma once
 
+#include "characters/CharacterTemplates.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "runtime/assets/AssetLoader.h"
@@ -22,8 +23,10 @@ public:
     void ShowDirectly(int episode) { Debug::Log(Format("PopupEpisodeMove: opened at episode {0}", episode)); }
 };
 
-/// The templates of this subsystem: the episode selector.
+/// The templates of this subsystem: the episode selector, the character, the dialogue layer, the
+/// portraits, the name popup and the clothes.
 inline void RegisterCharacterTemplates(rt::AssetLoader& loader) {
+    RegisterCharacterSceneTemplates(loader);
     RegisterPopupTemplate<PopupEpisodeMove>(loader, [](rt::Transform* parent) {
         rt::RectTransform* root = CreatePopupRoot("PopupEpisodeMove", parent);
         root->gameObject()->AddComponent<PopupEpisodeMove>();
