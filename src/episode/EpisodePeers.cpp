@@ -7,6 +7,8 @@
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "shop/GoodsIcon.h"
+#include "shop/PopupReward.h"
+#include "ui/PopupManager.h"
 #include "tables/TableManager.h"
 #include "userdata/UserData.h"
 
@@ -73,16 +75,22 @@ void ExecuteClothesTask(const std::string& strTaskId, int nWay) {
 }
 
 void ShowEpisodeReward(const std::string& strRewardId, std::function<void()> onBack) {
-    const Table_reward_listRow* row = TableManager::Instance()->Getreward_listRow(strRewardId);
-    if (!row) {
-        Debug::LogError(Format("The reward {0} is not in the reward list", strRewardId));
-    } else {
-        const size_t count = std::min(row->reward_type.size(), row->reward_value.size());
-        for (size_t i = 0; i < count; ++i)
-            UserData::Instance().AddGoods(static_cast<GoodsIcon::E_Type>(row->reward_type[i]), row->reward_value[i]);
-        UserData::Instance().SaveAllToLocal();
-    }
-    if (onBack) onBack();
+    static_cast<void>([](std::string id, std::function<void()> back) -> rt::Task<void> {
+        const rt::Handle<PopupReward> popup = co_await PopupManager::Instance()->Show<PopupReward>();
+        if (popup) {
+            popup->AddRewards(id).Apply(PopupReward::E_Type::RECEIVE_REWARD, std::move(back), nullptr);
+            co_return;
+        }
+        // Without the popup the reward is granted all the same, never lost.
+        Debug::LogError(Format("The reward popup could not open for {0}", id));
+        if (const Table_reward_listRow* row = TableManager::Instance()->Getreward_listRow(id)) {
+            const size_t count = std::min(row->reward_type.size(), row->reward_value.size());
+            for (size_t i = 0; i < count; ++i)
+                UserData::Instance().AddGoods(static_cast<GoodsIcon::E_Type>(row->reward_type[i]), row->reward_value[i]);
+            UserData::Instance().SaveAllToLocal();
+        }
+        if (back) back();
+    }(strRewardId, std::move(onBack)));
 }
 
 void SaveToServer() { Debug::Log("Save to the game server"); }

@@ -1,8 +1,7 @@
 // What the episode asks of the lobby's script player, the character, the reward popup and the
 // game server, in one place. Without a script player in the scene a script ends at once, and
-// without the character its steps are skipped. Until the reward popup and the server's save
-// are in the build, the episode reward is granted straight from its reward-list row and the
-// save is logged.
+// without the character its steps are skipped. Until the server's save is in the build, the save
+// is logged.
 #pragma once
 
 #include <functional>
@@ -29,7 +28,8 @@ void ShowCharacterCompleteEffect(std::function<void()> onEnd);
 /// Hands a clothes task (way 10 and above) to the character.
 void ExecuteClothesTask(const std::string& strTaskId, int nWay);
 
-/// Grants the goods of the reward-list row `strRewardId`; then `onBack` runs once.
+/// The reward popup with the goods of the reward-list row `strRewardId`; `onBack` is its way
+/// back to the lobby.
 void ShowEpisodeReward(const std::string& strRewardId, std::function<void()> onBack);
 
 /// Sends the player's save to the game server.

@@ -1,6 +1,7 @@
 #include "episode/StructureEpisode.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "episode/EpisodePeers.h"
@@ -425,9 +426,9 @@ rt::Routine StructureEpisode::CompleteEpisodeEffect(bool bShowScript) {
     const float scale = rt::Time::timeScale();
     rt::Time::SetTimeScale(1);
     if (scale != kSkipTimeScale) {
-        bool ended = false;
-        EpisodePeers::ShowCharacterCompleteEffect([&ended] { ended = true; });
-        co_await rt::WaitUntil{[&ended] { return ended; }};
+        const auto ended = std::make_shared<bool>(false);
+        EpisodePeers::ShowCharacterCompleteEffect([ended] { *ended = true; });
+        co_await rt::WaitUntil{[ended] { return *ended; }};
     }
     rt::Time::SetTimeScale(1);
     co_await rt::WaitForSeconds{kWhiteFlashSeconds};

@@ -64,6 +64,7 @@ void WriteRecordFile(const std::string& strPath, const platform::Bytes& bytes) {
     if (platform::WriteFileAtomic(strPath, bytes) == platform::WriteResult::DiskFull) {
         BrimSDK::Instance()->ShowLocalSpaceLackPopup([] {});
     }
+    if (onRecordFileWritten) onRecordFileWritten(strPath);
 }
 
 bool OpenRecordFile(const std::string& strPath, const std::function<RecordReadResult(platform::ByteView)>& decode) {

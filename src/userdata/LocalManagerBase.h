@@ -21,6 +21,8 @@ bool CreateRecordFolder(const std::string& strFolderPath);
 /// Replaces the file with the bytes. A full disk shows the not-enough-storage alert; any failure
 /// leaves the previous file as it was.
 void WriteRecordFile(const std::string& strPath, const platform::Bytes& bytes);
+/// Told of every record file written, after the write (tests stop the app there).
+inline std::function<void(const std::string&)> onRecordFileWritten;
 /// Reads the file through `decode`. A missing or empty file is absent; one that `decode` refuses
 /// is logged and copied aside first. True when `decode` took the bytes.
 bool OpenRecordFile(const std::string& strPath, const std::function<RecordReadResult(platform::ByteView)>& decode);

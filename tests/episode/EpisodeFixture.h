@@ -1,5 +1,5 @@
-// The player's records over the authored tables, a lobby and the house of one episode, as the
-// lobby sets it up.
+// The player's records over the authored tables, the interface the shop stands on (cover, goods
+// bar, flying effects, popups), a lobby with its task list and the house of one episode.
 #pragma once
 
 #include <filesystem>
@@ -9,20 +9,29 @@
 #include "episode/StructureEpisode.h"
 #include "episode/StructureTask.h"
 #include "lobby/Lobby.h"
+#include "lobby/LobbyTaskScrollItem.h"
+#include "lobby/LobbyTaskScrollList.h"
+#include "lobby/LobbyTasks.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/render/Camera.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/RectTransform.h"
+#include "shop/ShopFixture.h"
 #include "tables/TableManager.h"
-#include "userdata/UserDataFixture.h"
 
 namespace brimtest {
 
-class EpisodeFixture : public UserDataFixture {
+class EpisodeFixture : public ShopFixture {
 protected:
     void SetUp() override {
         UserDataFixture::SetUp();
         CopyTables();
-        OpenRecords();
+        Launch();
+    }
+    void TearDown() override {
+        Brimlet::detail::onRecordFileWritten = nullptr;
+        ShopFixture::TearDown();
     }
 
     /// The authored tables, as the content folder of the app holds them.
@@ -32,24 +41,20 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BRIM_CONTENT_DIR) / "tables"))
             std::filesystem::copy_file(entry.path(), to / entry.path().filename(), std::filesystem::copy_options::overwrite_existing);
     }
-    void OpenRecords() {
+    /// As the start of the app: tables, records, the interface, and the coins owed back.
+    void Launch() {
         Brimlet::TableManager::Instance()->LoadAllData({});
-        Brimlet::UserData::Instance().Initialize();
-        Brimlet::UserData::Instance().commonData().RestoreConsumed();
-    }
-    /// A second launch of the app after a kill: only what reached the disk is left.
-    void RelaunchAfterKill() {
-        Relaunch();
-        OpenRecords();
+        StartInterface();
+        User().commonData().RestoreConsumed();
     }
 
     Brimlet::Lobby* MakeLobby() {
         rt::GameObject* go = rt::GameObject::Create("Lobby");
         return go->AddComponent<Brimlet::Lobby>();
     }
-    /// The house of `episode` with its camera, set up for the player.
+    /// The house of `episode` with its camera.
     Brimlet::StructureEpisode* MakeEpisode(int episode) {
-        Brimlet::UserData::Instance().episode = episode;
+        User().episode = episode;
         rt::GameObject* go = rt::GameObject::Create(Brimlet::StructureEpisode::GetEpisodeToString(episode));
         rt::GameObject* cam = rt::GameObject::Create("HouseCamera", go->transform());
         cam->AddComponent<rt::Camera>()->orthographic = false;
@@ -65,6 +70,24 @@ protected:
         ready.Then([&result](bool b) { result = b; });
         AdvanceFrames(1);
         return result;
+    }
+    /// The task list on a canvas of its own, its strip `width` wide.
+    Brimlet::LobbyTasks* MakeTaskList(float width) {
+        Brimlet::RegisterLobbyTaskTemplates(engine().assets());
+        rt::RectTransform* canvas = rt::RectTransform::Create("TaskCanvas", nullptr);
+        canvas->gameObject()->AddComponent<rt::Canvas>();
+        Brimlet::LobbyTasks* tasks = Brimlet::BuildLobbyTasks(canvas);
+        rt::RectTransform* viewport = tasks->lobbyTaskScrollList->rectTransScroll.Get();
+        viewport->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        viewport->SetSizeDelta({width, 500});
+        return tasks;
+    }
+    /// The ids of the cards, in order.
+    static std::vector<std::string> CardIds(const Brimlet::LobbyTasks& tasks) {
+        std::vector<std::string> out;
+        for (const auto& card : tasks.lobbyTaskScrollList->scrollItemList())
+            if (card) out.push_back(card->id());
+        return out;
     }
     /// The names of the active option objects of a task.
     static std::vector<std::string> ActiveOptions(const Brimlet::StructureTask& task) {

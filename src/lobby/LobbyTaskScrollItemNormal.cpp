@@ -1,0 +1,95 @@
+#include "lobby/LobbyTaskScrollItemNormal.h"
+
+#include "episode/EpisodePeers.h"
+#include "episode/StructureEpisode.h"
+#include "foundation/Format.h"
+#include "foundation/ObserverManager.h"
+#include "lobby/Lobby.h"
+#include "lobby/LobbyTaskCoinFlight.h"
+#include "services/AppEventManager.h"
+#include "sound/SoundManager.h"
+#include "tables/LocalizationManager.h"
+#include "tables/TableManager.h"
+#include "userdata/UserData.h"
+
+namespace Brimlet {
+
+void LobbyTaskScrollItemNormal::BrimAwake() {
+    const rt::Handle<LobbyTaskScrollItemNormal> self(this);
+    if (buttonCoin) buttonCoin->onClick.Subscribe([self] {
+        if (self) self->OnClickCoin();
+    });
+}
+
+void LobbyTaskScrollItemNormal::SetData(const Table_episode_propRow* pRow) {
+    row = pRow;
+    SetActiveDoneCheck(false);
+    if (!row) return;
+    if (defaultInfo) defaultInfo->SetData(TaskName(row->item_name_ref, row->item_name), TaskIcon(row->slotIcon));
+    if (buttonCoin) buttonCoin->gameObject()->SetActive(true);
+    const bool enough = UserData::Instance().commonData().coin() >= row->price;
+    const std::string price = Format("{0:n0}", row->price);
+    if (textCoin) {
+        textCoin->SetText(price);
+        textCoin->gameObject()->SetActive(enough);
+    }
+    if (textCoinNotEnough) {
+        textCoinNotEnough->SetText(price);
+        textCoinNotEnough->gameObject()->SetActive(!enough);
+    }
+    if (removeIcon) removeIcon->SetData(row->vestora_way);
+}
+
+void LobbyTaskScrollItemNormal::SetActiveDoneCheck(bool b) {
+    LobbyTaskScrollItemBase::SetActiveDoneCheck(b);
+    if (b && buttonCoin) buttonCoin->gameObject()->SetActive(false);
+}
+
+void LobbyTaskScrollItemNormal::OnClickCoin() {
+    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    if (!row) return;
+    if (UserData::Instance().commonData().coin() < row->price) {
+        LackCoin(row->id, row->price);
+        return;
+    }
+    if (IsPlayingEpisode()) {
+        ExecuteTsk();
+        return;
+    }
+    const rt::Handle<LobbyTaskScrollItemNormal> self(this);
+    MoveToPlayingEpisode(UserData::Instance().commonData().highestEpisode, [self] {
+        if (self) self->ExecuteTsk();
+    });
+}
+
+void LobbyTaskScrollItemNormal::ExecuteTsk() {
+    if (!row) return;
+    CommonData& common = UserData::Instance().commonData();
+    common.BackupConsumed(E_Goods::COIN, row->price, row->id);
+    common.Consume(E_Goods::COIN, row->price);
+    // The reduced balance and what is owed back for it reach the disk in one write.
+    common.Save();
+    ObserverManager::Instance().coin().Notify();
+    const rt::Handle<LobbyTaskScrollItemNormal> self(this);
+    FlyTaskCoin(transCoinIcon.Get(), [self] {
+        if (self) self->OnCoinArrived();
+    });
+    AppEventManager::COIN_CONSUMED("Prop-Normal", row->price);
+}
+
+void LobbyTaskScrollItemNormal::OnCoinArrived() {
+    if (Lobby::HasInstance()) Lobby::Instance()->SetUIView(Lobby::E_View::NONE);
+    const int way = row->vestora_way;
+    if (way < static_cast<int>(E_VestoraWay::UNWEAR) || way == static_cast<int>(E_VestoraWay::REVEAL)) {
+        StructureEpisode* episode = Lobby::HasInstance() ? Lobby::Instance()->currentEpisode() : nullptr;
+        if (!episode) {
+            Debug::LogError(Format("The task {0} was paid with no house to run it in", row->id));
+            return;
+        }
+        episode->ExecuteTask(row->id, "Task", row->GetSlotString());
+        return;
+    }
+    EpisodePeers::ExecuteClothesTask(row->id, way);
+}
+
+}  // namespace Brimlet

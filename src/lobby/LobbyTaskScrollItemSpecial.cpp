@@ -1,0 +1,70 @@
+#include "lobby/LobbyTaskScrollItemSpecial.h"
+
+#include "episode/StructureEpisode.h"
+#include "foundation/Debug.h"
+#include "foundation/Format.h"
+#include "lobby/Lobby.h"
+#include "lobby/LobbyTaskCoinFlight.h"
+#include "sound/SoundManager.h"
+#include "tables/TableManager.h"
+#include "userdata/UserData.h"
+
+namespace Brimlet {
+
+void LobbyTaskScrollItemSpecial::BrimAwake() {
+    const rt::Handle<LobbyTaskScrollItemSpecial> self(this);
+    for (const rt::Handle<rt::Button>& button : {buttonGo, buttonGet}) {
+        if (button) button->onClick.Subscribe([self] {
+            if (self) self->OnClickGo();
+        });
+    }
+}
+
+void LobbyTaskScrollItemSpecial::SetData(const Table_episode_special_propRow* pRow) {
+    row = pRow;
+    SetActiveDoneCheck(false);
+    if (!row) return;
+    const rt::SpriteRef icon = TaskIcon(row->slotIcon);
+    if (defaultInfo) defaultInfo->SetData(TaskName(row->item_name_ref, row->item_name), icon);
+    _bCleared = UserData::Instance().specialTaskData().IsClearedSpecialLevel(row->GetEpisode(), row->special_level);
+    if (goAfter) goAfter->SetActive(_bCleared);
+    if (buttonGo) buttonGo->gameObject()->SetActive(_bCleared);
+    if (goBefore) goBefore->SetActive(!_bCleared);
+    if (rt::Image* image = _bCleared ? imageAfterIcon.Get() : imageBeforeIcon.Get(); image && icon) image->sprite = icon;
+}
+
+void LobbyTaskScrollItemSpecial::SetActiveDoneCheck(bool b) {
+    LobbyTaskScrollItemBase::SetActiveDoneCheck(b);
+    if (b && buttonGo) buttonGo->gameObject()->SetActive(false);
+}
+
+void LobbyTaskScrollItemSpecial::OnClickGo() {
+    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    if (!row) return;
+    if (!_bCleared) {
+        // The how-to-play popup of the special level comes with the level popups.
+        Debug::Log(Format("The special level {0} of {1} is not cleared yet", row->special_level, row->id));
+        return;
+    }
+    if (row->GetEpisode() == UserData::Instance().episode) {
+        ExecuteTask();
+        return;
+    }
+    const rt::Handle<LobbyTaskScrollItemSpecial> self(this);
+    MoveToPlayingEpisode(row->GetEpisode(), [self] {
+        if (self) self->ExecuteTask();
+    });
+}
+
+void LobbyTaskScrollItemSpecial::ExecuteTask() {
+    if (!row) return;
+    if (Lobby::HasInstance()) Lobby::Instance()->SetUIView(Lobby::E_View::NONE);
+    StructureEpisode* episode = Lobby::HasInstance() ? Lobby::Instance()->currentEpisode() : nullptr;
+    if (!episode) {
+        Debug::LogError(Format("The special task {0} has no house to run it in", row->id));
+        return;
+    }
+    episode->ExecuteTask(row->id, "sp_Task", row->GetSlotString());
+}
+
+}  // namespace Brimlet

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "EpisodeFixture.h"
+#include "lobby/LobbyTaskScrollItemDone.h"
+#include "lobby/LobbyTaskScrollItemNormal.h"
+#include "runtime/ui/ScrollRect.h"
+#include "ui/CoverManager.h"
+#include "userdata/GameConfig.h"
+
+namespace {
+
+using Brimlet::LobbyTaskScrollItem;
+using Brimlet::LobbyTaskScrollList;
+using Ids = std::vector<std::string>;
+
+class TaskListTest : public brimtest::EpisodeFixture {
+protected:
+    void SetUp() override {
+        EpisodeFixture::SetUp();
+        MakeLobby();
+        episode = MakeEpisode(1);
+        ASSERT_TRUE(SetUpEpisode(episode, 1));
+        tasks = MakeTaskList(1920);
+        AdvanceFrames(1);
+    }
+    void Open() {
+        tasks->Show();
+        AdvanceFrames(1);
+    }
+    Brimlet::LobbyTaskScrollItemNormal* Normal(size_t index) {
+        return tasks->lobbyTaskScrollList->scrollItemList().at(index)->normal.Get();
+    }
+    /// Plays the time until every step of the paid task has run.
+    void RunTask() { Advance(4); }
+    Brimlet::StructureEpisode* episode = nullptr;
+    Brimlet::LobbyTasks* tasks = nullptr;
+};
+
+TEST_F(TaskListTest, CardsAreCentredWhenTheyFitAndScrollWhenTheyDoNot) {
+    struct Case {
+        Ids open;
+        float startX;
+        float extraWidth;
+        std::vector<float> xs;
+    };
+    const Case cases[] = {
+        {{"001_01", "001_03", "001_05"}, 423, 0, {592, 960, 1328}},
+        {{"001_01", "001_02", "001_03", "001_04", "001_05", "001_06"}, 0, 258, {169, 537, 905, 1273, 1641, 2009}},
+    };
+    rt::RectTransform* content = tasks->lobbyTaskScrollList->scrollRect->content.Get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.open.size());
+        const float baseWidth = content->sizeDelta().x;
+        User().taskData().currentTasks = c.open;
+        Open();
+        EXPECT_FLOAT_EQ(tasks->lobbyTaskScrollList->ScrollSetToCenterAndGetStartX(), c.startX);
+        EXPECT_FLOAT_EQ(content->sizeDelta().x - baseWidth, c.extraWidth);
+        std::vector<float> xs;
+        for (const auto& card : tasks->lobbyTaskScrollList->scrollItemList()) xs.push_back(card->transform()->localPosition().x);
+        EXPECT_EQ(xs, c.xs);
+        EXPECT_EQ(CardIds(*tasks), c.open);
+    }
+}
+
+TEST_F(TaskListTest, PayingExactlyTheBalanceRunsAndRecordsTheTask) {
+    Open();
+    ASSERT_EQ(CardIds(*tasks), Ids{"001_01"});
+    User().commonData().Set(Brimlet::E_Goods::COIN, 300);  // the price of 001_01
+    Normal(0)->OnClickCoin();
+    EXPECT_EQ(User().commonData().coin(), 0);
+    EXPECT_EQ(User().commonData().consumedCoin(), 300);
+    EXPECT_TRUE(CoverUp()) << "the coin flies under the cover";
+    RunTask();
+    EXPECT_FALSE(CoverUp());
+    EXPECT_NE(User().taskData().GetDoneTask(1, "001_01"), nullptr);
+    EXPECT_EQ(User().commonData().consumedCoin(), 0) << "done: the coins are confirmed";
+    EXPECT_EQ(User().taskData().currentTasks, Ids{"001_02"}) << "the task opens the next one";
+    EXPECT_EQ(User().idForCompleteAni, "001_01");
+}
+
+TEST_F(TaskListTest, AShortfallTakesNothing) {
+    Open();
+    User().commonData().Set(Brimlet::E_Goods::COIN, 299);
+    Normal(0)->OnClickCoin();
+    AdvanceFrames(2);
+    EXPECT_EQ(User().commonData().coin(), 299);
+    EXPECT_EQ(User().commonData().consumedCoin(), 0);
+    EXPECT_FALSE(CoverUp());
+    EXPECT_FALSE(User().currentOngoingTask.IsExist());
+}
+
+TEST_F(TaskListTest, TheCompletedTaskStandsFirstAndGoesAway) {
+    Open();
+    Normal(0)->OnClickCoin();
+    RunTask();
+    Open();
+    EXPECT_EQ(CardIds(*tasks), (Ids{"001_01", "001_02"}));
+    EXPECT_TRUE(CoverUp()) << "the finished card goes under the cover";
+    EXPECT_TRUE(User().idForCompleteAni.empty());
+    EXPECT_FALSE(User().currentOngoingTask.IsExist()) << "opening the list clears the ongoing task";
+    Advance(LobbyTaskScrollItem::kDisappearDelay + LobbyTaskScrollItem::kDisappearSeconds + 0.1);
+    EXPECT_FALSE(CoverUp());
+    EXPECT_EQ(CardIds(*tasks), Ids{"001_02"});
+    Advance(0.5);
+    EXPECT_FLOAT_EQ(tasks->lobbyTaskScrollList->scrollItemList().at(0)->transform()->localPosition().x,
+                    LobbyTaskScrollItem::PositionOf(tasks->lobbyTaskScrollList->ScrollSetToCenterAndGetStartX(), 0).x);
+}
+
+TEST_F(TaskListTest, TheLastEpisodeIsTheServersWithinTheEpisodesThatExist) {
+    struct Case {
+        int maxStage;
+        int highest;
+        bool last;
+    };
+    // The tables hold three episodes.
+    const Case cases[] = {{0, 3, true}, {0, 2, false}, {9, 3, true}, {9, 2, false}, {2, 2, true}, {2, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "MAX_STAGE " << c.maxStage << " highest " << c.highest);
+        Brimlet::GameConfig::option.MAX_STAGE = c.maxStage;
+        User().commonData().highestEpisode = c.highest;
+        EXPECT_EQ(Brimlet::LobbyTaskScrollItemDone::IsLastEpisode(), c.last);
+    }
+}
+
+}  // namespace
