@@ -214,4 +214,27 @@ TEST_F(DevServerTest, AnswersTheCountryEventAndLevelDataServices) {
     EXPECT_EQ(Body(bad)["result"], "false");
 }
 
+TEST_F(DevServerTest, FailsAPathAsToldForAsManyRequestsAndRecordsWhatItReceived) {
+    server_->InjectFault("/auth/login", devserver::Fault::ServerError, 1);
+    server_->InjectFault("/auth/token", devserver::Fault::BadJson, 2);
+    const Json device = {{"deviceId", "device-3"}};
+    EXPECT_EQ(Post("auth/login", device).status, 500);
+    const std::string token = Login("device-3");
+    ASSERT_EQ(token.size(), 32u);
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(Body(Post("auth/token", device, token)).is_discarded());
+    EXPECT_EQ(Body(Post("auth/token", device, token))["error"]["code"], 0);
+    server_->InjectFault("/game/start", devserver::Fault::Unauthorized);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Post("game/start", {{"gid", "1"}}, token).status, 401);
+    server_->ClearFaults();
+    EXPECT_TRUE(Post("game/start", {{"gid", "1"}}, token).ok());
+
+    const auto received = server_->Received();
+    ASSERT_EQ(received.size(), 8u);
+    EXPECT_EQ(received[0].path, "/auth/login");
+    EXPECT_FALSE(received[1].authorization.has_value());
+    EXPECT_EQ(received[1].body, R"({"deviceId":"device-3","device":"android","adId":"ad","version":"1.1.01"})");
+    EXPECT_EQ(received[2].authorization.value_or(""), "Bearer " + token);
+    EXPECT_EQ(received[7].contentType, "application/json");
+}
+
 }  // namespace
