@@ -292,6 +292,9 @@ rt::GameObject* BuildScriptUI(rt::Transform* parent) {
 
     auto* script = root->gameObject()->AddComponent<ScriptUI>();
     rt::AssetLoader& loader = rt::AssetLoader::Current();
+    // The scene that holds the layer holds the narrative's art too, unless it set its own.
+    if (EpisodeResources* resources = EpisodeResources::Instance(); resources->arrCharacter2DFace.empty())
+        SetNarrativeResources(*resources, loader);
     script->_talkingBoxBgResource = {loader.LoadSprite("talk_bg_default"), loader.LoadSprite("talk_bg_angry"), loader.LoadSprite("talk_bg_inside"),
                                      loader.LoadSprite("talk_name_default"), loader.LoadSprite("talk_name_inside")};
     return root->gameObject();
