@@ -77,8 +77,8 @@ bool ReadError(FieldReader& r, ErrorInfo& error) {
     return r.ok();
 }
 
-// The answer's options laid over `current`: only fields present with a value of their kind
-// replace the held ones.
+// The answer's options laid over `current`: only fields present with a value of their kind, and
+// not negative, replace the held ones.
 GameSpec MergeOptions(const GameSpec& current, const Json& received) {
     Json merged = Json::object();
     current.WriteJson(merged);
@@ -88,6 +88,11 @@ GameSpec MergeOptions(const GameSpec& current, const Json& received) {
         const bool sameKind = value.is_boolean() ? it->is_boolean() : it->is_number_integer();
         if (!sameKind) {
             Debug::LogWarning(Format("The server's game option {0} is not of its kind; the held value is kept", key));
+            continue;
+        }
+        // Every option counts, prices, times or levels: none is below zero.
+        if (it->is_number_integer() && !it->is_number_unsigned() && it->get<std::int64_t>() < 0) {
+            Debug::LogWarning(Format("The server's game option {0} is negative; the held value is kept", key));
             continue;
         }
         value = *it;

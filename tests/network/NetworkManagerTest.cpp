@@ -194,13 +194,14 @@ TEST_F(NetworkManagerTest, OptionsAreLaidOverTheHeldOnesWithTheirRangesChecked) 
     const auto answers = dataDir() / "answers";
     std::filesystem::create_directories(answers);
     std::ofstream(answers / "login.json")
-        << R"({"gameSpec": {"MAX_LEVEL": 150, "LIFE_CHARGE_SECOND": 0, "BOOSTER_1_PRICE": "cheap", "MAX_LIFE": 7}})";
+        << R"({"gameSpec": {"MAX_LEVEL": 150, "LIFE_CHARGE_SECOND": 0, "BOOSTER_1_PRICE": "cheap", "MAX_LIFE": 7, "BOOSTER_2_PRICE": -160}})";
     StartServer(answers);
     EXPECT_EQ(Login().successes, 1);
     EXPECT_EQ(GameConfig::option.MAX_LEVEL, 150);
     EXPECT_EQ(GameConfig::option.MAX_LIFE, 7);
     EXPECT_EQ(GameConfig::option.LIFE_CHARGE_SECOND, 1200);  // 0 would divide by zero
     EXPECT_EQ(GameConfig::option.BOOSTER_1_PRICE, 160);      // not a number
+    EXPECT_EQ(GameConfig::option.BOOSTER_2_PRICE, 160);      // a price below zero would pay the player
     EXPECT_EQ(GameConfig::option.INITIAL_LIFE, 5);           // absent
 }
 
