@@ -6,6 +6,7 @@
 #include "episode/StructureTask.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
+#include "network/NetworkManager.h"
 #include "shop/GoodsIcon.h"
 #include "shop/PopupReward.h"
 #include "ui/PopupManager.h"
@@ -93,7 +94,7 @@ void ShowEpisodeReward(const std::string& strRewardId, std::function<void()> onB
     }(strRewardId, std::move(onBack)));
 }
 
-void SaveToServer() { Debug::Log("Save to the game server"); }
+void SaveToServer() { NetworkManager::Instance().Save(); }
 
 }  // namespace EpisodePeers
 }  // namespace Brimlet

@@ -9,6 +9,7 @@
 
 #include "characters/ScriptUI.h"
 #include "characters/CharacterAnimation.h"
+#include "lobby/Lobby.h"
 #include "runtime/Task.h"
 
 namespace Brimlet {
@@ -34,6 +35,13 @@ void ShowEpisodeReward(const std::string& strRewardId, std::function<void()> onB
 
 /// Sends the player's save to the game server.
 void SaveToServer();
+
+/// The lobby's interface element of type T; nullptr without a lobby or without the element.
+template <class T>
+T* LobbyElement() {
+    if (!Lobby::HasInstance() || !Lobby::Instance()->lobbyUI) return nullptr;
+    return Lobby::Instance()->lobbyUI->GetUI<T>();
+}
 
 }  // namespace EpisodePeers
 }  // namespace Brimlet

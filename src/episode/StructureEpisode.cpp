@@ -10,6 +10,11 @@
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "lobby/Lobby.h"
+#include "lobby/LobbyTutorialManager.h"
+#include "lobby/LobbyUIButtons.h"
+#include "lobby/LobbyUILevelBall.h"
+#include "lobby/LobbyUIPlace.h"
+#include "startup/SceneTransitionManagerRenew.h"
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
 #include "runtime/Transform.h"
@@ -135,7 +140,12 @@ rt::Task<bool> StructureEpisode::SetInitTasks(int nEpisode) {
     if (!self) co_return false;
     co_await EpisodePeers::SetInitClothes();
     if (!self) co_return false;
+    LobbyUIPlace* place = EpisodePeers::LobbyElement<LobbyUIPlace>();
+    if (place) place->Select(LobbyUIPlace::E_Type::MAIN);
     if (pinContainer) pinContainer->Hide();
+    if (place) place->CheckAvaliable();
+    if (LobbyUILevelBall* ball = EpisodePeers::LobbyElement<LobbyUILevelBall>()) ball->CheckBonusLevel();
+    if (LobbyUITasks* taskButton = EpisodePeers::LobbyElement<LobbyUITasks>()) taskButton->CheckValid();
     co_return true;
 }
 
@@ -338,8 +348,10 @@ void StructureEpisode::RecordCompletion(ITaskData& record, bool bSpecial, bool b
 void StructureEpisode::CompleteExecuteTask() {
     UserData& user = UserData::Instance();
     SetLobbyView(Lobby::E_View::HOME);
+    LobbyUIPlace* place = EpisodePeers::LobbyElement<LobbyUIPlace>();
     if (!user.currentOngoingTask.IsExist()) {
         user.SaveAllToLocal();
+        if (place) place->Select();
         return;
     }
     const int episode = user.episode;
@@ -347,12 +359,9 @@ void StructureEpisode::CompleteExecuteTask() {
     const bool bSpecial = StructureTask::IsSpecialTask(id);
     ITaskData& record = user.GetTaskData(id);
     const bool bChange = record.GetDoneTask(episode, id) != nullptr;
-    const bool bGroupEnding = user.taskData().IsDoneCurrentGroup(episode);
-    const int group = user.taskData().currentGroup;
-    (void)bGroupEnding;
-    (void)group;
 
     RecordCompletion(record, bSpecial, !bChange);
+    if (place) place->Select(LobbyUIPlace::E_Type::MAIN);
     if (StructureTask* task = GetStructureTask(id); task && pinContainer)
         pinContainer->AddPin(id, task->GetCenterPositionWithSpecial(user.currentOngoingTask.selectNumber));
 
@@ -362,6 +371,7 @@ void StructureEpisode::CompleteExecuteTask() {
         EpisodePeers::SaveToServer();
         return;
     }
+    if (LobbyUITasks* taskButton = EpisodePeers::LobbyElement<LobbyUITasks>()) taskButton->CheckValid();
     user.idForCompleteAni = id;
     if (!bSpecial && user.taskData().IsDoneEpisode(episode)) {
         const rt::Handle<StructureEpisode> self(this);
@@ -378,6 +388,8 @@ void StructureEpisode::CompleteExecuteTask() {
             const std::string slot = StructureTask::GetSlotString(id);
             AppEventManager::INITIAL_LAUNCH_FUNNEL_OBJ_1(Format("{0}. Cutscene Ended {1}", SlotNumber(slot) + 100, slot));
         }
+        LobbyTutorialManager::CheckAndExecute(LobbyTutorialManager::E_Type::LEVEL_BALL, rt::Vec3{0, 0, -1});
+        if (place) place->CheckAvaliable();
     } else if (episode == kFirstEpisode) {
         const auto& rows = TableManager::Instance()->Getepisode_special_prop()->GetEpisodeRowList(episode);
         for (size_t i = 0; i < rows.size() && i < 3; ++i) {
@@ -431,6 +443,10 @@ rt::Routine StructureEpisode::CompleteEpisodeEffect(bool bShowScript) {
         co_await rt::WaitUntil{[ended] { return *ended; }};
     }
     rt::Time::SetTimeScale(1);
+    if (SceneTransitionManagerRenew::HasInstance()) {
+        SceneTransitionManagerRenew::Instance()->ChangeScene(SceneType::E_WHITE_BG, true);
+        SceneTransitionManagerRenew::Instance()->ChangeScene(SceneType::E_WHITE_BG, false);
+    }
     co_await rt::WaitForSeconds{kWhiteFlashSeconds};
     if (bShowScript) {
         if (_goReveal) rt::Destroy(_goReveal.Get());

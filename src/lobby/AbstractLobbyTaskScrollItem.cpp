@@ -2,9 +2,44 @@
 
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
+#include "lobby/Lobby.h"
+#include "lobby/LobbyUIButtons.h"
+#include "runtime/Routine.h"
+#include "services/AppEventManager.h"
+#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/CoverManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
+namespace {
+
+constexpr float kAfterMoveSeconds = 1.0f;
+
+void ShowMoveOverlay(bool bShow) {
+    if (SceneTransitionManagerRenew::HasInstance()) SceneTransitionManagerRenew::Instance()->ChangeScene(SceneType::E_MOVE_EPISODE, bShow);
+}
+
+void HideCover() {
+    if (CoverManager::HasInstance()) CoverManager::Instance()->Hide(CoverManager::E_Type::MOVE_TO_PLAYING_EPISODE);
+}
+
+// Hosted by the lobby: the list is rebuilt on the way, which puts this card back in its pool.
+rt::Routine MoveRoutine(int nEpisode, std::function<void()> onComplete) {
+    const bool bMoved = co_await Lobby::Instance()->SetEpisode(nEpisode);
+    ShowMoveOverlay(false);
+    if (!bMoved) {
+        Debug::LogError(Format("The task list could not move to episode {0}", nEpisode));
+        HideCover();
+        co_return;
+    }
+    if (Lobby::Instance()->lobbyUI)
+        if (LobbyUITasks* button = Lobby::Instance()->lobbyUI->GetUI<LobbyUITasks>()) button->ShowLobbyTasks();
+    co_await rt::WaitForSeconds{kAfterMoveSeconds};
+    HideCover();
+    if (onComplete) onComplete();
+}
+
+}  // namespace
 
 bool AbstractLobbyTaskScrollItem::IsPlayingEpisode() {
     UserData& user = UserData::Instance();
@@ -12,12 +47,17 @@ bool AbstractLobbyTaskScrollItem::IsPlayingEpisode() {
 }
 
 void AbstractLobbyTaskScrollItem::MoveToPlayingEpisode(int nEpisode, std::function<void()> onComplete) {
-    // The lobby cannot change its episode yet: the card is paid where it stands.
-    Debug::LogWarning(Format("The task list cannot move to episode {0} yet", nEpisode));
-    if (onComplete) onComplete();
+    if (!Lobby::HasInstance()) {
+        Debug::LogError(Format("There is no lobby to move to episode {0}", nEpisode));
+        return;
+    }
+    if (CoverManager::HasInstance()) CoverManager::Instance()->ShowImmediately(CoverManager::E_Type::MOVE_TO_PLAYING_EPISODE, false);
+    ShowMoveOverlay(true);
+    Lobby::Instance()->StartRoutine(MoveRoutine(nEpisode, std::move(onComplete)));
 }
 
 void AbstractLobbyTaskScrollItem::LackCoin(const std::string& strId, int nPrice) {
+    // The how-to-play popup of normal levels comes with the level popups.
     Debug::Log(Format("Not enough coins for {0}: {1}", strId, nPrice));
 }
 

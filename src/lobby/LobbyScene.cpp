@@ -7,6 +7,8 @@
 #include "lobby/EpisodeHouse.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyCapturer.h"
+#include "lobby/LobbyTaskScrollItem.h"
+#include "lobby/LobbyTasks.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/LobbyUIBlueprint.h"
 #include "lobby/LobbyUIButtons.h"
@@ -246,17 +248,19 @@ rt::GameObject* BuildLobbyScene() {
     c->referenceResolution = kReference;
     c->matchWidthOrHeight = 0.5f;
     BuildInterface(canvas);
+    LobbyTasks* tasks = BuildLobbyTasks(canvas);
     rt::AssetLoader& assets = rt::AssetLoader::Current();
     if (assets.HasTemplate(kScriptUITemplate)) assets.Instantiate(kScriptUITemplate, canvas);
     BuildSkip(canvas);
     BuildCapturer(canvas);
     if (assets.HasTemplate(kCharacterManagerTemplate)) assets.Instantiate(kCharacterManagerTemplate, root->transform());
-    root->AddComponent<Lobby>();
+    root->AddComponent<Lobby>()->lobbyTasks = tasks;
     return root;
 }
 
 void RegisterLobbyTemplates(rt::AssetLoader& loader) {
     RegisterEpisodeHouseTemplates(loader);
+    RegisterLobbyTaskTemplates(loader);
     if (!loader.HasTemplate(kCharacterManagerTemplate)) RegisterCharacterSceneTemplates(loader);
     RegisterGameStartTemplate(loader);
     // The shops' own registration comes first where the shops stand.

@@ -6,6 +6,8 @@
 #include "foundation/ObserverManager.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyTaskCoinFlight.h"
+#include "lobby/LobbyTutorialManager.h"
+#include "lobby/LobbyUIPlace.h"
 #include "services/AppEventManager.h"
 #include "sound/SoundManager.h"
 #include "tables/LocalizationManager.h"
@@ -38,6 +40,7 @@ void LobbyTaskScrollItemNormal::SetData(const Table_episode_propRow* pRow) {
         textCoinNotEnough->gameObject()->SetActive(!enough);
     }
     if (removeIcon) removeIcon->SetData(row->vestora_way);
+    LobbyTutorialManager::CheckAndExecute(LobbyTutorialManager::E_Type::TASK_CLICK, transform()->position());
 }
 
 void LobbyTaskScrollItemNormal::SetActiveDoneCheck(bool b) {
@@ -56,9 +59,13 @@ void LobbyTaskScrollItemNormal::OnClickCoin() {
         ExecuteTsk();
         return;
     }
+    // The list is rebuilt on the way back: the card may stand for another task by then.
     const rt::Handle<LobbyTaskScrollItemNormal> self(this);
-    MoveToPlayingEpisode(UserData::Instance().commonData().highestEpisode, [self] {
-        if (self) self->ExecuteTsk();
+    const Table_episode_propRow* paid = row;
+    MoveToPlayingEpisode(UserData::Instance().commonData().highestEpisode, [self, paid] {
+        if (!self) return;
+        self->row = paid;
+        self->ExecuteTsk();
     });
 }
 
@@ -81,6 +88,7 @@ void LobbyTaskScrollItemNormal::OnCoinArrived() {
     if (Lobby::HasInstance()) Lobby::Instance()->SetUIView(Lobby::E_View::NONE);
     const int way = row->vestora_way;
     if (way < static_cast<int>(E_VestoraWay::UNWEAR) || way == static_cast<int>(E_VestoraWay::REVEAL)) {
+        if (LobbyUIPlace* place = EpisodePeers::LobbyElement<LobbyUIPlace>()) place->SetType(LobbyUIPlace::E_Type::INTERIOR);
         StructureEpisode* episode = Lobby::HasInstance() ? Lobby::Instance()->currentEpisode() : nullptr;
         if (!episode) {
             Debug::LogError(Format("The task {0} was paid with no house to run it in", row->id));
@@ -89,6 +97,7 @@ void LobbyTaskScrollItemNormal::OnCoinArrived() {
         episode->ExecuteTask(row->id, "Task", row->GetSlotString());
         return;
     }
+    if (LobbyUIPlace* place = EpisodePeers::LobbyElement<LobbyUIPlace>()) place->SetType(LobbyUIPlace::E_Type::DRESS_UP);
     EpisodePeers::ExecuteClothesTask(row->id, way);
 }
 

@@ -1,10 +1,12 @@
 #include "lobby/LobbyTaskScrollItemSpecial.h"
 
+#include "episode/EpisodePeers.h"
 #include "episode/StructureEpisode.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyTaskCoinFlight.h"
+#include "lobby/LobbyUIPlace.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
 #include "userdata/UserData.h"
@@ -51,13 +53,17 @@ void LobbyTaskScrollItemSpecial::OnClickGo() {
         return;
     }
     const rt::Handle<LobbyTaskScrollItemSpecial> self(this);
-    MoveToPlayingEpisode(row->GetEpisode(), [self] {
-        if (self) self->ExecuteTask();
+    const Table_episode_special_propRow* chosen = row;
+    MoveToPlayingEpisode(row->GetEpisode(), [self, chosen] {
+        if (!self) return;
+        self->row = chosen;
+        self->ExecuteTask();
     });
 }
 
 void LobbyTaskScrollItemSpecial::ExecuteTask() {
     if (!row) return;
+    if (LobbyUIPlace* place = EpisodePeers::LobbyElement<LobbyUIPlace>()) place->SetType(LobbyUIPlace::E_Type::INTERIOR);
     if (Lobby::HasInstance()) Lobby::Instance()->SetUIView(Lobby::E_View::NONE);
     StructureEpisode* episode = Lobby::HasInstance() ? Lobby::Instance()->currentEpisode() : nullptr;
     if (!episode) {
