@@ -93,6 +93,16 @@ TEST_F(ClothesTest, ClothesMeshesFollowTheBodysBones) {
     EXPECT_EQ(mesh->bones[0].Get(), own);
 }
 
+TEST_F(ClothesTest, ClothesThatCannotBeLoadedAreLoggedAndLeaveTheBodyAsItWas) {
+    Wear(4, Way::Top, 1);  // episode 4's clothes come from a bundle that is not downloaded here
+    EXPECT_EQ(Character().clothesInstance(), nullptr);
+    EXPECT_FALSE(Character().isLoadingClothes());
+    EXPECT_TRUE(Part("Torso"));
+    EXPECT_GT(problems().size(), loadProblems);
+    Wear(1, Way::Top, 1);
+    EXPECT_TRUE(Active(Clothes(), "Top/1")) << "a later wear loads again";
+}
+
 TEST_F(ClothesTest, OverlappingWearsFinishInTheOrderAskedSoTheLastChoiceShows) {
     // Two taps in one frame, while the clothes are still loading.
     auto first = Character().WearClothes(1, Way::Top, 1);
