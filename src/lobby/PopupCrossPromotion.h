@@ -10,6 +10,8 @@ class PopupCrossPromotion : public AbstractPopup {
 public:
     /// A showing is reserved for the next lobby entry.
     static inline bool isReserveShow = false;
+    /// An offer has come from the promotion service; none is fetched yet.
+    static bool HasPromotionData() { return false; }
 };
 
 }  // namespace Brimlet

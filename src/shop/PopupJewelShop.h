@@ -1,25 +1,60 @@
-// The jewel shop. For now a popup that shows and closes; the products come with the shop itself.
+// The jewel shop: the products of the shop table, a short folded list in the order of the
+// shop-order row "1" that expands to twelve products in a fixed order. Buying grants the
+// product's goods at once through the reward popup.
 #pragma once
 
-#include "runtime/assets/AssetLoader.h"
-#include "runtime/ui/RectTransform.h"
-#include "ui/AbstractPopup.h"
-#include "ui/PopupManager.h"
-#include "ui/PopupTemplates.h"
+#include <array>
+#include <vector>
+
+#include "runtime/Math.h"
+#include "runtime/Object.h"
+#include "shop/JewelShopItems.h"
+#include "ui/AnimatorPopup.h"
+
+namespace rt {
+class AssetLoader;
+class Button;
+class GameObject;
+class RectTransform;
+}  // namespace rt
 
 namespace Brimlet {
 
-class PopupJewelShop : public AbstractPopup {
+class PopupJewelShop : public AnimatorPopup {
 public:
-    static void InitializeAndShow() { (void)PopupManager::Instance()->Show<PopupJewelShop>(); }
+    enum class E_Tag { NONE = 0, PORPULAR = 1, BEST = 2 };
+    static constexpr const char* kOrderRow = "1";
+
+    rt::Handle<rt::Button> buttonCancel;
+    rt::Handle<rt::Button> buttonMoreOffers;
+    rt::Handle<rt::GameObject> goFolded;
+    rt::Handle<rt::GameObject> goExpand;
+    std::vector<rt::Handle<JewelShopJewelItem>> arrFolded;
+    std::vector<rt::Handle<JewelShopJewelItem>> arrExpand;
+    rt::Handle<rt::RectTransform> rtScrollContent;
+
+    /// Every screen opens the shop this way: the starter pack first while it is on offer.
+    static void InitializeAndShow();
+    static void ShowJewelPopup();
+
+    void BrimAwake() override;
+    void Show() override;
+    void Hide() override;
+    void OnClickOffers();
+    void OnClickCancel();
+    bool isLobbyUIShow() const { return _bLobbyUIShow; }
+
+private:
+    void Bind(const std::vector<rt::Handle<JewelShopJewelItem>>& items, const std::vector<std::string>& ids);
+
+    const std::array<const char*, 12> _arrOrderExpand{"7", "8", "9", "10", "11", "12", "1", "2", "3", "4", "5", "6"};
+    rt::Vec2 _vecScrollStart{};
+    bool _bLobbyUIShow = false;
 };
 
-inline void RegisterPopupJewelShopTemplate(rt::AssetLoader& loader) {
-    RegisterPopupTemplate<PopupJewelShop>(loader, [](rt::Transform* parent) {
-        rt::RectTransform* root = CreatePopupRoot("PopupJewelShop", parent);
-        root->gameObject()->AddComponent<PopupJewelShop>();
-        return root->gameObject();
-    });
-}
+/// The lobby's home interface is on screen.
+bool IsLobbyUIShow();
+
+void RegisterPopupJewelShopTemplate(rt::AssetLoader& loader);
 
 }  // namespace Brimlet

@@ -1,22 +1,59 @@
-// The life shop. For now a popup that shows and closes; the offers and the refills come with the
-// shop itself.
+// The popup about lives: while lives are missing, the count, the time to the next free life, a
+// refill of every missing life for jewels and one life for a rewarded ad; when lives are full,
+// a full state whose OK leads on to playing.
 #pragma once
 
-#include "runtime/assets/AssetLoader.h"
-#include "runtime/ui/RectTransform.h"
-#include "ui/AbstractPopup.h"
-#include "ui/PopupTemplates.h"
+#include <functional>
+
+#include "runtime/Math.h"
+#include "runtime/Object.h"
+#include "runtime/Routine.h"
+#include "ui/AnimatorPopup.h"
+
+namespace rt {
+class AssetLoader;
+class Button;
+class GameObject;
+class Text;
+}  // namespace rt
 
 namespace Brimlet {
 
-class PopupLifeShop : public AbstractPopup {};
+class PopupLifeShop : public AnimatorPopup {
+public:
+    rt::Handle<rt::Button> btnJewelRefill, btnADRefill, btnOkay, btnClose;
+    rt::Handle<rt::GameObject> goButtonGroup, goLifeIcon;
+    rt::Handle<rt::Text> tfTitle, tfTopDesc, tfBottomDesc, tfTimer, tfPrice, tfCount, tfFull;
+    rt::Handle<rt::GameObject> timerIcon;
+    /// The opener's continuation: true when the player can play now, false when closed without.
+    std::function<void(bool)> _onClosePopup;
 
-inline void RegisterPopupLifeShopTemplate(rt::AssetLoader& loader) {
-    RegisterPopupTemplate<PopupLifeShop>(loader, [](rt::Transform* parent) {
-        rt::RectTransform* root = CreatePopupRoot("PopupLifeShop", parent);
-        root->gameObject()->AddComponent<PopupLifeShop>();
-        return root->gameObject();
-    });
-}
+    void SetEvent(std::function<void(bool)> onComplete) { _onClosePopup = std::move(onComplete); }
+    /// Jewels for every missing life.
+    static int GetPrice();
+
+    void BrimAwake() override;
+    void Show() override;
+    void Hide() override;
+    /// Each frame while shown: the full state once lives are full, else the count and the timer.
+    void Update() override;
+    void OnClickJewelRefill();
+    void OnClickADRefill();
+    void OnClickOkay();
+    void OnClickClose();
+    bool isBuyType() const { return _isBuyType; }
+
+private:
+    void Refresh();
+    void SetFullState();
+    void SetBuyState();
+    void SetRefillInteractable(bool on);
+    rt::Routine OpenJewelShopAfterShake();
+
+    bool _isBuyType = false;
+    rt::Vec3 _shakePos{30, 0, 0};
+};
+
+void RegisterPopupLifeShopTemplate(rt::AssetLoader& loader);
 
 }  // namespace Brimlet

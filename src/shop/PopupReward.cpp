@@ -6,7 +6,6 @@
 #include "foundation/Debug.h"
 #include "network/NetworkManager.h"
 #include "runtime/GameObject.h"
-#include "runtime/PlayerPrefs.h"
 #include "runtime/Transform.h"
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/ui/Button.h"
@@ -15,6 +14,8 @@
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 #include "shop/FindChildComponent.h"
+#include "shop/ShopPurchase.h"
+#include "shop/ShopWidgets.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
 #include "startup/BrimSDK.h"
@@ -136,7 +137,7 @@ rt::Routine PopupReward::ReceiveRoutine() {
         Debug::LogError("PopupReward: the common effects are not loaded");
         for (const RewardInfo& info : *listRewardInfo) UserData::Instance().AddGoods(info.eType, info.quantity);
         UserData::Instance().statistics().RemoveReward();
-        SaveGrantedGoods();
+        SaveBalances();
         Arrived();
         co_return;
     }
@@ -156,7 +157,7 @@ rt::Routine PopupReward::ReceiveRoutine() {
     if (!needsBall && levelBall) levelBall->Disappear();
     if (!flying) {
         UserData::Instance().statistics().RemoveReward();
-        SaveGrantedGoods();
+        SaveBalances();
         Arrived();
     }
 }
@@ -202,19 +203,7 @@ rt::Routine PopupReward::DropPendingWhenLanded(rt::Handle<PopupReward> self) {
 void PopupReward::LateUpdate() {
     if (!_bSaveGranted) return;
     _bSaveGranted = false;
-    SaveGrantedGoods();
-}
-
-void PopupReward::SaveGrantedGoods() {
-    // The balances first and the pending list last: an exit in between may grant again, but
-    // never loses goods.
-    UserData& user = UserData::Instance();
-    const IData* statistics = &user.statistics();
-    for (const auto& data : user.listData())
-        if (data && data.get() != statistics) data->Save();
-    user.itemUserData().SaveData();
-    rt::PlayerPrefs::Save();
-    user.statistics().Save();
+    SaveBalances();
 }
 
 void PopupReward::Arrived() {
@@ -232,26 +221,6 @@ void PopupReward::Arrived() {
 }
 
 namespace {
-
-rt::Button* MakeButton(const char* name, rt::RectTransform* parent, const char* sprite, rt::Vec2 size, rt::Vec2 at) {
-    rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    rect->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite(sprite);
-    return rect->gameObject()->AddComponent<rt::Button>();
-}
-
-rt::Text* MakeText(const char* name, rt::RectTransform* parent, rt::Vec2 size, rt::Vec2 at, int fontSize) {
-    rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    auto* text = rect->gameObject()->AddComponent<rt::Text>();
-    text->fontSize = fontSize;
-    text->alignment = rt::TextAlignment::MiddleCenter;
-    text->color = {0.36f, 0.25f, 0.2f, 1};
-    text->raycastTarget = false;  // taps go to the button below
-    return text;
-}
 
 // A view: the row of item slots, one per kind in catalogue order, and its two buttons.
 template <class TView>
@@ -294,15 +263,7 @@ TView* BuildView(const char* name, rt::RectTransform* board) {
 void RegisterPopupRewardTemplate(rt::AssetLoader& loader) {
     RegisterPopupTemplate<PopupReward>(loader, [](rt::Transform* parent) {
         rt::RectTransform* root = CreatePopupRoot("PopupReward", parent);
-        rt::RectTransform* bg = rt::RectTransform::Create("Bg", root);
-        bg->SetAnchors({0, 0}, {1, 1});
-        bg->SetSizeDelta({0, 0});
-        bg->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("ui_dim");
-        rt::RectTransform* board = rt::RectTransform::Create("Board", root);
-        board->SetSizeDelta({500, 400});
-        auto* frame = board->gameObject()->AddComponent<rt::Image>();
-        frame->sprite = rt::AssetLoader::Current().LoadSprite("ui_frame");
-        frame->type = rt::Image::Type::Sliced;
+        rt::RectTransform* board = MakeDimmedBoard(root, {500, 400});
         BuildView<NormalReward>("NormalReward", board);
         BuildView<SpecialLevelReward>("SpecialLevelReward", board)->gameObject()->SetActive(false);
         rt::RectTransform* ball = rt::RectTransform::Create("LevelBall", root);

@@ -69,7 +69,6 @@ private:
     /// Once the goods have landed they are no longer pending: dropped in the same frame, and
     /// written with the balances at its end, so an exit never grants them a second time.
     static rt::Routine DropPendingWhenLanded(rt::Handle<PopupReward> self);
-    void SaveGrantedGoods();
     void Arrived();
 
     rt::Handle<AbstractReward> _currentReward;

@@ -1,7 +1,14 @@
 #include "shop/ShopTemplates.h"
 
 #include "shop/GoodsIcon.h"
+#include "shop/PopupItemShop.h"
+#include "shop/PopupJewelShop.h"
+#include "shop/PopupLifeShop.h"
+#include "shop/PopupOutOfJewel.h"
+#include "shop/PopupPiggyBank.h"
+#include "shop/PopupRecommendItem.h"
 #include "shop/PopupReward.h"
+#include "shop/PopupStarterPack.h"
 #include "shop/TopGoodsUI.h"
 
 namespace Brimlet {
@@ -10,6 +17,13 @@ void RegisterShopTemplates(rt::AssetLoader& loader) {
     RegisterGoodsIconTemplate(loader);
     RegisterTopGoodsUITemplate(loader);
     RegisterPopupRewardTemplate(loader);
+    RegisterPopupJewelShopTemplate(loader);
+    RegisterPopupOutOfJewelTemplate(loader);
+    RegisterPopupStarterPackTemplate(loader);
+    RegisterPopupLifeShopTemplate(loader);
+    RegisterPopupItemShopTemplate(loader);
+    RegisterPopupRecommendItemTemplate(loader);
+    RegisterPopupPiggyBankTemplates(loader);
 }
 
 }  // namespace Brimlet

@@ -3,6 +3,9 @@
 // the goods bar, and the loaded flying effects.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <string_view>
 
 #include "runtime/GameObject.h"
@@ -12,6 +15,8 @@
 #include "runtime/ui/RectTransform.h"
 #include "shop/ShopTemplates.h"
 #include "shop/TopGoodsUI.h"
+#include "tables/LocalizationManager.h"
+#include "tables/TableManager.h"
 #include "ui/CoverManager.h"
 #include "ui/EffectManager.h"
 #include "ui/PopupManager.h"
@@ -41,6 +46,27 @@ protected:
         AdvanceFrames(3);
     }
 
+    /// The shop tables of the tests: jewels, a pack, the starter pack and the folded order.
+    void LoadShopTables() {
+        WriteTable("shop_list",
+                   "1,350001,1,100,0,1,0,1,0.99,j1\n"
+                   "2,350002,\"1,3,4\",\"50,1000,2\",0,2,2,1,4.99,p2\n"
+                   "3,350003,1,550,10,1,1,1,4.99,j3\n"
+                   "4,350004,3,500,0,1,0,1,1.99,c4\n"
+                   "5,350005,1,1200,20,1,0,1,9.99,j5\n"
+                   "13,350013,\"1,3,11\",\"300,2000,3600\",70,3,0,1,2.99,s13\n");
+        WriteTable("shop_list_order", "1,0,49.99,\"2,1,3,4,5\"\n");
+        Brimlet::LocalizationManager::NewInstance();
+        Brimlet::LocalizationManager::Instance().SetCurrentLanuage(Brimlet::LocalizationManager::ENGLISH);
+        Brimlet::TableManager::Instance()->LoadAllData(nullptr);
+    }
+    /// Writes content/tables/<name>.csv: two header lines, then `rows`.
+    void WriteTable(const std::string& name, const std::string& rows) {
+        const std::filesystem::path file = dataDir() / "content" / "tables" / (name + ".csv");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << "id\nheader\n" << rows;
+    }
+
     /// The app stops without saving anything and starts again on the same folder.
     void Kill() {
         Relaunch();
@@ -57,6 +83,14 @@ protected:
         task.Then([&](rt::Handle<T> p) { popup = p; });
         AdvanceFrames(1);
         return popup;
+    }
+
+    /// The loaded popup of class T, or none.
+    template <class T>
+    rt::Handle<T> Loaded() {
+        for (const auto& entry : Brimlet::PopupManager::Instance()->popups())
+            if (auto* popup = dynamic_cast<T*>(entry.second.Get())) return rt::Handle<T>(popup);
+        return {};
     }
 
     /// Taps the drawn object of that name; false when nothing of that name is drawn.

@@ -114,8 +114,8 @@ TEST_F(TopGoodsUITest, GoodsFlyToTheirCounterAlsoWhenItIsHidden) {
     AdvanceFrames(2);
     ASSERT_FALSE(Bar().cash->gameObject()->activeSelf());
     const rt::Vec3 target = Bar().IconPosition(E_Goods::CASH);
-    EXPECT_FLOAT_EQ(target.x, Bar().cash->transIcon->position().x);
-    EXPECT_FLOAT_EQ(target.y, TopGoodsUI::positionY());
+    EXPECT_FLOAT_EQ(target.x, Bar().cash->iconPosition().x);
+    EXPECT_FLOAT_EQ(target.y, Bar().cash->iconPosition().y);
 
     const int cash = UserData::Instance().commonData().cash();
     int arrived = 0;

@@ -1,0 +1,99 @@
+#include "shop/JewelShopItems.h"
+
+#include "foundation/Format.h"
+#include "runtime/GameObject.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
+#include "shop/FindChildComponent.h"
+#include "shop/ShopPurchase.h"
+#include "shop/ShopWidgets.h"
+#include "sound/SoundManager.h"
+#include "tables/Table_shop_list.h"
+#include "tables/Table_stringtable.h"
+
+namespace Brimlet {
+
+void JewelShopGoods::SetData(GoodsIcon::E_Type kind, int nAmount) {
+    if (textAmount) textAmount->SetText(GoodsIcon::GetValueToString(kind, nAmount));
+    if (imageIcon && GoodsIcon::HasInstance()) imageIcon->sprite = GoodsIcon::Instance()->GetSprite(kind);
+}
+
+void JewelShopJewelItem::BrimAwake() {
+    DisplayMonoBehaviour::BrimAwake();
+    if (!buttonPurchase) buttonPurchase = FindChildComponent<rt::Button>(transform(), "ButtonPurchase");
+    const rt::Handle<JewelShopJewelItem> self(this);
+    if (buttonPurchase) buttonPurchase->onClick.Subscribe([self] {
+        if (!self || !self->_product) return;
+        SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+        if (self->delegatePurchaseClicked) self->delegatePurchaseClicked(*self->_product);
+    });
+}
+
+void JewelShopJewelItem::SetData(const Table_shop_listRow& row, DelegatePurchaseClicked onPurchaseClicked) {
+    delegatePurchaseClicked = std::move(onPurchaseClicked);
+    _product = &row;
+    // No payment service stands behind the buttons: the price is the row's, in dollars.
+    if (textPrice) textPrice->SetText(Format("${0:f2}", row.price));
+    for (size_t i = 0; i < row.product_type.size() && i < row.product_value.size(); ++i) {
+        if (row.product_type[i] != static_cast<int>(GoodsIcon::E_Type::JEWEL)) continue;
+        if (textAmount) textAmount->SetText(Format("{0:n0}", row.product_value[i]));
+        break;
+    }
+    if (goPopular) goPopular->SetActive(row.tag == 1);
+    if (goBest) goBest->SetActive(row.tag == 2);
+}
+
+void JewelShopPackItem::SetData(const Table_shop_listRow& row, DelegatePurchaseClicked onPurchaseClicked) {
+    JewelShopJewelItem::SetData(row, std::move(onPurchaseClicked));
+    if (textName) textName->SetText(row.name_ref ? row.name_ref->GetLocalString() : row.name);
+    for (const auto& slot : arrGoods)
+        if (slot) slot->Hide();
+    std::vector<int> kinds, amounts;
+    ValidProductGoods(row, kinds, amounts);
+    size_t next = 0;
+    for (size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i] == static_cast<int>(GoodsIcon::E_Type::JEWEL)) continue;
+        if (next >= arrGoods.size()) break;
+        if (JewelShopGoods* slot = arrGoods[next++].Get()) {
+            slot->SetData(static_cast<GoodsIcon::E_Type>(kinds[i]), amounts[i]);
+            slot->Show();
+        }
+    }
+}
+
+JewelShopPackItem* BuildProductItem(const char* name, rt::RectTransform* parent, rt::Vec2 at, int slots) {
+    rt::Image* back = MakeImage(name, parent, "ui_panel", {440, 96}, at);
+    back->type = rt::Image::Type::Sliced;
+    auto* root = static_cast<rt::RectTransform*>(back->transform());
+    MakeImage("Icon", root, "icon_jewel", {64, 64}, {-180, 0});
+    rt::Text* amount = MakeText("Amount", root, {100, 40}, {-110, 16}, 26);
+    rt::Text* title = MakeText("Name", root, {160, 32}, {-110, -24}, 18);
+    std::vector<rt::Handle<JewelShopGoods>> goods;
+    for (int i = 0; i < slots; ++i) {
+        rt::RectTransform* slot = MakeRect("Goods", root, {56, 80}, {-20.0f + 58.0f * static_cast<float>(i), 0});
+        auto* g = slot->gameObject()->AddComponent<JewelShopGoods>();
+        g->imageIcon = MakeImage("Icon", slot, "icon_coin", {44, 44}, {0, 12});
+        g->textAmount = MakeText("Amount", slot, {56, 28}, {0, -26}, 16);
+        slot->gameObject()->SetActive(false);
+        goods.emplace_back(g);
+    }
+    rt::Image* popular = MakeImage("Popular", root, "icon_star", {36, 36}, {-205, 34});
+    rt::Image* best = MakeImage("Best", root, "icon_star", {36, 36}, {-205, 34});
+    best->color = {1, 0.5f, 0.3f, 1};
+    rt::Button* buy = MakeButton("ButtonPurchase", root, "ui_button_green", {120, 64}, {150, 0});
+    rt::Text* price = MakeText("Price", static_cast<rt::RectTransform*>(buy->transform()), {110, 40}, {0, 0}, 22);
+    auto* item = root->gameObject()->AddComponent<JewelShopPackItem>();
+    item->textPrice = price;
+    item->textAmount = amount;
+    item->textName = title;
+    item->goPopular = popular->gameObject();
+    item->goBest = best->gameObject();
+    item->arrGoods = std::move(goods);
+    popular->gameObject()->SetActive(false);
+    best->gameObject()->SetActive(false);
+    return item;
+}
+
+}  // namespace Brimlet

@@ -1,0 +1,151 @@
+#include "shop/PopupJewelShop.h"
+
+#include <string>
+
+#include "foundation/Debug.h"
+#include "lobby/Lobby.h"
+#include "runtime/GameObject.h"
+#include "runtime/Transform.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
+#include "shop/FindChildComponent.h"
+#include "shop/PopupStarterPack.h"
+#include "shop/ShopPurchase.h"
+#include "shop/ShopWidgets.h"
+#include "shop/TopGoodsUI.h"
+#include "sound/SoundManager.h"
+#include "tables/TableManager.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupTemplates.h"
+
+namespace Brimlet {
+namespace {
+
+constexpr int kFoldedItems = 4;
+constexpr int kPackSlots = 3;
+
+}  // namespace
+
+bool IsLobbyUIShow() {
+    if (!Lobby::HasInstance()) return false;
+    Lobby* lobby = Lobby::Instance();
+    return lobby->IsShow() && lobby->lobbyUI && lobby->lobbyUI->gameObject()->activeInHierarchy() &&
+           lobby->eView() != Lobby::E_View::NONE;
+}
+
+void PopupJewelShop::InitializeAndShow() {
+    if (!PopupStarterPack::IsAvailable()) {
+        ShowJewelPopup();
+        return;
+    }
+    // The pack first; closing it without a purchase opens the shop.
+    PopupManager::Instance()->Show<PopupStarterPack>().Then([](rt::Handle<PopupStarterPack> pack) {
+        if (!pack) {
+            ShowJewelPopup();
+            return;
+        }
+        pack->isShowAppearToLobby = false;
+        pack->delegateOnHide = [] { ShowJewelPopup(); };
+    });
+}
+
+void PopupJewelShop::ShowJewelPopup() { (void)PopupManager::Instance()->Show<PopupJewelShop>(); }
+
+void PopupJewelShop::BrimAwake() {
+    AnimatorPopup::BrimAwake();
+    if (!buttonCancel) buttonCancel = FindChildComponent<rt::Button>(transform(), "Board/ButtonCancel");
+    if (!buttonMoreOffers) buttonMoreOffers = FindChildComponent<rt::Button>(transform(), "Board/ButtonMoreOffers");
+    if (!rtScrollContent) rtScrollContent = dynamic_cast<rt::RectTransform*>(transform()->Find("Board/Content"));
+    if (rtScrollContent) {
+        if (!goFolded) goFolded = rtScrollContent->Find("Folded") ? rtScrollContent->Find("Folded")->gameObject() : nullptr;
+        if (!goExpand) goExpand = rtScrollContent->Find("Expand") ? rtScrollContent->Find("Expand")->gameObject() : nullptr;
+        _vecScrollStart = rtScrollContent->anchoredPosition();
+    }
+    const auto collect = [](const rt::Handle<rt::GameObject>& list, std::vector<rt::Handle<JewelShopJewelItem>>& into) {
+        if (!list || !into.empty()) return;
+        for (rt::Transform* child : list->transform()->children())
+            if (auto* item = child->gameObject()->GetComponent<JewelShopJewelItem>()) into.emplace_back(item);
+    };
+    collect(goFolded, arrFolded);
+    collect(goExpand, arrExpand);
+    const rt::Handle<PopupJewelShop> self(this);
+    if (buttonCancel) buttonCancel->onClick.Subscribe([self] {
+        if (self) self->OnClickCancel();
+    });
+    if (buttonMoreOffers) buttonMoreOffers->onClick.Subscribe([self] {
+        if (self) self->OnClickOffers();
+    });
+}
+
+void PopupJewelShop::Bind(const std::vector<rt::Handle<JewelShopJewelItem>>& items, const std::vector<std::string>& ids) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        JewelShopJewelItem* item = items[i].Get();
+        if (!item) continue;
+        const Table_shop_listRow* row = i < ids.size() ? TableManager::Instance()->Getshop_listRow(ids[i]) : nullptr;
+        if (!row) {
+            Debug::LogError("PopupJewelShop: no product for item " + std::to_string(i));
+            item->Hide();
+            continue;
+        }
+        item->Show();
+        item->SetData(*row, [](const Table_shop_listRow& product) { GrantProduct(product); });
+    }
+}
+
+void PopupJewelShop::Show() {
+    AnimatorPopup::Show();
+    if (rtScrollContent) rtScrollContent->SetAnchoredPosition(_vecScrollStart);
+    if (goExpand) goExpand->SetActive(false);
+    if (goFolded) goFolded->SetActive(true);
+    _bLobbyUIShow = IsLobbyUIShow();
+    if (_bLobbyUIShow) Lobby::Instance()->SetUIView(Lobby::E_View::NONE);
+    TopGoodsUI::Instance()->Attach(TopGoodsUI::E_Align::LEFT, E_Goods::JEWEL, this);
+    const Table_shop_list_orderRow* order = TableManager::Instance()->Getshop_list_orderRow(kOrderRow);
+    if (!order) Debug::LogError("PopupJewelShop: no shop order row " + std::string(kOrderRow));
+    Bind(arrFolded, order ? order->order : std::vector<std::string>{});
+}
+
+void PopupJewelShop::OnClickOffers() {
+    SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button);
+    if (goExpand) goExpand->SetActive(true);
+    if (goFolded) goFolded->SetActive(false);
+    Bind(arrExpand, std::vector<std::string>(_arrOrderExpand.begin(), _arrOrderExpand.end()));
+}
+
+void PopupJewelShop::OnClickCancel() {
+    SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button);
+    Hide();
+}
+
+void PopupJewelShop::Hide() {
+    if (IsHide()) return;
+    AnimatorPopup::Hide();
+    if (_bLobbyUIShow && Lobby::HasInstance()) Lobby::Instance()->SetUIView(Lobby::E_View::HOME);
+    _bLobbyUIShow = false;
+    TopGoodsUI::Instance()->Detach(this, true);
+}
+
+void RegisterPopupJewelShopTemplate(rt::AssetLoader& loader) {
+    RegisterPopupTemplate<PopupJewelShop>(loader, [](rt::Transform* parent) {
+        rt::RectTransform* root = CreatePopupRoot("PopupJewelShop", parent);
+        const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {480, 760});
+        rt::RectTransform* content = MakeRect("Content", frame.board, {460, 620}, {0, 20});
+        rt::RectTransform* folded = MakeRect("Folded", content, {460, 620}, {0, 0});
+        rt::RectTransform* expand = MakeRect("Expand", content, {460, 620}, {0, 0});
+        for (int i = 0; i < kFoldedItems; ++i) BuildProductItem("Item", folded, {0, 240.0f - 104.0f * static_cast<float>(i)}, kPackSlots);
+        // Twelve in two columns of small items would not fit: the expanded list shows them in
+        // rows of the same item, each 50 high.
+        for (int i = 0; i < 12; ++i) {
+            JewelShopPackItem* item = BuildProductItem("Item", expand, {0, 280.0f - 51.0f * static_cast<float>(i)}, kPackSlots);
+            item->transform()->SetLocalScale({1, 0.5f, 1});
+        }
+        expand->gameObject()->SetActive(false);
+        MakeButton("ButtonMoreOffers", frame.board, "ui_button_blue", {200, 64}, {-110, -330});
+        MakeButton("ButtonCancel", frame.board, "ui_button_close", {64, 64}, {200, 340});
+        frame.Bind(*root->gameObject()->AddComponent<PopupJewelShop>());
+        return root->gameObject();
+    });
+}
+
+}  // namespace Brimlet

@@ -1,0 +1,84 @@
+#include "shop/PopupOutOfJewel.h"
+
+#include "foundation/Debug.h"
+#include "runtime/GameObject.h"
+#include "runtime/Transform.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
+#include "shop/FindChildComponent.h"
+#include "shop/PopupJewelShop.h"
+#include "shop/ShopPurchase.h"
+#include "shop/ShopWidgets.h"
+#include "shop/TopGoodsUI.h"
+#include "sound/SoundManager.h"
+#include "tables/TableManager.h"
+#include "ui/PopupTemplates.h"
+
+namespace Brimlet {
+
+void PopupOutOfJewel::BrimAwake() {
+    AnimatorPopup::BrimAwake();
+    if (!buttonX) buttonX = FindChildComponent<rt::Button>(transform(), "Board/ButtonX");
+    if (!buttonMoreOffers) buttonMoreOffers = FindChildComponent<rt::Button>(transform(), "Board/ButtonMoreOffers");
+    if (!_jewelItem) _jewelItem = FindChildComponent<JewelShopJewelItem>(transform(), "Board/JewelItem");
+    if (!_packItem) _packItem = FindChildComponent<JewelShopPackItem>(transform(), "Board/PackItem");
+    const rt::Handle<PopupOutOfJewel> self(this);
+    if (buttonX) buttonX->onClick.Subscribe([self] {
+        if (self) self->OnClickX();
+    });
+    if (buttonMoreOffers) buttonMoreOffers->onClick.Subscribe([self] {
+        if (self) self->OnClickMoreOffers();
+    });
+    const Table_shop_list_orderRow* order = TableManager::Instance()->Getshop_list_orderRow(PopupJewelShop::kOrderRow);
+    const auto bind = [order](JewelShopJewelItem* item, size_t index) {
+        const Table_shop_listRow* row =
+            order && index < order->order.size() ? TableManager::Instance()->Getshop_listRow(order->order[index]) : nullptr;
+        if (!item) return;
+        if (!row) {
+            Debug::LogError("PopupOutOfJewel: no product at place " + std::to_string(index) + " of the shop order");
+            item->Hide();
+            return;
+        }
+        item->SetData(*row, [](const Table_shop_listRow& product) { GrantProduct(product); });
+    };
+    bind(_jewelItem.Get(), 4);
+    bind(_packItem.Get(), 0);
+}
+
+void PopupOutOfJewel::Show() {
+    AnimatorPopup::Show();
+    TopGoodsUI::Instance()->Attach(TopGoodsUI::E_Align::LEFT, E_Goods::JEWEL, this);
+}
+
+void PopupOutOfJewel::Hide() {
+    if (IsHide()) return;
+    AnimatorPopup::Hide();
+    TopGoodsUI::Instance()->Detach(this, true);
+}
+
+void PopupOutOfJewel::OnClickX() {
+    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_back_button_click);
+    Hide();
+}
+
+void PopupOutOfJewel::OnClickMoreOffers() {
+    OnClickX();
+    PopupJewelShop::InitializeAndShow();
+}
+
+void RegisterPopupOutOfJewelTemplate(rt::AssetLoader& loader) {
+    RegisterPopupTemplate<PopupOutOfJewel>(loader, [](rt::Transform* parent) {
+        rt::RectTransform* root = CreatePopupRoot("PopupOutOfJewel", parent);
+        const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {480, 440});
+        MakeText("Title", frame.board, {400, 60}, {0, 170}, 32, "Not enough jewels");
+        BuildProductItem("JewelItem", frame.board, {0, 70}, 0);
+        BuildProductItem("PackItem", frame.board, {0, -40}, 3);
+        MakeButton("ButtonMoreOffers", frame.board, "ui_button_blue", {220, 70}, {0, -160});
+        MakeButton("ButtonX", frame.board, "ui_button_close", {64, 64}, {200, 180});
+        frame.Bind(*root->gameObject()->AddComponent<PopupOutOfJewel>());
+        return root->gameObject();
+    });
+}
+
+}  // namespace Brimlet

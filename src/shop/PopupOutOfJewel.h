@@ -1,0 +1,33 @@
+// The short offer shown when jewels run short for a choice of option: one jewel product, one
+// pack and the way into the full shop.
+#pragma once
+
+#include "runtime/Object.h"
+#include "shop/JewelShopItems.h"
+#include "ui/AnimatorPopup.h"
+
+namespace rt {
+class AssetLoader;
+class Button;
+}  // namespace rt
+
+namespace Brimlet {
+
+class PopupOutOfJewel : public AnimatorPopup {
+public:
+    rt::Handle<rt::Button> buttonX;
+    rt::Handle<rt::Button> buttonMoreOffers;
+    rt::Handle<JewelShopJewelItem> _jewelItem;
+    rt::Handle<JewelShopPackItem> _packItem;
+
+    /// Wires the buttons and binds the two items once, from the shop-order row "1".
+    void BrimAwake() override;
+    void Show() override;
+    void Hide() override;
+    void OnClickX();
+    void OnClickMoreOffers();
+};
+
+void RegisterPopupOutOfJewelTemplate(rt::AssetLoader& loader);
+
+}  // namespace Brimlet

@@ -1,0 +1,152 @@
+#include "shop/PopupStarterPack.h"
+
+#include <algorithm>
+#include <string>
+
+#include "foundation/Debug.h"
+#include "foundation/Format.h"
+#include "foundation/TimerManager.h"
+#include "runtime/GameObject.h"
+#include "runtime/Transform.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
+#include "shop/FindChildComponent.h"
+#include "shop/GoodsIcon.h"
+#include "shop/ShopPurchase.h"
+#include "shop/ShopWidgets.h"
+#include "shop/TopGoodsUI.h"
+#include "sound/SoundManager.h"
+#include "tables/TableManager.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupTemplates.h"
+#include "userdata/GameConfig.h"
+#include "userdata/UserData.h"
+
+namespace Brimlet {
+namespace {
+
+constexpr int kGoodsLabels = 4;
+constexpr const char* kDiscountText = "460003";
+
+}  // namespace
+
+bool PopupStarterPack::IsAvailablePermanent() {
+    return GameConfig::option.STARTERPACK_ON == 1 && !UserData::Instance().commonData().isPurchased;
+}
+
+bool PopupStarterPack::IsAvailableExcludeTime() {
+    return IsAvailablePermanent() && UserData::Instance().commonData().level >= GameConfig::option.STARTERPACK_LEVEL;
+}
+
+bool PopupStarterPack::IsAvailable() { return IsAvailableExcludeTime() && UserData::Instance().statistics().isStarterPackOn(); }
+
+void PopupStarterPack::InitializeAndShow(DelegateOnHideComplete onComplete) {
+    onHideComplete = std::move(onComplete);
+    PopupManager::Instance()->Show<PopupStarterPack>().Then([](rt::Handle<PopupStarterPack> pack) {
+        if (!pack) return;
+        pack->isShowAppearToLobby = true;
+        pack->delegateOnHide = onHideComplete;
+    });
+}
+
+void PopupStarterPack::BrimAwake() {
+    AnimatorPopup::BrimAwake();
+    if (!buttonX) buttonX = FindChildComponent<rt::Button>(transform(), "Board/ButtonX");
+    if (!buttonPurchase) buttonPurchase = FindChildComponent<rt::Button>(transform(), "Board/ButtonPurchase");
+    if (!_txtTime) _txtTime = FindChildComponent<rt::Text>(transform(), "Board/Time");
+    if (!_txtOff) _txtOff = FindChildComponent<rt::Text>(transform(), "Board/Off");
+    if (!_txtPrice) _txtPrice = FindChildComponent<rt::Text>(transform(), "Board/ButtonPurchase/Price");
+    if (_arrTxtGoods.empty())
+        if (rt::Transform* goods = transform()->Find("Board/Goods"))
+            for (rt::Transform* slot : goods->children())
+                if (auto* label = FindChildComponent<rt::Text>(slot, "Amount").Get()) _arrTxtGoods.emplace_back(label);
+    const rt::Handle<PopupStarterPack> self(this);
+    if (buttonX) buttonX->onClick.Subscribe([self] {
+        if (self) self->OnClickX();
+    });
+    if (buttonPurchase) buttonPurchase->onClick.Subscribe([self] {
+        if (self) self->OnClickPurchase();
+    });
+}
+
+void PopupStarterPack::RefreshTime() {
+    const int left = std::max(0, UserData::Instance().statistics().GetRemainGoalTime(kSaleGoal));
+    if (_txtTime) _txtTime->SetText(TimerManager::GetRemainHHMMSS(left));
+}
+
+rt::Routine PopupStarterPack::ShowTime(rt::Handle<PopupStarterPack> self) {
+    while (self) {
+        self->RefreshTime();
+        co_await rt::WaitForSeconds{1.0f};
+    }
+}
+
+void PopupStarterPack::Show() {
+    AnimatorPopup::Show();
+    StopRoutine(_time);
+    _time = StartRoutine(ShowTime(rt::Handle<PopupStarterPack>(this)));
+    // The interstitial ads' switch per country is the ad rules'; until they are read no badge shows.
+    if (_goNoAds) _goNoAds->SetActive(false);
+    const Table_shop_listRow* row = TableManager::Instance()->Getshop_listRow(kPackRow);
+    if (!row) {
+        Debug::LogError("PopupStarterPack: no pack row " + std::string(kPackRow));
+    } else {
+        for (size_t i = 0; i < _arrTxtGoods.size() && i < row->product_type.size() && i < row->product_value.size(); ++i)
+            if (_arrTxtGoods[i]) _arrTxtGoods[i]->SetText(GoodsIcon::GetValueToString(row->product_type[i], row->product_value[i]));
+        if (_txtOff) _txtOff->SetText(Format(TableManager::Instance()->GetstringtableRow(kDiscountText)->GetLocalString(), row->discountrate_tag));
+        if (_txtPrice) _txtPrice->SetText(Format("${0:f2}", row->price));
+    }
+    TopGoodsUI::Instance()->Attach(TopGoodsUI::E_Align::LEFT, E_Goods::JEWEL, this);
+}
+
+void PopupStarterPack::Hide() {
+    if (IsHide()) return;
+    AnimatorPopup::Hide();
+    TopGoodsUI::Instance()->Detach(this, isShowAppearToLobby);
+}
+
+void PopupStarterPack::OnClickX() {
+    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    Hide();
+}
+
+void PopupStarterPack::OnClickPurchase() {
+    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    delegateOnHide = nullptr;
+    Hide();
+    const Table_shop_listRow* row = TableManager::Instance()->Getshop_listRow(kPackRow);
+    if (!row) {
+        Debug::LogError("PopupStarterPack: no pack row " + std::string(kPackRow));
+        return;
+    }
+    GrantProduct(*row);
+}
+
+void RegisterPopupStarterPackTemplate(rt::AssetLoader& loader) {
+    RegisterPopupTemplate<PopupStarterPack>(loader, [](rt::Transform* parent) {
+        rt::RectTransform* root = CreatePopupRoot("PopupStarterPack", parent);
+        const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {480, 560});
+        MakeText("Title", frame.board, {400, 60}, {0, 230}, 36, "Starter Pack");
+        MakeText("Time", frame.board, {300, 40}, {0, 180}, 26);
+        MakeText("Off", frame.board, {300, 40}, {0, 130}, 28);
+        rt::RectTransform* goods = MakeRect("Goods", frame.board, {440, 140}, {0, 10});
+        const char* icons[kGoodsLabels] = {"icon_jewel", "icon_coin", "icon_booster_bomb", "icon_heart_timed"};
+        for (int i = 0; i < kGoodsLabels; ++i) {
+            rt::RectTransform* slot = MakeRect("Slot", goods, {100, 130}, {-165.0f + 110.0f * static_cast<float>(i), 0});
+            MakeImage("Icon", slot, icons[i], {80, 80}, {0, 16});
+            MakeText("Amount", slot, {100, 36}, {0, -46}, 24);
+        }
+        MakeImage("NoAds", frame.board, "icon_noads", {64, 64}, {180, 180})->gameObject()->SetActive(false);
+        rt::Button* buy = MakeButton("ButtonPurchase", frame.board, "ui_button_green", {220, 84}, {0, -180});
+        MakeText("Price", static_cast<rt::RectTransform*>(buy->transform()), {200, 60}, {0, 0}, 28);
+        MakeButton("ButtonX", frame.board, "ui_button_close", {64, 64}, {200, 240});
+        auto* pack = root->gameObject()->AddComponent<PopupStarterPack>();
+        pack->_goNoAds = frame.board->Find("NoAds")->gameObject();
+        frame.Bind(*pack);
+        return root->gameObject();
+    });
+}
+
+}  // namespace Brimlet

@@ -1,0 +1,82 @@
+// The piggy bank's popup: the gauge and the buy button of a full bank, emptied into the balance
+// exactly once however often it is tapped and wherever the run ends.
+#include "shop/PopupPiggyBank.h"
+
+#include <gtest/gtest.h>
+
+#include "ShopFixture.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/Text.h"
+
+namespace {
+
+using namespace Brimlet;
+
+class PopupPiggyBankTest : public brimtest::ShopFixture {
+protected:
+    PiggyBankData& Bank() { return UserData::Instance().PiggyBankData(); }
+    int Jewels() { return UserData::Instance().commonData().jewel(); }
+    void FillFirstStep() {
+        for (int i = 0; i < 16; ++i) Bank().CallAfterLevelClear();
+        ASSERT_EQ(Bank().GetCurrentCollectedJewels(), 550);
+    }
+};
+
+TEST_F(PopupPiggyBankTest, ABankNotYetFullCannotBeBought) {
+    Bank().CallAfterLevelClear();
+    rt::Handle<PopupPiggyBank> popup = Open<PopupPiggyBank>();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->buttonPurchase->interactable());
+    EXPECT_TRUE(popup->goPigState[1]->activeSelf());
+    EXPECT_FLOAT_EQ(popup->imgGauge->fillAmount, 35.0f / 550.0f);
+    const int jewels = Jewels();
+    popup->OnClickPurchase();
+    Advance(2.0);
+    EXPECT_EQ(Jewels(), jewels);
+    EXPECT_EQ(Bank().GetCurrentCollectedJewels(), 35);
+}
+
+TEST_F(PopupPiggyBankTest, AFullBankPaysOnceForTwoTapsAndGivesTheBarBack) {
+    FillFirstStep();
+    const int jewels = Jewels();
+    rt::Handle<PopupPiggyBank> popup = Open<PopupPiggyBank>();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->buttonPurchase->interactable());
+    popup->OnClickPurchase();
+    popup->OnClickPurchase();
+    AdvanceFrames(1);
+    popup->OnClickPurchase();
+    Advance(2.0);
+    EXPECT_EQ(Jewels(), jewels + 550);
+    EXPECT_EQ(Bank().GetCurrentCollectedJewels(), 0);
+    EXPECT_EQ(Bank().CurrentSpec().maxJewel, 1200) << "on to the second step";
+    EXPECT_FALSE(popup->isShow());
+    EXPECT_TRUE(TopGoodsUI::Instance()->popupsRequested().empty());
+}
+
+TEST_F(PopupPiggyBankTest, AnExitAtAnyStepPaysTheBankOnce) {
+    struct Step {
+        const char* name;
+        double seconds;  ///< after the tap
+        bool paid;       ///< the jewels have landed, so the bank is empty
+    };
+    for (const Step& s : {Step{"flying", 0.5, false}, Step{"landed", 1.05, true}, Step{"arrived", 1.8, true}}) {
+        SCOPED_TRACE(s.name);
+        const int max = Bank().CurrentSpec().maxJewel;
+        while (Bank().GetCurrentCollectedJewels() < max) Bank().CallAfterLevelClear();
+        UserData::Instance().SaveAllToLocal();
+        const int jewels = Jewels();
+        const int step = Bank().currentInfo().currentStep;
+        rt::Handle<PopupPiggyBank> popup = Open<PopupPiggyBank>();
+        ASSERT_TRUE(popup);
+        popup->OnClickPurchase();
+        Advance(s.seconds);
+        Kill();
+        EXPECT_EQ(Jewels(), s.paid ? jewels + max : jewels);
+        EXPECT_EQ(Bank().GetCurrentCollectedJewels(), s.paid ? 0 : max);
+        EXPECT_EQ(Bank().currentInfo().currentStep, s.paid ? step + 1 : step);
+    }
+}
+
+}  // namespace
