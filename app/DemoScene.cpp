@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "assets/EpisodeResources.h"
+#include "characters/CharacterManager.h"
+#include "characters/CharacterTemplates.h"
+#include "characters/ScriptUI.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/Layers.h"
@@ -229,7 +233,60 @@ void BuildRewardPopup() {
     });
 }
 
+// BRIMLET_DEMO_CHARACTER=talk: the first narrative's second line in its box; =dressroom: the
+// character in the dress room in episode 1's clothes.
+class CharacterDemo : public rt::Component {
+public:
+    bool talk = false;
+    void Start() override { StartRoutine(Run()); }
+
+private:
+    rt::Routine Run() {
+        co_await rt::NextFrame{};
+        if (talk) {
+            if (Brimlet::ScriptUI* script = Brimlet::ScriptUI::Lobby()) {
+                script->Execute("001", Brimlet::ScriptUI::E_Type::NARRATIVE, nullptr);
+                co_await rt::WaitForSeconds{0.3f};
+                script->OnClickNext();
+            }
+            co_return;
+        }
+        Brimlet::CharacterManager* character = Brimlet::CharacterManager::Instance();
+        character->ShowDressRoom();
+        using Way = Brimlet::E_VestoraWay;
+        for (auto [way, item] : {std::pair{Way::Top, 2}, {Way::Bottom, 1}, {Way::Shoes, 3}, {Way::Hat, 1}, {Way::Bag, 2}})
+            static_cast<void>(character->WearClothes(1, way, item));
+    }
+};
+
+void BuildCharacterDemo(bool talk) {
+    Brimlet::LocalizationManager::Instance().SetCurrentLanuage(Brimlet::LocalizationManager::ENGLISH);
+    Brimlet::TableManager::Instance()->LoadAllData(nullptr);
+    Brimlet::LocalDataManager::Instance().SetUID("uid");
+    Brimlet::PlayerPrefsManager::SetUID("uid");
+    Brimlet::UserData::Instance().Initialize();
+    Brimlet::UserData::Instance().episode = 1;
+    Brimlet::UserData::Instance().commonData().userName = "Mia";
+    rt::AssetLoader& loader = rt::Engine::Current().assets();
+    Brimlet::RegisterCharacterSceneTemplates(loader);
+    Brimlet::SetNarrativeResources(*Brimlet::EpisodeResources::Instance(), loader);
+    rt::GameObject* cameraObject = rt::GameObject::Create("ClearCamera");
+    cameraObject->AddComponent<rt::Camera>()->backgroundColor = {0.96f, 0.90f, 0.84f, 1};
+    loader.Instantiate(Brimlet::kCharacterManagerTemplate);
+    rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
+    auto* scaler = canvas->gameObject()->AddComponent<rt::Canvas>();
+    scaler->scaleMode = rt::Canvas::ScaleMode::ScaleWithScreenSize;
+    canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
+    loader.Instantiate("CoverManager", canvas);
+    if (talk) loader.Instantiate(Brimlet::kScriptUITemplate, canvas);
+    rt::GameObject::Create("CharacterDemo")->AddComponent<CharacterDemo>()->talk = talk;
+}
+
 void BuildDemo(rt::Scene&) {
+    if (const char* character = std::getenv("BRIMLET_DEMO_CHARACTER")) {
+        BuildCharacterDemo(std::strcmp(character, "talk") == 0);
+        return;
+    }
     rt::GameObject* cameraObject = rt::GameObject::Create("BoardCamera");
     auto* camera = cameraObject->AddComponent<rt::Camera>();
     camera->orthographicSize = 240;

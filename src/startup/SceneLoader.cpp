@@ -5,9 +5,7 @@
 #include "runtime/SceneManager.h"
 #include "runtime/assets/AssetLoader.h"
 #include "characters/PopupEpisodeMove.h"
-#include "lobby/Lobby.h"
-#include "lobby/LobbyUI.h"
-#include "lobby/LobbyUIBlueprint.h"
+#include "lobby/LobbyScene.h"
 #include "shop/ShopTemplates.h"
 #include "startup/Container.h"
 #include "ui/PopupTemplates.h"
@@ -38,13 +36,7 @@ void RegisterStartupScenes(rt::SceneManager& scenes) {
     scenes.RegisterScene(SceneLoader::SPLASH, [](rt::Scene&) { rt::GameObject::Create("Splash")->AddComponent<Splash>(); });
     scenes.RegisterScene(SceneLoader::CONTAINER, [](rt::Scene&) { rt::AssetLoader::Current().Instantiate("Container"); });
     scenes.RegisterScene("Game", [](rt::Scene&) { rt::GameObject::Create("Game")->AddComponent<Game>(); });
-    scenes.RegisterScene("Lobby", [](rt::Scene&) {
-        rt::GameObject* root = rt::GameObject::Create("Lobby");
-        Lobby* lobby = root->AddComponent<Lobby>();
-        rt::GameObject* ui = rt::GameObject::Create("LobbyUI", root->transform());
-        lobby->lobbyUI = ui->AddComponent<LobbyUI>();
-        rt::GameObject::Create("Blueprint", ui->transform())->AddComponent<LobbyUIBlueprint>();
-    });
+    scenes.RegisterScene("Lobby", [](rt::Scene&) { BuildLobbyScene(); });
     scenes.RegisterScene(SceneLoader::RECONNECT, [](rt::Scene&) { rt::GameObject::Create("Reconnect")->AddComponent<Reconnect>(); });
 }
 
@@ -53,6 +45,7 @@ void RegisterStartupTemplates(rt::AssetLoader& loader) {
     RegisterCharacterTemplates(loader);
     RegisterContainerTemplate(loader);
     RegisterShopTemplates(loader);
+    RegisterLobbyTemplates(loader);
 }
 
 }  // namespace Brimlet
