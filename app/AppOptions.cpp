@@ -23,6 +23,7 @@ std::string UsageText() {
            "  --content-dir DIR  folder of the game's content (env BRIMLET_CONTENT_DIR)\n"
            "  --server URL       base address of the game server\n"
            "  --offline          never contact the game server\n"
+           "  --boot             with --headless: run the title screen, press start, print each step\n"
            "  --demo             show the engine's demo scene\n"
            "  --contact-sheet    show every sprite of the content folder\n"
            "  --level N          show level N's board\n"
@@ -49,6 +50,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--offline") {
             o.offline = true;
+        } else if (arg == "--boot") {
+            o.boot = true;
         } else if (arg == "--demo") {
             o.demo = true;
         } else if (arg == "--contact-sheet") {

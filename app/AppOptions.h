@@ -16,6 +16,7 @@ struct AppOptions {
     std::string contentDir;
     std::string server;
     bool offline = false;
+    bool boot = false;       ///< headless: run the title screen's boot, press start, print its steps
     bool demo = false;       ///< the engine's demo scene instead of the game
     bool contactSheet = false;  ///< every sprite of the content folder in a grid
     std::optional<int> level;   ///< show this level's board

@@ -9,8 +9,10 @@
 
 #include "AppOptions.h"
 #include "BoardLevelView.h"
+#include "BootRun.h"
 #include "ContactSheet.h"
 #include "DemoScene.h"
+#include "GameServices.h"
 #include "platform/LocalNotifications.h"
 #include "runtime/Engine.h"
 #include "runtime/Log.h"
@@ -117,6 +119,8 @@ int main(int argc, char** argv) {
     platform::DesktopNotifications notifications(config.dataDir / "notifications.json");
     Brimlet::LocalPushManager::notifications = &notifications;
     rt::Engine engine(config, std::move(backend));
+    const brimlet::GameServices services(engine, brimlet::LoadSettings(options, ExecutableDir(), config.dataDir), config.dataDir,
+                                         windowBackend != nullptr);
 #ifdef BRIM_SDL_MIXER
     if (windowBackend && !rt::InstallSdlMixer(engine)) rt::LogWarning("no sound device; playing silently");
 #endif
@@ -139,6 +143,7 @@ int main(int argc, char** argv) {
     } else (void)engine.scenes().LoadScene(Brimlet::SceneLoader::SPLASH);
 
     if (windowBackend) return RunWindow(engine, *windowBackend, options);
+    if (options.boot) return brimlet::RunBoot(engine);
     RunHeadless(engine, options);
     return 0;
 }

@@ -181,17 +181,6 @@ void RegisterPopupResourceDownloadTemplate(rt::AssetLoader& loader) {
         tapOutside->buttonAnywhere = anywhere->gameObject()->AddComponent<rt::Button>();
 
         const rt::Color ink{0.25f, 0.18f, 0.12f, 1};
-        auto label = [&](const char* name, rt::Transform* parent_, rt::Vec2 size, rt::Vec2 at, int fontSize) {
-            rt::RectTransform* rect = rt::RectTransform::Create(name, parent_);
-            rect->SetSizeDelta(size);
-            rect->SetAnchoredPosition(at);
-            auto* text = rect->gameObject()->AddComponent<rt::Text>();
-            text->alignment = rt::TextAlignment::MiddleCenter;
-            text->fontSize = fontSize;
-            text->color = ink;
-            text->raycastTarget = false;
-            return rect;
-        };
         auto button = [&](const char* name, rt::Vec2 size, rt::Vec2 at, rt::Color colour) {
             rt::RectTransform* rect = rt::RectTransform::Create(name, frame.board);
             rect->SetSizeDelta(size);
@@ -200,7 +189,7 @@ void RegisterPopupResourceDownloadTemplate(rt::AssetLoader& loader) {
             rect->gameObject()->AddComponent<rt::Button>();
             return rect;
         };
-        label("TextNotice", frame.board, {440, 80}, {0, 60}, 40);
+        CreateTemplateLabel("TextNotice", frame.board, {440, 80}, {0, 60}, 40, ink);
         button("ButtonDownload", {220, 80}, {0, -140}, {0.30f, 0.62f, 0.36f, 1});
         button("ButtonX", {64, 64}, {210, 180}, {0.80f, 0.30f, 0.28f, 1});
 
@@ -218,8 +207,8 @@ void RegisterPopupResourceDownloadTemplate(rt::AssetLoader& loader) {
         fillImage->type = rt::Image::Type::Filled;
         fillImage->fillMethod = rt::Image::FillMethod::Horizontal;
         fillImage->fillAmount = 0;
-        label("TextSize", gauge, {440, 40}, {0, 50}, 28);
-        label("TextPercent", gauge, {440, 40}, {0, -50}, 28);
+        CreateTemplateLabel("TextSize", gauge, {440, 40}, {0, 50}, 28, ink);
+        CreateTemplateLabel("TextPercent", gauge, {440, 40}, {0, -50}, 28, ink);
 
         auto* popup = root->gameObject()->AddComponent<PopupResourceDownload>();
         frame.Bind(*popup);

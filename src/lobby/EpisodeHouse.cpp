@@ -110,7 +110,7 @@ rt::GameObject* BuildBlueprint(rt::Vec3 roomSize, const rt::Transform& props, rt
     rt::GameObject* blueprint = rt::GameObject::Create("Blueprint", parent);
     rt::GameObject* sheet = rt::GameObject::Create("Sheet", blueprint->transform());
     sheet->transform()->SetLocalPosition({0, 0.01f, 0});
-    AddMesh(sheet, rt::MakePlane({roomSize.x, roomSize.z}, 4), kSheet);
+    AddMesh(sheet, rt::MakePlane({roomSize.x, roomSize.z}, 4), kSheet)->SetSortingOrder(-1);
     for (rt::Transform* prop : props.children())
         for (rt::Transform* part : prop->children()) {
             const rt::MeshRenderer* renderer = part->gameObject()->GetComponent<rt::MeshRenderer>();
@@ -160,7 +160,9 @@ rt::GameObject* BuildEpisodeHouse(const std::string& name, std::string_view json
         cameraObject->transform()->SetLocalPosition(*eye);
         rt::LookAt(*cameraObject->transform(), *target);
 
-        AddMesh(rt::GameObject::Create("Room", root->transform()), RoomMesh(*roomSize, *floor, *wall), rt::Color::White());
+        // The room is drawn first, whatever its distance: everything else stands inside it.
+        AddMesh(rt::GameObject::Create("Room", root->transform()), RoomMesh(*roomSize, *floor, *wall), rt::Color::White())
+            ->SetSortingOrder(-2);
         // The interior holds the spawned tasks, the furniture that stands without them and the
         // blueprint drawing shown instead of both.
         rt::GameObject* interior = rt::GameObject::Create("Interior", root->transform());

@@ -178,7 +178,8 @@ rt::Task<bool> Lobby::SetEpisode(int episode) {
     rt::GameObject* house = nullptr;
     bool fromBundle = false;
     if (episode > kContentHouseEpisodes) {
-        if (!co_await CheckAssetBundle(episode) || !self) co_return false;
+        const bool downloaded = co_await CheckAssetBundle(episode);
+        if (!downloaded || !self) co_return false;
         AssetBundleResourceAssets* bundles = AssetBundleManager::Instance()->resourceAssets();
         const std::shared_ptr<TextAsset> text = bundles ? bundles->GetAssetFromAssetBundle<TextAsset>(name, true, true) : nullptr;
         if (text) house = BuildEpisodeHouse(name, text->text, nullptr);

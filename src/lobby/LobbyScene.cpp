@@ -125,7 +125,7 @@ void AddSlide(rt::Animator& animator, rt::RectTransform* part) {
 
 // The balance counters stand in the goods bar above the interface.
 void BuildTopBar(rt::RectTransform* top) {
-    rt::RectTransform* setting = Rect("Setting", top, {1, 0.5f}, {-70, 0}, {100, 100});
+    rt::RectTransform* setting = Rect("Setting", top, {1, 0}, {-80, -70}, {110, 110});
     Picture(setting, "icon_settings");
     setting->gameObject()->AddComponent<rt::Button>();
     setting->gameObject()->AddComponent<LobbyUISetting>();
@@ -159,7 +159,7 @@ void BuildBottomRow(rt::RectTransform* bottom) {
     rt::RectTransform* level = Rect("LevelBall", bottom, {0.5f, 0}, {0, 330}, {300, 300});
     Picture(level, "lobby_level_ball");
     level->gameObject()->AddComponent<rt::Button>();
-    Label(level, "Number", {0, 0}, {260, 130}, 110);
+    Label(level, "Number", {0, 0}, {260, 180}, 96);
     rt::RectTransform* lock = Rect("Lock", level, {0.5f, 0.5f}, {0, 0}, {140, 140});
     Picture(lock, "icon_lock");
     lock->gameObject()->AddComponent<rt::Button>();

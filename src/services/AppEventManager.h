@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -194,10 +195,14 @@ public:
         const int step = ClampToInt(static_cast<std::int64_t>(currentLevel) + 100);
         INITIAL_LAUNCH_FUNNEL_1(Format(isStart ? "{0:D2}.Level Started{1}" : "{0:D2}.Level Cleared{1}", step, currentLevel));
     }
+    /// Hands a progress step to the own event service; the facade sets it when it starts the
+    /// service's client (which lives in a library above the player's data).
+    static inline std::function<void(int step)> reportProgress;
     /// A first-launch progress step for the own event service.
     static void InitialBrimAppEvent(int step) {
         if (!IsFirstLaunch()) return;
-        Debug::Log(Format("BrimAppEvent: progress {0}", step));
+        if (reportProgress) reportProgress(step);
+        else Debug::Log(Format("BrimAppEvent: progress {0}", step));
     }
     static void AnalyticsLogEvent(std::string_view name, const platform::AnalyticsParams& params) {
         AnalyticsSdkManager::AnalyticsLogEvent(name, params);

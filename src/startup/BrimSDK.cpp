@@ -3,14 +3,20 @@
 #include <utility>
 
 #include "assets/AssetBundleManager.h"
+#include "download/ResourceDownloadUi.h"
+#include "platform/PlatformSettings.h"
 #include "foundation/YieldInstructionCache.h"
 #include "runtime/Application.h"
 #include "runtime/Engine.h"
+#include "network/NetworkManager.h"
+#include "services/AppEventManager.h"
 #include "services/BrimAppEvent.h"
 #include "tables/FontManager.h"
 #include "tables/LocalizationManager.h"
 #include "tables/TableManager.h"
+#include "startup/InitScreen.h"
 #include "ui/DialogManager.h"
+#include "ui/MailSender.h"
 #include "userdata/GameConfig.h"
 
 namespace Brimlet {
@@ -50,13 +56,34 @@ void BrimSDK::Initialize(std::function<void()> onComplete_) {
     // Before the fonts are asked for: fonts that load at once would run the rest of the chain
     // first, and the start is reported ahead of the asset bundles and the tables either way.
     BrimAppEvent::Initialize(eventServiceToken, "");
+    // Without a token the service cannot be reached; the steps are then only logged.
+    if (!eventServiceToken.empty()) AppEventManager::reportProgress = [](int step) { BrimAppEvent::ReportProgress(step); };
     const rt::Handle<BrimSDK> self(this);
     FontManager::Instance()->SetFontAsync([self] {
         if (self) self->SetCDNServer();
     });
 }
 
+void BrimSDK::ApplySettings(const platform::PlatformSettings& settings) {
+    AssetBundleManager::contentServerUrl = settings.contentServerUrl;
+    AssetBundleLoaderBase::SetCachePassPhrase(settings.cachePassPhrase);
+    eventServiceToken = settings.eventServiceToken;
+    InitScreen::geoLookupUrl = settings.geoLookupUrl;
+    InitScreen::geoLookupKey = settings.geoLookupKey;
+    InitScreen::crossPromotionUrl = settings.crossPromotionUrl;
+    MailSender::supportAddress = settings.supportAddress;
+    NetworkManager::baseURL = settings.gameServerUrl;
+    BrimAppEvent::baseURL = settings.eventServiceUrl;
+}
+
 void BrimSDK::SetCDNServer() {
+    // Every writer of the bundle caches shows this facade's notice on a full disk, and the
+    // bundle downloads show the download popup.
+    AssetBundleLoaderBase::diskFullNotice = [](std::function<void()> action) {
+        BrimSDK::Instance()->ShowLocalSpaceLackPopup(std::move(action));
+    };
+    if (DialogManager::nativeDialogs) AssetBundleLoaderBase::nativeDialogs = DialogManager::nativeDialogs;
+    ResourceDownloadUi::Install();
     const rt::Handle<BrimSDK> self(this);
     AssetBundleManager::Instance()->Initialize([self] {
         if (self) self->OnAssetBundleInitialize();

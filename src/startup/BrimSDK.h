@@ -11,6 +11,10 @@
 #include "runtime/Routine.h"
 #include "startup/SceneLoader.h"
 
+namespace platform {
+struct PlatformSettings;
+}
+
 namespace Brimlet {
 
 class BrimSDK : public SingletonForGameObject<BrimSDK> {
@@ -36,6 +40,10 @@ public:
 
     /// The event service's access token, a setting given by the app (32 hexadecimal digits).
     static inline std::string eventServiceToken;
+    /// Hands the platform settings to the services that use them: the content server and the
+    /// cache pass phrase of the asset bundles, the event service's token, the title screen's
+    /// lookups and the support mailbox.
+    static void ApplySettings(const platform::PlatformSettings& settings);
     /// The text of the storage alert while the string table is not loaded.
     static constexpr const char* kLocalSpaceLackText = "Disk Full!\nPlease free up some space and try again";
     /// After 0.5 seconds, a one-button alert whose "OK" runs `onRetry`; a request made while one

@@ -199,9 +199,7 @@ void RegisterContainerTemplate(rt::AssetLoader& loader) {
         rt::AssetLoader::Current().Instantiate("CoverManager", coverCanvas);
         rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", root->transform());
         canvas->gameObject()->AddComponent<rt::Canvas>();
-        rt::GameObject* title = rt::GameObject::Create("InitScreen", canvas);
-        title->SetActive(false);
-        title->AddComponent<InitScreen>();
+        rt::AssetLoader::Current().Instantiate("InitScreen", canvas);
         Utility::SetLayerObjAndChild(root, uiLayer);
         root->AddComponent<Container>();
         return root;

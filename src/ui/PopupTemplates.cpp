@@ -12,6 +12,7 @@
 #include "ui/CommonEffect.h"
 #include "ui/CoverManager.h"
 #include "ui/GameEffect.h"
+#include "runtime/ui/Text.h"
 #include "ui/PopupClaimInfiniteLife.h"
 #include "ui/PopupCommon.h"
 
@@ -115,6 +116,19 @@ AnimatorPopupFrame BuildAnimatorPopupFrame(rt::RectTransform* root, rt::Vec2 boa
 void AnimatorPopupFrame::Bind(AnimatorPopup& popup) const {
     popup.imageBg = imageBg;
     popup.animatorRoot = animatorRoot;
+}
+
+rt::Text* CreateTemplateLabel(std::string_view name, rt::Transform* parent, rt::Vec2 size, rt::Vec2 at, int fontSize,
+                              rt::Color colour) {
+    rt::RectTransform* rect = rt::RectTransform::Create(std::string(name), parent);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+    auto* text = rect->gameObject()->AddComponent<rt::Text>();
+    text->alignment = rt::TextAlignment::MiddleCenter;
+    text->fontSize = fontSize;
+    text->color = colour;
+    text->raycastTarget = false;
+    return text;
 }
 
 void RegisterUiTemplates(rt::AssetLoader& loader) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/Color.h"
 #include "runtime/GameObject.h"
 #include "runtime/Math.h"
 #include "runtime/assets/AssetLoader.h"
@@ -15,6 +16,7 @@ namespace rt {
 class Animator;
 class Image;
 class RectTransform;
+class Text;
 }  // namespace rt
 
 namespace Brimlet {
@@ -51,6 +53,10 @@ struct AnimatorPopupFrame {
     void Bind(AnimatorPopup& popup) const;
 };
 AnimatorPopupFrame BuildAnimatorPopupFrame(rt::RectTransform* root, rt::Vec2 boardSize);
+
+/// A centred label of a template; taps pass through it to what lies below.
+rt::Text* CreateTemplateLabel(std::string_view name, rt::Transform* parent, rt::Vec2 size, rt::Vec2 at, int fontSize,
+                              rt::Color colour);
 
 /// The templates of this subsystem: the input cover, the message boxes and the effect holders.
 void RegisterUiTemplates(rt::AssetLoader& loader);

@@ -88,9 +88,12 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    // Until a container's title screen has gone.
+    // Until a container's title screen has shown its start button, which is pressed, and gone.
     void RunUntilStarted() {
-        RunUntil([] { return Container::HasInstance() && !Container::Instance()->initScreen; });
+        auto title = [] { return Container::HasInstance() ? Container::Instance()->initScreen.Get() : nullptr; };
+        RunUntil([&] { return Container::HasInstance() && (!title() || title()->step() == InitScreen::E_Step::COMPLETE); });
+        if (title()) title()->OnClickStart();
+        RunUntil([&] { return Container::HasInstance() && !title(); });
     }
     void PressBack() {
         backend().PressKey(rt::KeyCode::Escape);
@@ -99,9 +102,10 @@ protected:
     bool quitQuestionShown() { return PopupManager::HasInstance() && PopupManager::Instance()->IsShow<PopupCommon>(); }
     void GiveLobbyAnEpisode() {
         episode = rt::GameObject::Create("Episode")->AddComponent<StructureEpisode>();
-        // A blueprint drawing to show.
-        episode->interior->goBlueprint = rt::GameObject::Create("Blueprint", episode->interior->transform());
-        episode->interior->Blueprint(false);
+        // The house's blueprint drawing, hidden until the blueprint is shown.
+        rt::GameObject* drawing = rt::GameObject::Create("Blueprint", episode->transform());
+        drawing->SetActive(false);
+        if (episode->interior) episode->interior->goBlueprint = drawing;
         Lobby::Instance()->SetCurrentEpisode(episode);
     }
     StructureEpisode* episode = nullptr;
@@ -128,8 +132,8 @@ TEST_F(ContainerTest, BackKeyGuardsAndPrecedence) {
     EXPECT_FALSE(quitQuestionShown());
     CoverManager::Instance()->Hide(CoverManager::E_Type::NETWORK);
 
-    DisplayMonoBehaviour* tasks = rt::GameObject::Create("Tasks")->AddComponent<DisplayMonoBehaviour>();
-    Lobby::Instance()->lobbyTasks = tasks;
+    rt::GameObject* tasks = rt::GameObject::Create("Tasks");
+    Lobby::Instance()->lobbyTasks = tasks->AddComponent<DisplayMonoBehaviour>();
     Lobby::Instance()->SetUIView(Lobby::E_View::TASK_UI);
     PressBack();  // the task list goes back home first
     EXPECT_EQ(Lobby::Instance()->eView(), Lobby::E_View::HOME);
@@ -148,15 +152,15 @@ TEST_F(ContainerTest, BackKeyGuardsAndPrecedence) {
 TEST_F(ContainerTest, BackKeyClosesTheBlueprintFirstAndAPopupWithoutBackSwallowsIt) {
     GiveLobbyAnEpisode();
     Lobby* lobby = Lobby::Instance();
-    DisplayMonoBehaviour* tasks = rt::GameObject::Create("Tasks")->AddComponent<DisplayMonoBehaviour>();
-    lobby->lobbyTasks = tasks;
+    rt::GameObject* tasks = rt::GameObject::Create("Tasks");
+    lobby->lobbyTasks = tasks->AddComponent<DisplayMonoBehaviour>();
     lobby->SetUIView(Lobby::E_View::TASK_UI);
     LobbyUIBlueprint* blueprint = lobby->lobbyUI->GetUI<LobbyUIBlueprint>();
     ASSERT_NE(blueprint, nullptr);
     blueprint->ShowBlueprint();
-    Advance(LobbyUIBlueprint::kBlockSeconds + 0.1);  // the off button comes after its block
-    tasks->Show();  // the blueprint over a shown task list
+    tasks->SetActive(true);  // the blueprint over a shown task list
     ASSERT_TRUE(episode->activeBlueprint());
+    Advance(LobbyUIBlueprint::kBlockSeconds + 0.1);  // it cannot be closed at once
 
     PressBack();  // only the blueprint closes, back to the view it was opened from
     EXPECT_FALSE(episode->activeBlueprint());
@@ -218,7 +222,7 @@ TEST_F(ContainerTest, ReconnectTearsDownAndLoadsTheContainerAnew) {
     EXPECT_NE(scenes.GetSceneByName("Lobby"), nullptr);
     EXPECT_FALSE(quitQuestionShown());
     EXPECT_NE(&NetworkManager::Instance(), network);
-    EXPECT_FALSE(LocalDataManager::Instance().isReady());
+    EXPECT_TRUE(LocalDataManager::Instance().isReady());  // reset, then set anew by the new title screen
     EXPECT_FALSE(Lobby::Instance()->currentEpisode());
 }
 
@@ -275,6 +279,8 @@ TEST_F(ContainerPhaseTest, WhileTheTitleScreenIsUpFocusOnlyCancelsAndPauseAndQui
 
 TEST_F(ContainerPhaseTest, AfterTheStartFocusRenewsAndCancelsPauseSavesThenSchedules) {
     Boot();
+    const size_t cancelledByTheTitleScreen = device.cancelled.size();
+    EXPECT_EQ(cancelledByTheTitleScreen, 7u);
     struct Step {
         const char* name;
         void (*act)(rt::HeadlessBackend&);
@@ -297,7 +303,7 @@ TEST_F(ContainerPhaseTest, AfterTheStartFocusRenewsAndCancelsPauseSavesThenSched
         if (kDevelopmentLog) {
             EXPECT_EQ(TokenRequests(), step.tokens);
         }
-        EXPECT_EQ(device.cancelled.size(), step.cancels);
+        EXPECT_EQ(device.cancelled.size() - cancelledByTheTitleScreen, step.cancels);
         EXPECT_EQ(device.scheduled.size(), step.schedules);
         EXPECT_EQ(SavedRecords() > 0, step.schedules > 0);  // saved before the first schedule
     }
@@ -345,22 +351,34 @@ TEST_F(ContainerPhaseTest, StartUpChainRunsTheStepEventClientBundlesAndTablesBef
     EXPECT_NE(engine().scenes().GetSceneByName("Lobby"), nullptr);
 }
 
-TEST_F(ContainerPhaseTest, StartContinuationShowsTheGoodsBarAndForcesTheDownloadOnlyForAReturningPlayer) {
+TEST_F(ContainerPhaseTest, TheBundleCheckPicksTheEpisodeAndTheStartForcesTheDownloadOnlyPastTheShippedOnes) {
     struct Case {
         const char* name;
+        int highestEpisode;
+        bool seenBefore;  // the bundle check ran on an earlier start
         int enterEpisode, downloadEpisode;
         bool episodeMove;
     };
-    for (const Case& c : {Case{"first episode", 0, 4, false}, Case{"episode not yet downloaded", 1, 3, false},
-                          Case{"returning player", 1, 4, true}}) {
+    for (const Case& c : {Case{"first run in episode 1", 1, false, 1, 1, false},
+                          Case{"first run past the shipped episodes", 5, false, 3, 5, true},
+                          Case{"returning player without the episode's bundle", 5, true, 3, 5, true},
+                          Case{"returning player in a shipped episode", 2, true, 0, 0, false}}) {
         SCOPED_TRACE(c.name);
         UserData& user = UserData::Instance();
-        user.enterEpisode = c.enterEpisode;
-        user.downloadEpisodeAfterEnterEpisode = c.downloadEpisode;
-        user.currentOngoingTask.Set("T_1", 2);
+        // The records are read during the start-up; the episode is set where the check reads it.
+        InitScreen::onStep = [&c](InitScreen::E_Step step) {
+            if (step != InitScreen::E_Step::CHECK_PATCH) return;
+            UserData::Instance().commonData().highestEpisode = c.highestEpisode;
+            PlayerPrefsManager::SetInt(PlayerPrefsManager::FIRST_LAUNCH_AFTER_INSTALL, c.seenBefore ? 1 : 0);
+            UserData::Instance().currentOngoingTask.Set("T_1", 2);
+        };
         logged.clear();
         Boot();
+        InitScreen::onStep = nullptr;
         AdvanceFrames(30);
+        EXPECT_EQ(user.enterEpisode, c.enterEpisode);
+        EXPECT_EQ(user.downloadEpisodeAfterEnterEpisode, c.downloadEpisode);
+        EXPECT_EQ(PlayerPrefsManager::GetInt(PlayerPrefsManager::FIRST_LAUNCH_AFTER_INSTALL), 1);
         EXPECT_TRUE(TopGoodsUI::Instance()->gameObject()->activeSelf());
         EXPECT_EQ(Lobby::Instance()->eView(), Lobby::E_View::HOME);
         const auto& loaded = PopupManager::Instance()->popups();
