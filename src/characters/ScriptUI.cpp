@@ -9,8 +9,6 @@
 #include "runtime/Transform.h"
 #include "runtime/animation/Animator.h"
 #include "foundation/AnimationPlayer.h"
-#include "foundation/Debug.h"
-#include "foundation/Format.h"
 #include "lobby/Lobby.h"
 #include "runtime/GameObject.h"
 #include "runtime/ui/Button.h"
