@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "episode/EpisodePeers.h"
+#include "episode/StructureCameraWalking.h"
 #include "episode/StructureTaskTypeBase.h"
 #include "episode/TaskInstalledPinContainer.h"
 #include "foundation/Debug.h"
@@ -65,6 +66,7 @@ rt::GameObject* BuildPlainTask(const std::string& strName, const std::string& st
     for (int n = 1; n <= slots; ++n) rt::GameObject::Create(Format("{0}", n), options->transform());
     StructureTask* task = go->AddComponent<StructureTask>();
     task->transTask = options->transform();
+    task->cameraWalking = go->AddComponent<StructureCameraWalking>();
     task->BrimAwake();
     return go;
 }

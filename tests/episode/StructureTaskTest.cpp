@@ -11,6 +11,9 @@ using Brimlet::StructureTask;
 using State = Brimlet::StructureTask::E_State;
 using Names = std::vector<std::string>;
 
+// A walk there, the install's wait and a walk back.
+constexpr double kRunSeconds = 0.7 + StructureTask::kNextSequenceDelay + 0.7 + 0.2;
+
 class StructureTaskTest : public brimtest::EpisodeFixture {
 protected:
     void SetUp() override {
@@ -50,8 +53,8 @@ TEST_F(StructureTaskTest, EveryRunCompletesOnceAfterItsLastStep) {
         User().currentOngoingTask.Set(c.id, -1);
         int completions = 0;
         task->Execute(c.id, c.state, [&completions] { ++completions; });
-        EXPECT_EQ(completions, 0) << "the install waits before the run goes on";
-        Advance(StructureTask::kNextSequenceDelay + 0.1);
+        EXPECT_EQ(completions, 0) << "the camera walks and the install waits before the run goes on";
+        Advance(kRunSeconds);
         EXPECT_EQ(completions, 1);
         EXPECT_EQ(ActiveOptions(*task), c.shownAfter);
         EXPECT_EQ(User().currentOngoingTask.selectNumber, c.recorded) << "a one-option task records option 1";
@@ -69,8 +72,8 @@ TEST_F(StructureTaskTest, AStaleHandOnCannotSkipAStepOfTheNextRun) {
     task->Execute("001_02", State::CHANGE, [&second] { ++second; });
     stale();
     stale();
-    EXPECT_EQ(second, 0) << "the install's wait of the new run still stands";
-    Advance(StructureTask::kNextSequenceDelay + 0.1);
+    EXPECT_EQ(second, 0) << "the camera walk of the new run still stands";
+    Advance(kRunSeconds);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }
