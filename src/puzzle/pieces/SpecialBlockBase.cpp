@@ -106,7 +106,8 @@ void RainbowBlock::IgniteBySkill() {
 void RainbowBlock::SetDone() {
     if (isDone) return;
     if (BoardCell* cell = boardcell) {
-        cell->board()->OnPop(cell, this);
+        // A rainbow ignited by a hit was reported when its last health went.
+        if (health > 0) cell->board()->OnPop(cell, this);
         LeaveCell();
     }
     isDone = true;

@@ -8,20 +8,8 @@
 #include "puzzle/skills/SkillApplyBooster.h"
 #include "puzzle/skills/SkillNewBoomerang.h"
 #include "puzzle/skills/SkillNormalPlane.h"
-#include "puzzle/skills/SkillRainbow3.h"
 #include "puzzle/skills/SkillTwoByTwoCombinationBoomerang.h"
 #include "puzzle/skills/SkillWildCombinationProjectile.h"
-
-void SkillRainbow3::SetSkill(BoardCell* origin_, RainbowBlock* block_, bool iscarpet_) {
-    _origin = origin_;
-    _block = WeakBlock(block_);
-    IsCarpet = iscarpet_;
-}
-
-void SkillRainbow3::Act() {
-    // The rainbow piece stays held until its skill lets it go.
-    if (auto block = _block.lock()) static_cast<RainbowBlock&>(*block).SetDone();
-}
 
 void SkillWildCombinationProjectile::SetSkill(rt::Vec2 origin_, BlockBase* target_, E_Blocktype specialtype,
                                               bool iscarpet_) {

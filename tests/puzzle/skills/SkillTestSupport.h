@@ -3,9 +3,9 @@
 // drawn with one glyph per cell (top row first, at the bottom left):
 //   '1'..'6' plain block, '#' empty tile, 'G' empty generator tile, 'g' generator tile under a
 //   plain block, 'V' vertical, 'H' horizontal, 'B' bomb, 'W' rainbow, 'R' boomerang, 'S' shield,
-//   'I' shield under ice, 'i' plain block of colour 1 under ice, 'D' wood block, 'X' box, 'F'
-//   bring-down piece, 'C' empty carpeted tile, 'c' carpeted tile under a plain block of colour 1,
-//   'O' or ' ' off the board.
+//   'I' shield under ice, 'i' ('l') plain block of colour 1 under ice (slime), 'D' wood block,
+//   'X' box, 'F' bring-down piece, 'C' empty carpeted tile, 'c' carpeted tile under a plain block
+//   of colour 1, 'O' or ' ' off the board.
 #pragma once
 
 #include <functional>
@@ -39,6 +39,7 @@ inline std::string SkillEntry(char c) {
         case 'g': return "TA.S1:BA";
         case 'F': return "TA:BF";
         case 'i': return "TA:BA.C1:LC";
+        case 'l': return "TA:BA.C1:LB";
         default: return boardtest::Entry(c);
     }
 }
