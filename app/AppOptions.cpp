@@ -27,6 +27,7 @@ std::string UsageText() {
            "  --demo             show the engine's demo scene\n"
            "  --contact-sheet    show every sprite of the content folder\n"
            "  --level N          show level N's board\n"
+           "  --lobby N          show the lobby home view of episode N (1 to 3)\n"
            "  --dump             with --level: print the board, one character per cell and layer\n"
            "  --screenshot FILE  write a PNG of the window after --frames frames, then exit\n"
            "  --help             show this text\n";
@@ -76,6 +77,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 break;
             }
             o.level = level;
+        } else if (arg == "--lobby") {
+            int episode = 0;
+            if (!value(text)) break;
+            if (!ParseNumber(text, episode) || episode < 1) {
+                result.error = "--lobby needs an episode number from 1, not '" + text + "'";
+                break;
+            }
+            o.lobby = episode;
         } else if (arg == "--dump") {
             o.dump = true;
         } else if (arg == "--seed") {

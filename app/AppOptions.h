@@ -20,6 +20,7 @@ struct AppOptions {
     bool demo = false;       ///< the engine's demo scene instead of the game
     bool contactSheet = false;  ///< every sprite of the content folder in a grid
     std::optional<int> level;   ///< show this level's board
+    std::optional<int> lobby;   ///< show this episode's lobby home view
     bool dump = false;          ///< print the shown board's text dump and exit
     std::string screenshot;  ///< window: write the frame after --frames to this PNG, then exit
     bool help = false;

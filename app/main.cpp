@@ -9,6 +9,7 @@
 
 #include "AppOptions.h"
 #include "BoardLevelView.h"
+#include "LobbyView.h"
 #include "BootRun.h"
 #include "ContactSheet.h"
 #include "DemoScene.h"
@@ -139,6 +140,12 @@ int main(int argc, char** argv) {
         if (options.dump) {
             std::fputs(dump.c_str(), stdout);
             return 0;
+        }
+    } else if (options.lobby) {
+        std::string error;
+        if (!brimlet::LoadLobbyView(engine, *options.lobby, error)) {
+            std::fprintf(stderr, "brimlet: %s\n", error.c_str());
+            return 1;
         }
     } else (void)engine.scenes().LoadScene(Brimlet::SceneLoader::SPLASH);
 
