@@ -1,13 +1,17 @@
 #include "startup/SceneLoader.h"
 
+#include "download/ResourceDownloadUi.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
 #include "runtime/assets/AssetLoader.h"
+#include "assets/EpisodeResources.h"
+#include "characters/CharacterTemplates.h"
 #include "characters/PopupEpisodeMove.h"
 #include "lobby/LobbyScene.h"
 #include "shop/ShopTemplates.h"
 #include "startup/Container.h"
+#include "startup/InitScreen.h"
 #include "ui/PopupTemplates.h"
 
 namespace Brimlet {
@@ -41,8 +45,16 @@ void RegisterStartupScenes(rt::SceneManager& scenes) {
 }
 
 void RegisterStartupTemplates(rt::AssetLoader& loader) {
+    // The shared episode art the title screen sets up before the lobby needs it.
+    loader.RegisterTemplate("EpisodeResources", [](rt::Transform* parent) {
+        rt::GameObject* root = rt::GameObject::Create("EpisodeResources", parent);
+        SetNarrativeResources(*root->AddComponent<EpisodeResources>(), rt::AssetLoader::Current());
+        return root;
+    });
     RegisterUiTemplates(loader);
     RegisterCharacterTemplates(loader);
+    RegisterDownloadTemplates(loader);
+    RegisterInitScreenTemplate(loader);
     RegisterContainerTemplate(loader);
     RegisterShopTemplates(loader);
     RegisterLobbyTemplates(loader);
