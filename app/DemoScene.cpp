@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "assets/EpisodeResources.h"
 #include "characters/CharacterManager.h"
@@ -35,13 +37,20 @@
 #include "sound/SoundManager.h"
 #include "tables/LocalizationManager.h"
 #include "tables/TableManager.h"
+#include "shop/PopupItemShop.h"
+#include "shop/PopupJewelShop.h"
+#include "shop/PopupLifeShop.h"
+#include "shop/PopupOutOfJewel.h"
+#include "shop/PopupPiggyBank.h"
 #include "shop/PopupReward.h"
+#include "shop/PopupStarterPack.h"
 #include "shop/TopGoodsUI.h"
 #include "ui/CaptureBlurredBG.h"
 #include "ui/PopupCommon.h"
 #include "ui/EffectManager.h"
 #include "ui/PopupManager.h"
 #include "userdata/GameConfig.h"
+#include "userdata/LifeManager.h"
 #include "userdata/LocalDataManager.h"
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/UserData.h"
@@ -211,18 +220,26 @@ void BuildMessageBox() {
     popups->gameObject()->AddComponent<DemoMessageBox>();
 }
 
-// A level clear's reward popup under the goods bar, as the puzzle scene opens it.
-void BuildRewardPopup() {
+// The player's records, the tables, the goods bar and the flying effects, as start-up leaves
+// them for the shops; `onReady` runs once the effects are loaded.
+void StartShopInterface(std::function<void()> onReady) {
     Brimlet::GameConfig::option.DummyGameSpec();
     Brimlet::LocalDataManager::Instance().SetUID("uid");
     Brimlet::UserData::Instance().Initialize();
+    Brimlet::LocalizationManager::Instance().SetCurrentLanuage(Brimlet::LocalizationManager::ENGLISH);
+    Brimlet::TableManager::Instance()->LoadAllData(nullptr);
     rt::RectTransform* canvas = rt::RectTransform::Create("PopupCanvas", nullptr);
     canvas->gameObject()->AddComponent<rt::Canvas>()->SetSortingOrder(20);
     canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
     rt::AssetLoader& assets = rt::Engine::Current().assets();
     assets.Instantiate("CoverManager", canvas);
     assets.Instantiate("TopGoodsUI", canvas);
-    Brimlet::EffectManager::Instance()->CreateCommonEffect([] {
+    Brimlet::EffectManager::Instance()->CreateCommonEffect(std::move(onReady));
+}
+
+// A level clear's reward popup under the goods bar, as the puzzle scene opens it.
+void BuildRewardPopup() {
+    StartShopInterface([] {
         Brimlet::PopupManager::Instance()->Show<Brimlet::PopupReward>().Then([](rt::Handle<Brimlet::PopupReward> popup) {
             if (!popup) return;
             popup->AddReward(Brimlet::GoodsIcon::E_Type::COIN, 50).AddReward(Brimlet::GoodsIcon::E_Type::JEWEL, 5);
@@ -230,6 +247,29 @@ void BuildRewardPopup() {
             popup->Apply(Brimlet::PopupReward::E_Type::CLEAR_NORMAL_LEVEL, nullptr, nullptr);
             Brimlet::TopGoodsUI::Instance()->Attach(Brimlet::TopGoodsUI::E_Align::CENTER, Brimlet::TopGoodsUI::kDefaultGoods, popup.Get());
         });
+    });
+}
+
+// One shop by name: jewel, outofjewel, starter, life, item or piggy.
+void BuildShop(std::string which) {
+    StartShopInterface([which] {
+        using namespace Brimlet;
+        PopupManager& popups = *PopupManager::Instance();
+        if (which == "jewel") PopupJewelShop::ShowJewelPopup();
+        else if (which == "outofjewel") (void)popups.Show<PopupOutOfJewel>();
+        else if (which == "starter") PopupStarterPack::InitializeAndShow(nullptr);
+        else if (which == "life") {
+            LifeManager::Instance()->StartTimer(GameConfig::option.MAX_LIFE, 1200);
+            LifeManager::Instance()->Decrease(3);
+            (void)popups.Show<PopupLifeShop>();
+        } else if (which == "item") {
+            popups.Show<PopupItemShop>().Then([](rt::Handle<PopupItemShop> shop) {
+                if (shop) shop->Set(21, nullptr);
+            });
+        } else if (which == "piggy") {
+            for (int i = 0; i < 8; ++i) UserData::Instance().PiggyBankData().CallAfterLevelClear();
+            (void)popups.Show<PopupPiggyBank>();
+        }
     });
 }
 
@@ -305,6 +345,8 @@ void BuildDemo(rt::Scene&) {
     if (const char* message = std::getenv("BRIMLET_DEMO_MESSAGE"); message && std::strcmp(message, "1") == 0) BuildMessageBox();
     // BRIMLET_DEMO_REWARD=1: the reward popup of a level clear.
     if (const char* reward = std::getenv("BRIMLET_DEMO_REWARD"); reward && std::strcmp(reward, "1") == 0) BuildRewardPopup();
+    // BRIMLET_DEMO_SHOP=jewel, outofjewel, starter, life, item or piggy: that shop.
+    if (const char* shop = std::getenv("BRIMLET_DEMO_SHOP")) BuildShop(shop);
 
     rt::SpriteRef disc = MakeDisc(rt::Engine::Current().graphics().textures(), "disc");
     const rt::Color colours[6] = {{0.93f, 0.27f, 0.27f, 1}, {0.98f, 0.69f, 0.18f, 1}, {0.99f, 0.90f, 0.25f, 1},

@@ -1,5 +1,6 @@
 #include "shop/JewelShopItems.h"
 
+#include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "runtime/GameObject.h"
 #include "runtime/ui/Button.h"
@@ -10,7 +11,7 @@
 #include "shop/ShopPurchase.h"
 #include "shop/ShopWidgets.h"
 #include "sound/SoundManager.h"
-#include "tables/Table_shop_list.h"
+#include "tables/TableManager.h"
 #include "tables/Table_stringtable.h"
 
 namespace Brimlet {
@@ -61,6 +62,18 @@ void JewelShopPackItem::SetData(const Table_shop_listRow& row, DelegatePurchaseC
             slot->Show();
         }
     }
+}
+
+void BindProduct(JewelShopJewelItem* item, const std::string& strId) {
+    if (!item) return;
+    const Table_shop_listRow* row = strId.empty() ? nullptr : TableManager::Instance()->Getshop_listRow(strId);
+    if (!row) {
+        Debug::LogError("Shop: no product '" + strId + "' for an item");
+        item->Hide();
+        return;
+    }
+    item->Show();
+    item->SetData(*row, [](const Table_shop_listRow& product) { GrantProduct(product); });
 }
 
 JewelShopPackItem* BuildProductItem(const char* name, rt::RectTransform* parent, rt::Vec2 at, int slots) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "foundation/DisplayMonoBehaviour.h"
@@ -58,6 +59,10 @@ public:
     /// The item's binding, the pack's name, and a slot per goods entry that is not jewels.
     void SetData(const Table_shop_listRow& row, DelegatePurchaseClicked onPurchaseClicked) override;
 };
+
+/// Binds `item` to the shop row `strId` with the product grant as its purchase; an id the tables
+/// lack hides the item (logged).
+void BindProduct(JewelShopJewelItem* item, const std::string& strId);
 
 /// The template of a product item under `parent`, named `name`, with `slots` goods slots.
 JewelShopPackItem* BuildProductItem(const char* name, rt::RectTransform* parent, rt::Vec2 at, int slots);

@@ -11,7 +11,6 @@
 #include "runtime/ui/RectTransform.h"
 #include "shop/FindChildComponent.h"
 #include "shop/PopupStarterPack.h"
-#include "shop/ShopPurchase.h"
 #include "shop/ShopWidgets.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
@@ -79,18 +78,7 @@ void PopupJewelShop::BrimAwake() {
 }
 
 void PopupJewelShop::Bind(const std::vector<rt::Handle<JewelShopJewelItem>>& items, const std::vector<std::string>& ids) {
-    for (size_t i = 0; i < items.size(); ++i) {
-        JewelShopJewelItem* item = items[i].Get();
-        if (!item) continue;
-        const Table_shop_listRow* row = i < ids.size() ? TableManager::Instance()->Getshop_listRow(ids[i]) : nullptr;
-        if (!row) {
-            Debug::LogError("PopupJewelShop: no product for item " + std::to_string(i));
-            item->Hide();
-            continue;
-        }
-        item->Show();
-        item->SetData(*row, [](const Table_shop_listRow& product) { GrantProduct(product); });
-    }
+    for (size_t i = 0; i < items.size(); ++i) BindProduct(items[i].Get(), i < ids.size() ? ids[i] : std::string());
 }
 
 void PopupJewelShop::Show() {

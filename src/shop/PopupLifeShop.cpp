@@ -1,5 +1,6 @@
 #include "shop/PopupLifeShop.h"
 
+#include <algorithm>
 #include <string>
 
 #include "foundation/Debug.h"
@@ -139,7 +140,7 @@ void PopupLifeShop::SetBuyState() {
     SetText(tfCount, Format("{0}", lives->currentLife()));
     SetText(tfPrice, Format("{0}", GetPrice()));
     SetText(tfTopDesc, Text("260006"));
-    SetText(tfTimer, TimerManager::GetRemainMMSSOrHour(static_cast<int>(lives->GetNextChargeSeconds())));
+    SetText(tfTimer, TimerManager::GetRemainMMSSOrHour(std::max(0, static_cast<int>(lives->GetNextChargeSeconds()))));
     _isBuyType = true;
 }
 

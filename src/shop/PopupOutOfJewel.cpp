@@ -8,7 +8,6 @@
 #include "runtime/ui/RectTransform.h"
 #include "shop/FindChildComponent.h"
 #include "shop/PopupJewelShop.h"
-#include "shop/ShopPurchase.h"
 #include "shop/ShopWidgets.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
@@ -30,24 +29,21 @@ void PopupOutOfJewel::BrimAwake() {
     if (buttonMoreOffers) buttonMoreOffers->onClick.Subscribe([self] {
         if (self) self->OnClickMoreOffers();
     });
+}
+
+void PopupOutOfJewel::BindItems() {
+    // Once per popup object, at its first show, when the tables are surely loaded.
+    if (_bBound) return;
+    _bBound = true;
     const Table_shop_list_orderRow* order = TableManager::Instance()->Getshop_list_orderRow(PopupJewelShop::kOrderRow);
-    const auto bind = [order](JewelShopJewelItem* item, size_t index) {
-        const Table_shop_listRow* row =
-            order && index < order->order.size() ? TableManager::Instance()->Getshop_listRow(order->order[index]) : nullptr;
-        if (!item) return;
-        if (!row) {
-            Debug::LogError("PopupOutOfJewel: no product at place " + std::to_string(index) + " of the shop order");
-            item->Hide();
-            return;
-        }
-        item->SetData(*row, [](const Table_shop_listRow& product) { GrantProduct(product); });
-    };
-    bind(_jewelItem.Get(), 4);
-    bind(_packItem.Get(), 0);
+    const auto id = [order](size_t index) { return order && index < order->order.size() ? order->order[index] : std::string(); };
+    BindProduct(_jewelItem.Get(), id(4));
+    BindProduct(_packItem.Get(), id(0));
 }
 
 void PopupOutOfJewel::Show() {
     AnimatorPopup::Show();
+    BindItems();
     TopGoodsUI::Instance()->Attach(TopGoodsUI::E_Align::LEFT, E_Goods::JEWEL, this);
 }
 

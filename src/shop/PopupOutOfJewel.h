@@ -20,12 +20,18 @@ public:
     rt::Handle<JewelShopJewelItem> _jewelItem;
     rt::Handle<JewelShopPackItem> _packItem;
 
-    /// Wires the buttons and binds the two items once, from the shop-order row "1".
+    /// Wires the buttons.
     void BrimAwake() override;
     void Show() override;
     void Hide() override;
     void OnClickX();
     void OnClickMoreOffers();
+
+private:
+    /// The jewel item to the fifth product of the shop-order row "1", the pack to the first.
+    void BindItems();
+
+    bool _bBound = false;
 };
 
 void RegisterPopupOutOfJewelTemplate(rt::AssetLoader& loader);
