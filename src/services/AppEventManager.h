@@ -7,6 +7,7 @@
 // the two in a circle.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
@@ -21,7 +22,12 @@
 #include "platform/Analytics.h"
 #include "runtime/Time.h"
 #include "services/AnalyticsSdkManager.h"
+#include "runtime/Engine.h"
+#include "runtime/Scene.h"
+#include "runtime/SceneManager.h"
 #include "userdata/ClampToInt.h"
+#include "userdata/LifeManager.h"
+#include "userdata/PlayerPrefsManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -70,6 +76,7 @@ public:
         return "ETC";
     }
     static int GetInstalledProp() { return DoneTasks(UserData::Instance().episode); }
+    static int SPECIAL_NUMBER() { return DoneTasks(UserData::Instance().specialTaskData(), EPISODE_NUMBER()); }
     static int TOTAL_NUMBER() {
         int total = 0;
         for (int n = 1; n <= MAX_EPISODE(); ++n) total += DoneTasks(n);
@@ -130,6 +137,173 @@ public:
         Add("IS_FIRST_SESSION", IS_FIRST_SESSION());
         Add("PLATFORM", UserData::GetMobilePlatform());
         Log("NARRATIVE_ENDED");
+    }
+    static void LEVEL_CLEARED(int level, int coins, int fails, int playSeconds, int movesLeft, int boosters, int items,
+                              int movesBought, int specials, int lives, int levelType) {
+        Begin();
+        Add("LEVEL_NUMBER", level);
+        Add("AMOUNT", coins);
+        Add("COUNT", fails);
+        Add("SESSION_TIME_IN_SECONDS", playSeconds);
+        Add("NUMBER", movesLeft);
+        Add("NUMBER_OF_BOOSTERS_USED", boosters);
+        Add("NUMBER_OF_ITEMS_USED", items);
+        Add("PURCHASED_NUMBER", movesBought);
+        Add("NUMBER_OF_SPECIALBLOCKS", specials);
+        Add("LIFE", lives);
+        Add("PLAYER_UID", GetUID());
+        Add("PLATFORM", UserData::GetMobilePlatform());
+        Add("TYPE", GetLevelType(levelType));
+        Log("LEVEL_CLEARED");
+    }
+    static void LEVEL_FAILED(int goalsLeft, int level, int playSeconds, int boosters, int items, int movesBought, int specials,
+                             int lives, int levelType) {
+        Begin();
+        Add("COUNT", goalsLeft);
+        Add("LEVEL_NUMBER", level);
+        Add("FAIL_COUNT", FAIL_COUNT());
+        Add("SESSION_TIME_IN_SECONDS", playSeconds);
+        Add("NUMBER_OF_BOOSTERS_USED", boosters);
+        Add("NUMBER_OF_ITEMS_USED", items);
+        Add("PURCHASED_NUMBER", movesBought);
+        Add("NUMBER_OF_SPECIALBLOCKS", specials);
+        Add("LIFE", lives);
+        Add("PLAYER_UID", GetUID());
+        Add("PLATFORM", UserData::GetMobilePlatform());
+        Add("TYPE", GetLevelType(levelType));
+        Log("LEVEL_FAILED");
+    }
+    /// Once per player: the preference "sftlf" remembers that it was sent.
+    static void FIRST_TIME_LEVEL_FAILED() {
+        if (!Once(PlayerPrefsManager::SENDED_FIRST_TIME_LEVEL_FAILED)) return;
+        Begin();
+        Add("LEVEL_NUMBER", PLAYER_LEVEL());
+        FirstTimeTail();
+        Log("FIRST_TIME_LEVEL_FAILED");
+    }
+    /// Once per player: the preference "sftnml" remembers that it was sent.
+    static void FIRST_TIME_NO_MORE_LIVES() {
+        if (!Once(PlayerPrefsManager::SENDED_FIRST_TIME_NO_MORE_LIVES)) return;
+        Begin();
+        Add("FAIL_COUNT", PlayerPrefsManager::GetInt(PlayerPrefsManager::TOTAL_FAIL_COUNT, 0));
+        Add("LEVEL_NUMBER", PLAYER_LEVEL());
+        FirstTimeTail();
+        Log("FIRST_TIME_NO_MORE_LIVES");
+    }
+    static void MOVE_PURCHASED(int level, int price, int buysIncludingThis, int goalsLeft, bool bought, int levelType,
+                               int boosters, int items) {
+        Begin();
+        Add("PRICE", price);
+        Add("CONSUME_PURCHASE_COUNT_INCLUDING_THIS", buysIncludingThis);
+        Add("LIFE", ClampToInt(static_cast<std::int64_t>(Lives()) + 1));
+        Add("LEVEL_NUMBER", level);
+        Add("COUNT", goalsLeft);
+        Add("PLATFORM", UserData::GetMobilePlatform());
+        Add("DID_PLAYER_EVER_PAY", DID_PLAYER_EVER_PAY());
+        Add("POPUP_CONVERSION", YesNo(bought));
+        Add("NUMBER_OF_BOOSTERS_USED", boosters);
+        Add("NUMBER_OF_ITEMS_USED", items);
+        Add("TYPE", GetLevelType(levelType));
+        Add("FAIL_COUNT", FAIL_COUNT());
+        Log("MOVE_PURCHASED");
+    }
+    static void CASH_CONSUMED(const std::string& strCategory, int amount, const std::string& strTaskId) {
+        Begin();
+        Add("EPISODE_NUMBER", EPISODE_NUMBER());
+        Add("LEVEL_NUMBER", PLAYER_LEVEL());
+        Add("AMOUNT", amount);
+        Add("CATEGORY", strCategory);
+        Add("TYPE", strTaskId);
+        Log("CASH_CONSUMED");
+    }
+    /// Reported just before the jewels are taken.
+    static void JEWEL_CONSUMED(const std::string& strCategory, int amount) {
+        const int jewels = UserData::Instance().commonData().jewel();
+        Begin();
+        Add("EPISODE_NUMBER", EPISODE_NUMBER());
+        Add("LEVEL_NUMBER", PLAYER_LEVEL());
+        Add("AMOUNT", amount);
+        Add("CATEGORY", strCategory);
+        Add("BEFORE", jewels);
+        Add("AFTER", std::max(0, ClampToInt(static_cast<std::int64_t>(jewels) - amount)));
+        Add("PLAYER_LEVEL", PLAYER_LEVEL());
+        Add("PRICE", TOTAL_PRICE());
+        Add("DID_PLAYER_EVER_PAY", DID_PLAYER_EVER_PAY());
+        Add("PLAYER_DAYS_SINCE_INSTALL", PLAYER_DAYS_SINCE_INSTALL());
+        Add("NUMBER", GetInstalledProp());
+        Add("LIFE", Lives());
+        Add("TYPE", InLobby() ? "Lobby" : "In-game");
+        Add("FAIL_COUNT", FAIL_COUNT());
+        Add("TIME_STAMP_DAY", TIME_STAMP_DAY());
+        Log("JEWEL_CONSUMED");
+    }
+    static void NO_MORE_JEWEL(const std::string& strCategory, const std::string& strTaskId, int amount) {
+        Begin();
+        Add("EPISODE_NUMBER", EPISODE_NUMBER());
+        Add("LEVEL_NUMBER", PLAYER_LEVEL());
+        Add("AMOUNT", amount);
+        Add("TYPE", strTaskId.empty() ? std::string("0") : strTaskId);
+        Add("BEFORE", UserData::Instance().commonData().jewel());
+        Add("CATEGORY", strCategory);
+        ShortfallTail();
+        Log("NO_MORE_JEWEL");
+    }
+    static void NO_MORE_COIN(const std::string& strTaskId, int price) {
+        Begin();
+        Add("EPISODE_NUMBER", EPISODE_NUMBER());
+        Add("PRICE", price);
+        Add("TYPE", strTaskId);
+        Add("BEFORE", UserData::Instance().commonData().coin());
+        ShortfallTail();
+        Log("NO_MORE_COIN");
+    }
+    /// Reports the coin balance as BEFORE, as the cash shortfall always has.
+    static void NO_MORE_CASH(const std::string& strCategory, const std::string& strTaskId, int count, int amount) {
+        Begin();
+        Add("EPISODE_NUMBER", EPISODE_NUMBER());
+        Add("COUNT", count);
+        Add("AMOUNT", amount);
+        Add("TYPE", strTaskId);
+        Add("BEFORE", UserData::Instance().commonData().coin());
+        Add("CATEGORY", strCategory);
+        ShortfallTail();
+        Log("NO_MORE_CASH");
+    }
+    static void PROP_CHANGE(const std::string& strSlotId, const std::string& strBefore, const std::string& strAfter,
+                            bool bSpecial, bool bAdditional, bool bPaid) {
+        Begin();
+        Add("CATEGORY", strSlotId);
+        Add("BEFORE", strBefore);
+        Add("AFTER", strAfter);
+        Add("IS_SPECIAL_PROP", YesNo(bSpecial));
+        Add("IS_ADDITIONAL_PROP", YesNo(bAdditional));
+        Add("IS_PURCHASED_PROP", YesNo(bPaid));
+        Add("EPISODE_NUMBER", EPISODE_NUMBER());
+        Add("PLAYER_LEVEL", PLAYER_LEVEL());
+        Add("DID_PLAYER_EVER_PAY", DID_PLAYER_EVER_PAY());
+        Log("PROP_CHANGE");
+    }
+    static void PROP_INSTALLED() {
+        Begin();
+        Add("NUMBER", GetInstalledProp());
+        Add("TOTAL_NUMBER", TOTAL_NUMBER());
+        Add("PURCHASED_NUMBER", UserData::Instance().taskData().GetPurchasedJewelProp(EPISODE_NUMBER()));
+        Add("SPECIAL_NUMBER", SPECIAL_NUMBER());
+        Add("EPISODE_NUMBER", EPISODE_NUMBER());
+        Add("PLAYER_LEVEL", PLAYER_LEVEL());
+        Add("DID_PLAYER_EVER_PAY", DID_PLAYER_EVER_PAY());
+        Log("PROP_INSTALLED");
+    }
+    static void REWARD_AD_WATCHING_STARTED(const std::string& strCategory, const std::string& strType) {
+        Begin();
+        Add("CATEGORY", strCategory);
+        Add("TYPE", strType);
+        Add("PLATFORM", UserData::GetMobilePlatform());
+        Log("REWARD_AD_WATCHING_STARTED");
+    }
+    static void REWARD_AD_WATCHING_COMPLETED(const std::string& strCategory) { CategoryOnly("REWARD_AD_WATCHING_COMPLETED", strCategory); }
+    static void INTERSTITIAL_AD_WATCHING_STARTED(const std::string& strCategory) {
+        CategoryOnly("INTERSTITIAL_AD_WATCHING_STARTED", strCategory);
     }
     static void DAILY_PLAYER_STATUS() {
         UserData& user = UserData::Instance();
@@ -211,10 +385,24 @@ public:
 private:
     static bool IsFirstLaunch() { return UserData::Instance().commonData().isFirstLaunch; }
     static std::string YesNo(bool b) { return b ? "YES" : "NO"; }
-    static int DoneTasks(int nEpisode) {
-        for (const auto& [episode, done] : UserData::Instance().taskData().doneTaskList)
+    template <class Tasks>
+    static int DoneTasks(const Tasks& tasks, int nEpisode) {
+        for (const auto& [episode, done] : tasks.doneTaskList)
             if (episode == nEpisode) return static_cast<int>(done.size());
         return 0;
+    }
+    static int DoneTasks(int nEpisode) { return DoneTasks(UserData::Instance().taskData(), nEpisode); }
+    static int Lives() { return LifeManager::HasInstance() ? LifeManager::Instance()->currentLife() : 0; }
+    static bool InLobby() {
+        rt::Engine* engine = rt::Engine::TryCurrent();
+        const rt::Scene* scene = engine ? engine->scenes().GetActiveScene() : nullptr;
+        return scene && scene->name() == "Lobby";
+    }
+    /// True the first time for this player, and from then on remembered in `key`.
+    static bool Once(const char* key) {
+        if (PlayerPrefsManager::GetInt(key, 0) == 1) return false;
+        PlayerPrefsManager::SetInt(key, 1);
+        return true;
     }
     static int ItemCount(int idx) {
         const ItemUserDataSpec* item = UserData::Instance().itemUserData().Find(idx);
@@ -234,6 +422,29 @@ private:
         Add("LEVEL_NUMBER", PLAYER_LEVEL());
         Add("AMOUNT", amount);
         Add("CATEGORY", strCategory);
+        Log(name);
+    }
+    static void FirstTimeTail() {
+        StatisticsData& statistics = UserData::Instance().statistics();
+        Add("DID_PLAYER_EVER_PAY", DID_PLAYER_EVER_PAY());
+        Add("IS_FIRST_SESSION", IS_FIRST_SESSION());
+        Add("PLAYER_DAYS_SINCE_INSTALL", PLAYER_DAYS_SINCE_INSTALL());
+        Add("PLAYER_LEVEL", PLAYER_LEVEL());
+        Add("PLATFORM", UserData::GetMobilePlatform());
+        Add("SESSION_TIME_IN_SECONDS", SESSION_TIME_IN_SECONDS());
+        Add("COUNT", ClampToInt(static_cast<std::int64_t>(statistics.LastLevelFailCountVolatile) +
+                                statistics.LastLevelClearCountVolatile));
+    }
+    static void ShortfallTail() {
+        Add("IS_FIRST_SESSION", IS_FIRST_SESSION());
+        Add("PLAYER_DAYS_SINCE_INSTALL", PLAYER_DAYS_SINCE_INSTALL());
+        Add("MAX_EPISODE", MAX_EPISODE());
+        Add("PLAYER_LEVEL", PLAYER_LEVEL());
+    }
+    static void CategoryOnly(const char* name, const std::string& strCategory) {
+        Begin();
+        Add("CATEGORY", strCategory);
+        Add("PLATFORM", UserData::GetMobilePlatform());
         Log(name);
     }
     static void DownloadTail() {
