@@ -32,7 +32,20 @@
 #include "runtime/ui/RawImage.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
+#include "foundation/TimerManager.h"
+#include "runtime/Engine.h"
+#include "runtime/Layers.h"
+#include "runtime/Routine.h"
+#include "runtime/SceneManager.h"
+#include "sound/SoundManager.h"
+#include "startup/BrimSDK.h"
+#include "tables/TableManager.h"
 #include "ui/CaptureBlurredBG.h"
+#include "userdata/GameConfig.h"
+#include "userdata/LifeManager.h"
+#include "userdata/LocalDataManager.h"
+#include "userdata/PlayerPrefsManager.h"
+#include "userdata/UserData.h"
 #include "ui/PopupTemplates.h"
 
 namespace Brimlet {
@@ -237,7 +250,42 @@ void BuildBlurredBackground() {
     image->gameObject()->AddComponent<CaptureBlurredBG>();
 }
 
+// Once the lobby scene stands: the episode's house, then the home view.
+rt::Routine ShowHome(int episode) {
+    // The scene is built at the end of the frame it was asked in.
+    co_await rt::WaitUntil{[] { return Lobby::HasInstance(); }};
+    const bool loaded = co_await Lobby::Instance()->SetEpisode(episode);
+    if (!loaded || !Lobby::HasInstance()) co_return;
+    Lobby::Instance()->SetUIView(Lobby::E_View::HOME);
+    Lobby::Instance()->InitShow();
+}
+
 }  // namespace
+
+void OpenLobbyHomeView(rt::Engine& engine, int episode) {
+    LocalDataManager::Instance().SetUID("uid");
+    PlayerPrefsManager::SetUID("uid");
+    GameConfig::option.DummyGameSpec();
+    TableManager::Instance()->LoadAllData({});
+    UserData& user = UserData::Instance();
+    user.Initialize();
+    user.taskData().SetNewEpisode(episode);
+    user.specialTaskData().SetNewEpisode(episode);
+    TimerManager::Instance();
+    LifeManager::Instance()->StartTimer(GameConfig::option.MAX_LIFE, static_cast<float>(GameConfig::option.LIFE_CHARGE_SECOND));
+    SoundManager::Instance()->CreateLobbySound(nullptr);
+
+    rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
+    rt::Canvas* c = canvas->gameObject()->AddComponent<rt::Canvas>();
+    c->scaleMode = rt::Canvas::ScaleMode::ScaleWithScreenSize;
+    c->matchWidthOrHeight = 0.5f;
+    c->SetSortingOrder(10);
+    canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
+    engine.assets().Instantiate("CoverManager", canvas);
+    engine.assets().Instantiate("TopGoodsUI", canvas);
+    (void)engine.scenes().LoadScene("Lobby", rt::LoadSceneMode::Additive);
+    BrimSDK::Instance()->StartRoutine(ShowHome(episode));
+}
 
 rt::GameObject* BuildLobbyScene() {
     BuildBlurredBackground();
