@@ -62,8 +62,10 @@ rt::GameObject* BuildPlainTask(const std::string& strName, const std::string& st
     rt::GameObject* go = rt::GameObject::Create(strName, parent);
     rt::GameObject* options = rt::GameObject::Create("Options", go->transform());
     const int slots = std::clamp(UserData::Instance().GetSlotType(strTaskId), 1, 4);
-    rt::GameObject::Create("-1", options->transform());
-    for (int n = 1; n <= slots; ++n) rt::GameObject::Create(Format("{0}", n), options->transform());
+    const int way = UserData::Instance().GetVestoraWay(strTaskId);
+    if (way != static_cast<int>(E_VestoraWay::ADD)) rt::GameObject::Create("-1", options->transform());
+    if (way != static_cast<int>(E_VestoraWay::REMOVE))
+        for (int n = 1; n <= slots; ++n) rt::GameObject::Create(Format("{0}", n), options->transform());
     StructureTask* task = go->AddComponent<StructureTask>();
     task->transTask = options->transform();
     task->cameraWalking = go->AddComponent<StructureCameraWalking>();

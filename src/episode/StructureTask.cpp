@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "episode/ChoiceTaskUI.h"
+#include "episode/CleaningSetType.h"
 #include "episode/EpisodePeers.h"
 #include "episode/StructureCameraWalking.h"
 #include "episode/StructureEpisode.h"
@@ -18,7 +19,11 @@
 #include "runtime/Transform.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/render3d/MeshRenderer.h"
+#include "runtime/tween/Tweens.h"
 #include "services/AppEventManager.h"
+#include "startup/BrimSDK.h"
+#include "ui/CommonEffect.h"
+#include "ui/EffectManager.h"
 #include "tables/TableManager.h"
 #include "userdata/UserData.h"
 
@@ -31,6 +36,14 @@ rt::Routine HandOnAfter(float seconds, std::function<void()> next) {
     co_await rt::WaitForSeconds{seconds};
     next();
 }
+
+rt::Routine SparkleAfter(float seconds, rt::Vec3 position) {
+    if (seconds > 0) co_await rt::WaitForSeconds{seconds};
+    if (CommonEffect* effects = EffectManager::HasInstance() ? EffectManager::Instance()->common() : nullptr) effects->InstallTask(position);
+}
+
+// The install sparkle, on the facade so that it shows whatever becomes of the task.
+void InstallSparkle(rt::Vec3 position, float delay) { BrimSDK::Instance()->StartRoutine(SparkleAfter(delay, position)); }
 
 }  // namespace
 
@@ -239,44 +252,152 @@ void StructureTask::SetActiveAllChoiceNumber(bool b) {
     for (rt::Transform* child : transTask->children()) child->gameObject()->SetActive(b);
 }
 
+std::function<void()> StructureTask::WaitNextSequenceOfRun() {
+    const rt::Handle<StructureTask> self(this);
+    const int run = _nRun;
+    return [self, run] {
+        if (self && self->_nRun == run) self->WaitNextSequence();
+    };
+}
+
 void StructureTask::Install(int n, bool continueSequence) {
     if (_aniTask) {
-        if (rt::GameObject* option = ChoiceObject(n)) option->SetActive(true);
-        const rt::Handle<StructureTask> self(this);
-        const int run = _nRun;
-        AnimationPlayer::PlayMecanim(_aniTask.Get(), Format("FX_Interior_{0}", n), [self, run, continueSequence] {
-            if (continueSequence && self && self->_nRun == run) self->WaitNextSequence();
-        });
+        PlayAnimation(n, continueSequence);
         return;
     }
+    if (rt::GameObject* option = ChoiceObject(n)) ShowTaskObjectAni(option, continueSequence);
+}
+
+void StructureTask::PlayAnimation(int n, bool continueSequence) {
     if (rt::GameObject* option = ChoiceObject(n)) option->SetActive(true);
-    if (continueSequence) WaitNextSequence();
+    std::function<void()> next = continueSequence ? WaitNextSequenceOfRun() : nullptr;
+    AnimationPlayer::PlayMecanim(_aniTask.Get(), Format("FX_Interior_{0}", n), [next] {
+        if (next) next();
+    });
+}
+
+rt::TweenHandle StructureTask::DoAppearTween(rt::GameObject* go) {
+    rt::Transform* t = go->transform();
+    const rt::Vec3 size = t->localScale();
+    if (_eVestoraWay == E_VestoraWay::ADD) t->SetLocalScale(size * kAddPop);
+    return rt::Tweens::Scale(t, size, SCALE_DURATION);
+}
+
+void StructureTask::ShowTaskObjectAni(rt::GameObject* option, bool continueSequence) {
+    rt::TweenHandle own = DoAppearTween(option);
+    InstallSparkle(GetCenterPosition(option, false), 0);
+    option->SetActive(true);
+    const std::vector<rt::Transform*> pieces = option->transform()->children();
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        rt::GameObject* piece = pieces[i]->gameObject();
+        const float delay = kPieceInterval * static_cast<float>(i + 1);
+        piece->SetActive(true);
+        rt::TweenHandle tween = DoAppearTween(piece).SetDelay(delay);
+        InstallSparkle(GetCenterPosition(piece, true), delay);
+        if (continueSequence && i + 1 == pieces.size()) tween.OnComplete(WaitNextSequenceOfRun());
+    }
+    if (continueSequence && pieces.empty()) own.OnComplete(WaitNextSequenceOfRun());
 }
 
 void StructureTask::Change(int index) {
-    SetActiveChoiceNumber(-2);  // every option off before the new one comes in
+    if (!transTask) return;
+    for (rt::Transform* child : transTask->children())
+        if (ChoiceNumber(*child->gameObject()) != index + 1) child->gameObject()->SetActive(false);
     Install(index + 1, true);
 }
 
-void StructureTask::RemoveObjectsHidden(bool continueSequence, bool) {
-    if (rt::GameObject* before = ChoiceObject(-1)) before->SetActive(false);
-    if (continueSequence) WaitNextSequence();
-}
-
-void StructureTask::InstallDefault(E_VestoraWay) { SetActiveChoiceNumber(-1); }
-
-void StructureTask::InstallFinale(int n) {
-    if (_eVestoraWay == E_VestoraWay::REMOVE && !_bSpecialTask) {
-        SetActiveAllChoiceNumber(false);
+void StructureTask::RemoveObjectsHidden(bool continueSequence, bool forceDust) {
+    if (_aniTask) {
+        PlayAnimation(-1, continueSequence);
         return;
     }
-    SetActiveChoiceNumber(_eVestoraWay == E_VestoraWay::CHANGE ? std::max(1, n) : n);
+    if (!transTask) {
+        if (continueSequence) WaitNextSequence();
+        return;
+    }
+    // Only the last object hands the run on, so that it goes on once.
+    const std::vector<rt::Transform*> options = transTask->children();
+    for (size_t i = 0; i < options.size(); ++i)
+        HideTaskObjectAni(options[i]->gameObject(), continueSequence && i + 1 == options.size(), forceDust);
+    if (continueSequence && options.empty()) WaitNextSequence();
+}
+
+float StructureTask::TrySetScaleDownDelay(rt::GameObject* option) const {
+    if (option->GetComponent<CleaningSetType>()) return SCALE_DOWN_DELAY;
+    for (rt::Transform* piece : option->transform()->children())
+        if (piece->gameObject()->GetComponent<CleaningSetType>()) return SCALE_DOWN_DELAY;
+    return 0;
+}
+
+void StructureTask::HideTaskObjectAni(rt::GameObject* option, bool continueSequence, bool forceDust) {
+    const float shrinkDelay = TrySetScaleDownDelay(option);
+    const std::vector<rt::Transform*> pieces = option->transform()->children();
+    if (pieces.empty()) {
+        HideChoiceNumber(option, 0, shrinkDelay, continueSequence, forceDust, false);
+        return;
+    }
+    for (size_t i = 0; i < pieces.size(); ++i)
+        HideChoiceNumber(pieces[i]->gameObject(), kPieceInterval * static_cast<float>(i), shrinkDelay, false, forceDust, true);
+    HideChoiceNumber(option, kPieceInterval * static_cast<float>(pieces.size()), shrinkDelay, continueSequence, forceDust, true);
+}
+
+void StructureTask::HideChoiceNumber(rt::GameObject* go, float delay, float shrinkDelay, bool continueSequence, bool forceDust,
+                                     bool bWithChildren) {
+    // On the facade: the removal goes on while the task object itself is hidden.
+    BrimSDK::Instance()->StartRoutine(
+        HideRoutine(rt::Handle<StructureTask>(this), _nRun, go, delay, shrinkDelay, continueSequence, forceDust, bWithChildren));
+}
+
+rt::Routine StructureTask::HideRoutine(rt::Handle<StructureTask> self, int run, rt::Handle<rt::GameObject> go, float delay,
+                                       float shrinkDelay, bool continueSequence, bool forceDust, bool bWithChildren) {
+    if (delay > 0) co_await rt::WaitForSeconds{delay};
+    if (!self || !go) co_return;
+    const rt::Vec3 centre = GetCenterPosition(go.Get(), bWithChildren);
+    rt::TweenHandle tween = rt::Tweens::Scale(go->transform(), 0.0f, self->SCALE_DURATION);
+    if (shrinkDelay > 0) tween.SetDelay(shrinkDelay);
+    const CleaningSetType* cleaning = go->GetComponent<CleaningSetType>();
+    if (CommonEffect* effects = EffectManager::HasInstance() ? EffectManager::Instance()->common() : nullptr) {
+        if (!cleaning || forceDust) effects->RemoveTask(centre);
+        else effects->CleaningSet(centre, static_cast<int>(cleaning->eType));
+    }
+    self->AddOriginalScale(go.Get());
+    if (continueSequence) tween.OnComplete([self, run] {
+        if (self && self->_nRun == run) self->WaitNextSequence();
+    });
+}
+
+void StructureTask::AddOriginalScale(rt::GameObject* go) {
+    for (const auto& [object, scale] : _dicOriginalScale)
+        if (object.Get() == go) return;
+    _dicOriginalScale.emplace_back(go, go->transform()->localScale());
+}
+
+void StructureTask::InstallDefault(E_VestoraWay eWay) {
+    if (eWay == E_VestoraWay::REMOVE && transTask) {
+        for (const auto& [object, scale] : _dicOriginalScale)
+            if (object) object->transform()->SetLocalScale(scale);
+    }
+    SetActiveChoiceNumber(-1);
+}
+
+void StructureTask::InstallFinale(int n) {
+    if (_eVestoraWay == E_VestoraWay::REMOVE) {
+        RemoveObjectsHidden(false, true);
+        return;
+    }
+    if (_eVestoraWay != E_VestoraWay::CHANGE && _eVestoraWay != E_VestoraWay::ADD) return;
+    SetActiveAllChoiceNumber(false);
+    Install(n, false);
+}
+
+void StructureTask::InstallPreview(int n, bool bJewelPriced) {
+    SetActiveChoiceNumber(n);
+    if (bJewelPriced) InstallSparkle(GetCenterPosition(), 0);
 }
 
 void StructureTask::InstallCancel() {
     UserData& user = UserData::Instance();
-    if (const DoneTask* done = user.GetTaskData(_strTaskId).GetDoneTask(user.episode, _strTaskId))
-        SetActiveChoiceNumber(std::max(1, done->selectNumber));
+    if (const DoneTask* done = user.GetTaskData(_strTaskId).GetDoneTask(user.episode, _strTaskId)) InstallPreview(done->selectNumber, false);
     user.currentOngoingTask.Clear();
     if (_bSpecialTask) ClearQueue();
     CheckSequenceQueue();

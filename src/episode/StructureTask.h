@@ -9,6 +9,11 @@
 #include "episode/AbstractTaskQueue.h"
 #include "runtime/Math.h"
 #include "runtime/Object.h"
+#include "runtime/Routine.h"
+#include "runtime/tween/Tween.h"
+
+#include <utility>
+#include <vector>
 
 namespace rt {
 class Animator;
@@ -95,7 +100,12 @@ public:
     void WaitNextSequence();
     void EmptyInQueue() override;
 
-    // The option objects.
+    // The option objects: an option comes in with a small scale pop and staggered pieces, each
+    // with its sparkle; a removed one shrinks piece by piece with a dust puff or a cleaning.
+    /// Seconds between the pieces of an option coming in or going.
+    static constexpr float kPieceInterval = 0.1f;
+    /// How much larger than its size an added option starts.
+    static constexpr float kAddPop = 1.1f;
     /// Each direct child of the option root is active exactly when its number is n.
     void SetActiveChoiceNumber(int n);
     void SetActiveAllChoiceNumber(bool b);
@@ -111,6 +121,8 @@ public:
     void InstallFinale(int n);
     /// A cancelled change: the done option again, and the run ends.
     void InstallCancel();
+    /// Option n at once, for the choice's preview; a jewel-priced one sparkles.
+    void InstallPreview(int n, bool bJewelPriced);
 
     /// The centre of the object's meshes (with its descendants when asked); its position when none.
     static rt::Vec3 GetCenterPosition(rt::GameObject* go, bool bWithChildren);
@@ -124,6 +136,19 @@ public:
     rt::Vec3 GetCenterPositionWithSpecial() const;
 
 private:
+    void PlayAnimation(int n, bool continueSequence);
+    void ShowTaskObjectAni(rt::GameObject* option, bool continueSequence);
+    rt::TweenHandle DoAppearTween(rt::GameObject* go);
+    void HideTaskObjectAni(rt::GameObject* option, bool continueSequence, bool forceDust);
+    float TrySetScaleDownDelay(rt::GameObject* option) const;
+    void HideChoiceNumber(rt::GameObject* go, float delay, float shrinkDelay, bool continueSequence, bool forceDust, bool bWithChildren);
+    static rt::Routine HideRoutine(rt::Handle<StructureTask> self, int run, rt::Handle<rt::GameObject> go, float delay, float shrinkDelay,
+                                   bool continueSequence, bool forceDust, bool bWithChildren);
+    /// The scale an object had before it first shrank; kept per object, so that pieces of the
+    /// same name get their own back.
+    void AddOriginalScale(rt::GameObject* go);
+    /// The hand-on after an animation, bound to the current run.
+    std::function<void()> WaitNextSequenceOfRun();
     void AddSequences();
     void Queue(void (StructureTask::*step)());
     rt::GameObject* ChoiceObject(int n) const;
@@ -138,6 +163,7 @@ private:
     rt::Handle<rt::Animator> _aniTask;
     /// Counts the runs; a hand-on carries the run it belongs to.
     int _nRun = 0;
+    std::vector<std::pair<rt::Handle<rt::GameObject>, rt::Vec3>> _dicOriginalScale;
 };
 
 }  // namespace Brimlet
