@@ -116,8 +116,9 @@ void PopupItemShop::SetItemType(int itemPrice, int itemAmount) {
 void PopupItemShop::OnBtnBuy() {
     SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button);
     const int price = _targetSpec ? _targetSpec->GetJewelPrice() : 1000000;
+    const SoldItem* item = Sold(targetIdx);
     if (!IsValidPrice(price, "item " + std::to_string(targetIdx))) return;
-    if (!SpendJewels(price, "item " + std::to_string(targetIdx))) {
+    if (!SpendJewels(price, item ? item->category : "")) {
         ShakeShortfall(btnBuy ? btnBuy->transform() : nullptr);
         if (btnBuy) btnBuy->SetInteractable(false);
         StartRoutine(OpenJewelShopAfterShake());
@@ -128,6 +129,7 @@ void PopupItemShop::OnBtnBuy() {
     if (btnBuy) btnBuy->SetInteractable(false);
     if (btnClose) btnClose->SetInteractable(false);
     OnBtnClose();
+    // The in-level item bar selects a bought hammer at once; it comes with the puzzle interface.
 }
 
 rt::Routine PopupItemShop::OpenJewelShopAfterShake() {

@@ -7,6 +7,7 @@
 #include "foundation/Format.h"
 #include "foundation/TimerManager.h"
 #include "lobby/Lobby.h"
+#include "puzzle/scene/PopupGameStart.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/ui/Button.h"
@@ -152,17 +153,17 @@ void PopupLifeShop::SetRefillInteractable(bool on) {
 void PopupLifeShop::OnClickJewelRefill() {
     SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button);
     if (!_isBuyType) {
-        // The level start belongs to the puzzle scene's popup; the close result tells the opener.
-        OnClickOkay();
+        OpenLevelStart();
+        Hide();
         return;
     }
     const int price = GetPrice();
     LifeManager* lives = LifeManager::Instance();
-    if (SpendJewels(price, "the life refill")) {
+    if (SpendJewels(price, "Life")) {
         lives->Increase(GameConfig::option.MAX_LIFE - lives->currentLife());
         return;
     }
-    if (!IsValidPrice(price, "the life refill")) return;
+    if (!IsValidPrice(price, "Life")) return;
     ShakeShortfall(btnJewelRefill ? btnJewelRefill->transform() : nullptr);
     SetRefillInteractable(false);
     StartRoutine(OpenJewelShopAfterShake());
@@ -184,8 +185,16 @@ void PopupLifeShop::OnClickOkay() {
     if (auto onClose = std::move(_onClosePopup)) {
         _onClosePopup = nullptr;
         onClose(true);
+    } else {
+        OpenLevelStart();
     }
     Hide();
+}
+
+void PopupLifeShop::OpenLevelStart() {
+    PopupManager::Instance()->Show<PopupGameStart>().Then([](rt::Handle<PopupGameStart> start) {
+        if (start) start->Set(Enum_LevelType::Normal, nullptr, -1, 0);
+    });
 }
 
 void PopupLifeShop::OnClickClose() {

@@ -48,6 +48,8 @@ private:
     void SetFullState();
     void SetBuyState();
     void SetRefillInteractable(bool on);
+    /// The level-start popup for a normal level, without a completion.
+    static void OpenLevelStart();
     rt::Routine OpenJewelShopAfterShake();
 
     bool _isBuyType = false;

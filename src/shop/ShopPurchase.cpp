@@ -5,6 +5,7 @@
 #include "runtime/PlayerPrefs.h"
 #include "runtime/Transform.h"
 #include "runtime/tween/Tweens.h"
+#include "services/AppEventManager.h"
 #include "shop/GoodsIcon.h"
 #include "shop/PopupReward.h"
 #include "sound/SoundManager.h"
@@ -25,8 +26,14 @@ bool CanSpendJewels(int price, const std::string& strWhat) {
     return IsValidPrice(price, strWhat) && UserData::Instance().commonData().CheckJewelBuyable(price);
 }
 
-bool SpendJewels(int price, const std::string& strWhat) {
-    if (!CanSpendJewels(price, strWhat)) return false;
+bool SpendJewels(int price, const std::string& strCategory) {
+    const std::string what = strCategory.empty() ? std::string("a purchase") : strCategory;
+    if (!IsValidPrice(price, what)) return false;
+    if (!CanSpendJewels(price, what)) {
+        if (!strCategory.empty()) AppEventManager::NO_MORE_JEWEL(strCategory, "", price);
+        return false;
+    }
+    if (!strCategory.empty()) AppEventManager::JEWEL_CONSUMED(strCategory, price);
     UserData::Instance().commonData().Consume(E_Goods::JEWEL, price);
     ObserverManager::Instance().jewel().Notify();
     return true;

@@ -17,8 +17,9 @@ class Table_shop_listRow;
 bool IsValidPrice(int price, const std::string& strWhat);
 /// The one affordability test of jewel prices; an invalid price is never affordable.
 bool CanSpendJewels(int price, const std::string& strWhat);
-/// Takes `price` jewels when the test passes, and refreshes the jewel labels; false otherwise.
-bool SpendJewels(int price, const std::string& strWhat);
+/// Takes `price` jewels when the test passes and refreshes the jewel labels; false otherwise.
+/// With an analytics category the spending or the shortfall is reported under it.
+bool SpendJewels(int price, const std::string& strCategory);
 /// The answer to too few jewels: the button shakes and the negative sound plays.
 void ShakeShortfall(rt::Transform* button);
 /// A product bought: the player becomes a buyer and the reward popup grants the row's goods.
