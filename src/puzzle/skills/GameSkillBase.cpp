@@ -45,30 +45,41 @@ void GameSkillCombination::SetSkill(BlockBase* master_, BlockBase* slave_) {
     _bcOrigin = slavecell;
 }
 
-void GameSkillCombination::HoldAndSlide() {
+namespace {
+
+/// Tweens the piece's x and y to the point over 0.1 s; the y tween is answered.
+rt::TweenHandle SlideTo(const std::weak_ptr<BlockBase>& piece, float x, float y, rt::TweenHandle& tweenX) {
+    auto get = [piece](bool isx) {
+        return [piece, isx] {
+            auto b = piece.lock();
+            return b ? (isx ? b->x() : b->y()) : 0.0f;
+        };
+    };
+    auto set = [piece](bool isx) {
+        return [piece, isx](float v) {
+            if (auto b = piece.lock()) isx ? b->x(v) : b->y(v);
+        };
+    };
+    tweenX = rt::Tweens::Float(get(true), set(true), x, 0.1f);
+    return rt::Tweens::Float(get(false), set(false), y, 0.1f);
+}
+
+}  // namespace
+
+void GameSkillCombination::HoldAndSlide(bool toMidpoint) {
     BlockBase* m = master();
     BlockBase* s = slave();
     if (m) m->SetHoldBySkill();
     if (s) s->SetHoldBySkill();
-    if (!m || !_bcOrigin) {
+    if (!m || !s) {
         _bStepDone = true;
         return;
     }
-    std::weak_ptr<BlockBase> piece = _bbMaster;
-    auto get = [](const std::weak_ptr<BlockBase>& w, bool isx) {
-        return [w, isx] {
-            auto b = w.lock();
-            return b ? (isx ? b->x() : b->y()) : 0.0f;
-        };
-    };
-    auto set = [](const std::weak_ptr<BlockBase>& w, bool isx) {
-        return [w, isx](float v) {
-            if (auto b = w.lock()) isx ? b->x(v) : b->y(v);
-        };
-    };
-    _tweenX = rt::Tweens::Float(get(piece, true), set(piece, true), _bcOrigin->displayX, 0.1f);
-    _tweenY = rt::Tweens::Float(get(piece, false), set(piece, false), _bcOrigin->displayY, 0.1f);
+    const float x = toMidpoint ? (m->x() + s->x()) / 2 : s->x();
+    const float y = toMidpoint ? (m->y() + s->y()) / 2 : s->y();
+    _tweenY = SlideTo(_bbMaster, x, y, _tweenX);
     _tweenY.OnComplete(Guarded<GameSkillCombination>([](GameSkillCombination& self) { self._bStepDone = true; }));
+    if (toMidpoint) _tweenSlaveY = SlideTo(_bbSlave, x, y, _tweenSlaveX);
 }
 
 void GameSkillCombination::ShowPieces(bool show) {
@@ -85,4 +96,6 @@ void GameSkillCombination::Terminate(std::weak_ptr<BlockBase>& piece) {
 void GameSkillCombination::KillSlide() {
     _tweenX.Kill();
     _tweenY.Kill();
+    _tweenSlaveX.Kill();
+    _tweenSlaveY.Kill();
 }

@@ -76,8 +76,9 @@ public:
     BoardCell* origin() const { return _bcOrigin; }
 
 protected:
-    /// Holds both pieces and slides the master onto the slave in 0.1 s; `_bStepDone` at the end.
-    void HoldAndSlide();
+    /// Holds both pieces and slides the master onto the slave, or both to their midpoint, in
+    /// 0.1 s; the end of the master's slide sets `_bStepDone`.
+    void HoldAndSlide(bool toMidpoint = false);
     /// Both pieces shown or hidden, when they still live.
     void ShowPieces(bool show);
     /// Terminates the piece as collected, once, unless it is gone.
@@ -92,6 +93,8 @@ protected:
     bool _bStepDone = false;
     rt::TweenHandle _tweenX;
     rt::TweenHandle _tweenY;
+    rt::TweenHandle _tweenSlaveX;
+    rt::TweenHandle _tweenSlaveY;
 };
 
 /// The board object factory's own reference to the piece, for callbacks that may outlive it.

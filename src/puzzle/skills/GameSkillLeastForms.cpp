@@ -9,15 +9,6 @@
 #include "puzzle/skills/SkillNewBoomerang.h"
 #include "puzzle/skills/SkillNormalPlane.h"
 #include "puzzle/skills/SkillTwoByTwoCombinationBoomerang.h"
-#include "puzzle/skills/SkillWildCombinationProjectile.h"
-
-void SkillWildCombinationProjectile::SetSkill(rt::Vec2 origin_, BlockBase* target_, E_Blocktype specialtype,
-                                              bool iscarpet_) {
-    _origin = origin_;
-    _target = WeakBlock(target_);
-    _specialType = specialtype;
-    IsCarpet = iscarpet_;
-}
 
 void ColorBombProjectile::SetSkill(rt::Vec2 origin_, BlockBase* target_, E_Blocktype type_, int color_) {
     _origin = origin_;

@@ -1,20 +1,38 @@
-// The projectile a rainbow combination throws at a piece to turn it into a special piece. This
-// form ends in its first update.
+// The projectile a rainbow combination throws at one plain piece: it flies there in 0.7 s,
+// waits 0.1 s, pops the piece and puts a new piece of the partner's kind in its place.
 #pragma once
 
 #include <memory>
 
 #include "puzzle/engine/BoardObjectTypes.h"
-#include "puzzle/skills/GameSkillInstant.h"
+#include "puzzle/skills/GameSkillBase.h"
+#include "puzzle/skills/SkillVisual.h"
 #include "runtime/Math.h"
+#include "runtime/tween/Tween.h"
 
-class SkillWildCombinationProjectile : public GameSkillInstant {
+class SkillWildCombinationProjectile : public GameSkillBase {
 public:
-    using GameSkillInstant::GameSkillInstant;
-    void SetSkill(rt::Vec2 origin_, BlockBase* target_, E_Blocktype specialtype, bool iscarpet_);
+    using GameSkillBase::GameSkillBase;
+    ~SkillWildCombinationProjectile() override;
 
-protected:
+    void SetSkill(rt::Vec2 origin_, BlockBase* target_, E_Blocktype specialtype, bool iscarpet_);
+    void Ignite() override;
+    /// Driven by its tweens and its wait.
+    void UpdateMe(float) override {}
+    void Destroy() override;
+
+    BlockBase* newBlock() const { return _newblock.lock().get(); }
+
+private:
+    void OnArrived();
+    void HandleTarget();
+
     rt::Vec2 _origin;
     std::weak_ptr<BlockBase> _target;
-    E_Blocktype _specialType = E_Blocktype::NONE;
+    E_Blocktype _combinedtype = E_Blocktype::NONE;
+    SkillVisual _effect;
+    std::weak_ptr<BlockBase> _newblock;
+    rt::TweenHandle _tweenX;
+    rt::TweenHandle _tweenY;
+    rt::TweenHandle _wait;
 };
