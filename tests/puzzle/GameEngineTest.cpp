@@ -203,3 +203,14 @@ TEST_F(GameEngineTest, HintShowsAfterTheIdleDelayAndOutlivesNoBlock) {
     engine->Init();
     EXPECT_FALSE(engine->hint()->hintOn());
 }
+
+TEST_F(GameEngineTest, ABoardWithoutAMoveIsShuffledAndPlayGoesOn) {
+    Start({"1212", "3434", "1212"}, 5);
+    const std::vector<State> trace = Run(300, State::SHUFFLE);
+    ASSERT_EQ(engine->state(), State::SHUFFLE);
+    EXPECT_TRUE(Saw(trace, State::SHOWINGSHUFFLESLIDE));
+    EXPECT_EQ(Run(100, State::USERTURN).back(), State::USERTURN);
+    HintModule hints;
+    EXPECT_TRUE(hints.SetHint(*engine->board()));
+    EXPECT_EQ(GameState::Instance()->CurrentMove(), 5);
+}

@@ -439,7 +439,7 @@ void GameEngine::SetStateShowingShuffleSlide() {
 
 void GameEngine::SetStateShuffle() {
     _enumEngineState = State::SHUFFLE;
-    if (ShuffleUtil::Shuffle(*_board)) return;
+    if (ShuffleUtil::Shuffle(_board.get())) return;
     if (_moduleHint->SetHint(*_board)) {
         SetStateUserTurn();
         return;
