@@ -10,7 +10,9 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
+#include "lobby/Lobby.h"
 #include "shop/FindChildComponent.h"
+#include "shop/LobbyUIPiggyBank.h"
 #include "shop/ShopPurchase.h"
 #include "shop/ShopWidgets.h"
 #include "shop/TopGoodsUI.h"
@@ -110,6 +112,8 @@ void PopupPiggyBank::OnClickPurchase() {
     const rt::Handle<PopupPiggyBank> self(this);
     const bool flies = EffectManager::Instance()->common() != nullptr;
     bar->Sum(E_Goods::JEWEL, collected, from, [self] {
+        if (Lobby::HasInstance() && Lobby::Instance()->lobbyUI)
+            if (LobbyUIPiggyBank* button = Lobby::Instance()->lobbyUI->GetUI<LobbyUIPiggyBank>()) button->CheckValid();
         if (self) self->Hide();
     });
     // Without the effects the jewels were added at once: the bank is emptied at once too.

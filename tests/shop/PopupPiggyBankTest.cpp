@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
+#include "shop/LobbyUIPiggyBank.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
@@ -77,6 +78,33 @@ TEST_F(PopupPiggyBankTest, AnExitAtAnyStepPaysTheBankOnce) {
         EXPECT_EQ(Bank().GetCurrentCollectedJewels(), s.paid ? 0 : max);
         EXPECT_EQ(Bank().currentInfo().currentStep, s.paid ? step + 1 : step);
     }
+}
+
+TEST_F(PopupPiggyBankTest, TheLobbyButtonShowsFromTheBanksLevelWithThePigOfItsFill) {
+    rt::GameObject* go = rt::GameObject::Create("PiggyBank");
+    auto* button = go->AddComponent<LobbyUIPiggyBank>();
+    for (int i = 0; i < 3; ++i) button->goPigState.emplace_back(rt::GameObject::Create("Pig", go->transform()));
+    button->txtJewelCount = rt::GameObject::Create("Count", go->transform())->AddComponent<rt::Text>();
+    const auto pig = [&] {
+        for (int i = 0; i < 3; ++i)
+            if (button->goPigState[static_cast<size_t>(i)]->activeSelf()) return i;
+        return -1;
+    };
+    UserData::Instance().commonData().level = 11;
+    button->CheckValid();
+    EXPECT_FALSE(go->activeSelf()) << "below level 12";
+    UserData::Instance().commonData().level = 12;
+    button->CheckValid();
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(pig(), 0);
+    EXPECT_EQ(button->txtJewelCount->text(), "0");
+    Bank().CallAfterLevelClear();
+    button->CheckValid();
+    EXPECT_EQ(pig(), 1);
+    EXPECT_EQ(button->txtJewelCount->text(), "35");
+    FillFirstStep();
+    button->CheckValid();
+    EXPECT_EQ(pig(), 2);
 }
 
 }  // namespace
