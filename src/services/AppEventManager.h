@@ -122,9 +122,7 @@ public:
     static void LOBBY_BUTTON_CLICKED(const std::string& strButton) {
         Begin();
         Add("CATEGORY", strButton);
-        Add("EPISODE_NUMBER", EPISODE_NUMBER());
-        Add("PLAYER_LEVEL", PLAYER_LEVEL());
-        Add("DID_PLAYER_EVER_PAY", DID_PLAYER_EVER_PAY());
+        EpisodeLevelPayerTail();
         Log("LOBBY_BUTTON_CLICKED");
     }
     /// A narrative ended or was skipped: "END", "SKIP", "SKIP_NAME_BEFORE" or "SKIP_NAME_AFTER",
@@ -278,9 +276,7 @@ public:
         Add("IS_SPECIAL_PROP", YesNo(bSpecial));
         Add("IS_ADDITIONAL_PROP", YesNo(bAdditional));
         Add("IS_PURCHASED_PROP", YesNo(bPaid));
-        Add("EPISODE_NUMBER", EPISODE_NUMBER());
-        Add("PLAYER_LEVEL", PLAYER_LEVEL());
-        Add("DID_PLAYER_EVER_PAY", DID_PLAYER_EVER_PAY());
+        EpisodeLevelPayerTail();
         Log("PROP_CHANGE");
     }
     static void PROP_INSTALLED() {
@@ -289,9 +285,7 @@ public:
         Add("TOTAL_NUMBER", TOTAL_NUMBER());
         Add("PURCHASED_NUMBER", UserData::Instance().taskData().GetPurchasedJewelProp(EPISODE_NUMBER()));
         Add("SPECIAL_NUMBER", SPECIAL_NUMBER());
-        Add("EPISODE_NUMBER", EPISODE_NUMBER());
-        Add("PLAYER_LEVEL", PLAYER_LEVEL());
-        Add("DID_PLAYER_EVER_PAY", DID_PLAYER_EVER_PAY());
+        EpisodeLevelPayerTail();
         Log("PROP_INSTALLED");
     }
     static void REWARD_AD_WATCHING_STARTED(const std::string& strCategory, const std::string& strType) {
@@ -434,6 +428,11 @@ private:
         Add("SESSION_TIME_IN_SECONDS", SESSION_TIME_IN_SECONDS());
         Add("COUNT", ClampToInt(static_cast<std::int64_t>(statistics.LastLevelFailCountVolatile) +
                                 statistics.LastLevelClearCountVolatile));
+    }
+    static void EpisodeLevelPayerTail() {
+        Add("EPISODE_NUMBER", EPISODE_NUMBER());
+        Add("PLAYER_LEVEL", PLAYER_LEVEL());
+        Add("DID_PLAYER_EVER_PAY", DID_PLAYER_EVER_PAY());
     }
     static void ShortfallTail() {
         Add("IS_FIRST_SESSION", IS_FIRST_SESSION());
