@@ -153,6 +153,10 @@ void StatisticsData::RestoreReward() {
     const std::vector<RewardInfo> kept = std::move(*_rewardInfos);
     _rewardInfos.reset();
     for (const RewardInfo& info : kept) UserData::Instance().AddGoods(info.eType, info.quantity);
+    // Written at once, the balances before the emptied list: some goods are written the moment
+    // they are added, so a second exit must not find the rewards still kept.
+    rt::PlayerPrefs::Save();
+    UserData::Instance().SaveAllToLocal();
 }
 
 template <class Archive>

@@ -119,6 +119,9 @@ TEST_F(PopupRewardTest, AnExitAtAnyStepGrantsEachRewardOnce) {
         EXPECT_EQ(Coins(), coins + 50);
         EXPECT_EQ(Bombs(), bombs + 2);
         EXPECT_FALSE(User().statistics().rewardInfos());
+        Kill();  // stopped again right after the next start
+        EXPECT_EQ(Coins(), coins + 50);
+        EXPECT_EQ(Bombs(), bombs + 2);
     }
 }
 
