@@ -5,6 +5,8 @@
 
 #include "characters/CharacterTemplates.h"
 #include "lobby/EpisodeHouse.h"
+#include "services/PopupRateUs.h"
+#include "shop/PopupDailyBonus.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyCapturer.h"
 #include "lobby/LobbyTaskScrollItem.h"
@@ -322,6 +324,9 @@ void RegisterLobbyTemplates(rt::AssetLoader& loader) {
         });
     };
     simple(static_cast<PopupSettings*>(nullptr), "PopupSettings");
+    // The entry popups that nobody registers yet show and close as they are.
+    if (!loader.HasTemplate("PopupDailyBonus")) simple(static_cast<PopupDailyBonus*>(nullptr), "PopupDailyBonus");
+    if (!loader.HasTemplate("PopupRateUs")) simple(static_cast<PopupRateUs*>(nullptr), "PopupRateUs");
     simple(static_cast<PopupCrossPromotion*>(nullptr), "PopupCrossPromotion");
 }
 

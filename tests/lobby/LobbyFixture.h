@@ -13,6 +13,7 @@
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
+#include "shop/ShopTemplates.h"
 #include "startup/BrimSDK.h"
 #include "tables/TableManager.h"
 #include "ui/CoverManager.h"
@@ -52,6 +53,7 @@ protected:
         Brimlet::LifeManager::Instance()->StartTimer(5, 1200.0f);
         rt::AssetLoader& assets = engine().assets();
         Brimlet::RegisterUiTemplates(assets);
+        Brimlet::RegisterShopTemplates(assets);
         Brimlet::RegisterLobbyTemplates(assets);
         for (int episode = 1; episode <= 3; ++episode) {
             const std::string name = Brimlet::StructureEpisode::GetEpisodeToString(episode);
