@@ -6,8 +6,6 @@
 #include "puzzle/skills/BringDownColorBombSkill.h"
 #include "puzzle/skills/ColorBombProjectile.h"
 #include "puzzle/skills/SkillApplyBooster.h"
-#include "puzzle/skills/SkillNewBoomerang.h"
-#include "puzzle/skills/SkillNormalPlane.h"
 #include "puzzle/skills/SkillTwoByTwoCombinationBoomerang.h"
 
 void ColorBombProjectile::SetSkill(rt::Vec2 origin_, BlockBase* target_, E_Blocktype type_, int color_) {
@@ -25,18 +23,6 @@ void BringDownColorBombSkill::SetSkill(BoardCell* origin_, BringdownBlock* block
 void SkillTwoByTwoCombinationBoomerang::SetSkill(BoardCell* origin_, E_Blocktype combinedtype_, bool iscarpet_) {
     _origin = origin_;
     _combinedType = combinedtype_;
-    IsCarpet = iscarpet_;
-}
-
-void SkillNewBoomerang::SetSkill(BoardCell* origin_, bool afterblow, bool iscarpet_) {
-    _origin = origin_;
-    _bAfterBlow = afterblow;
-    IsCarpet = iscarpet_;
-}
-
-void SkillNormalPlane::SetSkill(BoardCell* origin_, bool iscarpet_, bool noeffect_) {
-    _origin = origin_;
-    _bNoEffect = noeffect_;
     IsCarpet = iscarpet_;
 }
 

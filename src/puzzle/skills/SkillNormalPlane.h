@@ -1,16 +1,18 @@
-// What a boomerang piece does when it pops by itself. This form ends in its first update.
+// A boomerang piece that pops: it strikes its orthogonal neighbours, shows its take-off and
+// launches one flying boomerang. Done within its ignition.
 #pragma once
 
-#include "puzzle/skills/GameSkillInstant.h"
+#include "puzzle/skills/GameSkillBase.h"
 
-class BoardCell;
-
-class SkillNormalPlane : public GameSkillInstant {
+class SkillNormalPlane : public GameSkillBase {
 public:
-    using GameSkillInstant::GameSkillInstant;
+    using GameSkillBase::GameSkillBase;
     void SetSkill(BoardCell* origin_, bool iscarpet_, bool noeffect_);
+    void Ignite() override;
+    void UpdateMe(float) override {}
+    void Destroy() override {}
 
-protected:
+private:
     BoardCell* _origin = nullptr;
     bool _bNoEffect = false;
 };

@@ -18,6 +18,20 @@ void SkillVisual::Take(const std::string& name, bool inner, rt::Vec3 position, b
     _skeleton = go->GetComponent<rt::SkeletonAnimation>();
 }
 
+void SkillVisual::TakeUnder(const std::string& name, rt::GameObject* parent, rt::Vec3 offset, bool shown) {
+    Release();
+    _poolItem = IngameObjectPoolManager::Instance()->GetItem(name);
+    rt::GameObject* go = _poolItem ? _poolItem->GetItem() : nullptr;
+    _go = go;
+    if (!go) return;
+    rt::Transform* t = go->transform();
+    const rt::Vec3 at = t->localPosition();
+    if (parent) t->SetParent(parent->transform(), false);
+    t->SetLocalPosition({at.x + offset.x, at.y + offset.y, at.z + offset.z});
+    go->SetActive(shown);
+    _skeleton = go->GetComponent<rt::SkeletonAnimation>();
+}
+
 void SkillVisual::Release() {
     Detach();
     std::shared_ptr<Brimlet::PoolItemContainer> item = std::move(_poolItem);
@@ -33,6 +47,10 @@ void SkillVisual::Show(bool shown) const {
 
 void SkillVisual::MoveTo(rt::Vec3 position) const {
     if (rt::GameObject* go = _go.Get()) go->transform()->SetLocalPosition(position);
+}
+
+void SkillVisual::RotateZ(float degrees) const {
+    if (rt::GameObject* go = _go.Get()) go->transform()->SetLocalEulerAngles({0, 0, degrees});
 }
 
 rt::Vec3 SkillVisual::Position() const {

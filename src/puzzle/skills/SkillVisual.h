@@ -26,11 +26,15 @@ public:
     /// Takes the visual, hangs it in the inner or outer effect layer at (x, y, z) and shows or
     /// hides it.
     void Take(const std::string& name, bool inner, rt::Vec3 position, bool shown);
+    /// Takes the visual as a child of `parent`, keeping its template placement moved by `offset`.
+    void TakeUnder(const std::string& name, rt::GameObject* parent, rt::Vec3 offset, bool shown);
     /// Gives the visual back to its pool, once; detaches the completion handler first.
     void Release();
 
     void Show(bool shown) const;
     void MoveTo(rt::Vec3 position) const;
+    /// The local rotation about the depth axis, in degrees.
+    void RotateZ(float degrees) const;
     rt::Vec3 Position() const;
     rt::GameObject* object() const { return _go.Get(); }
     bool held() const { return static_cast<bool>(_poolItem); }

@@ -10,6 +10,7 @@
 #include "puzzle/skills/SkillDoubleFourByOne.h"
 #include "puzzle/skills/GameEffects.h"
 #include "puzzle/skills/SkillLineRemove.h"
+#include "puzzle/skills/SkillNewBoomerang.h"
 #include "puzzle/skills/SkillNormalPlane.h"
 #include "puzzle/skills/SkillRainbow3.h"
 #include "puzzle/skills/SkillWildCombination.h"
@@ -70,6 +71,7 @@ std::string Describe(const GameSkillBase& skill) {
     if (dynamic_cast<const SkillBonusBomb*>(&skill)) return "bonusbomb";
     if (dynamic_cast<const SkillRainbow3*>(&skill)) return "rainbow";
     if (dynamic_cast<const SkillNormalPlane*>(&skill)) return "plane";
+    if (dynamic_cast<const SkillNewBoomerang*>(&skill)) return "boomerang";
     return typeid(skill).name();
 }
 
@@ -153,7 +155,7 @@ TEST_F(GameSkillManagerTest, APoppedSpecialPieceAddsTheSkillAndEffectsOfItsKind)
         {E_Blocktype::BIGBONUSBOMB, "bomb2", "BOMBEFFECT", 2},
         {E_Blocktype::BONUSBOMB, "bonusbomb", "BONUSBOMBEFFECT", 0},
         {E_Blocktype::RAINBOW, "rainbow", "", 0},
-        {E_Blocktype::BOOMERANG, "plane", "", 0},
+        {E_Blocktype::BOOMERANG, "plane, boomerang", "WILD_SPINE", 0},
         {E_Blocktype::NORMAL, "", "", 0},
         {E_Blocktype::BOX, "", "", 0},
     };
