@@ -15,6 +15,7 @@
 #include "episode/StructureTaskTypeBase.h"
 #include "assets/AssetBundleManager.h"
 #include "characters/PopupEpisodeMove.h"
+#include "download/PopupResourceDownload.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyUIBlueprint.h"
 #include "network/NetworkManager.h"
@@ -92,7 +93,10 @@ protected:
     void RunUntilStarted() {
         auto title = [] { return Container::HasInstance() ? Container::Instance()->initScreen.Get() : nullptr; };
         RunUntil([&] { return Container::HasInstance() && (!title() || title()->step() == InitScreen::E_Step::COMPLETE); });
-        if (title()) title()->OnClickStart();
+        if (title()) {
+            ASSERT_EQ(title()->step(), InitScreen::E_Step::COMPLETE) << "the boot stopped before its start button";
+            title()->OnClickStart();
+        }
         RunUntil([&] { return Container::HasInstance() && !title(); });
     }
     void PressBack() {
@@ -174,6 +178,24 @@ TEST_F(ContainerTest, BackKeyClosesTheBlueprintFirstAndAPopupWithoutBackSwallows
     EXPECT_TRUE(PopupManager::Instance()->IsShow<ContainerTestNoBack>());
     EXPECT_EQ(lobby->eView(), Lobby::E_View::TASK_UI);
     EXPECT_FALSE(quitQuestionShown());
+}
+
+TEST_F(ContainerTest, TheBackKeyDoesNotReachTheDownloadPopup) {
+    GiveLobbyAnEpisode();
+    (void)PopupManager::Instance()->Show<PopupResourceDownload>();
+    AdvanceFrames(5);
+    ASSERT_TRUE(PopupManager::Instance()->IsShow<PopupResourceDownload>());
+    PopupResourceDownload* popup = nullptr;
+    for (const auto& [name, entry] : PopupManager::Instance()->popups())
+        if (name == "PopupResourceDownload") popup = dynamic_cast<PopupResourceDownload*>(entry.Get());
+    ASSERT_NE(popup, nullptr);
+    for (const auto type : {PopupResourceDownload::E_Type::NEW_EPISODE_FORCE, PopupResourceDownload::E_Type::NEW_EPISODE_MANUALLY}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        popup->SetData(1024, type, "", nullptr);
+        for (int i = 0; i < 3; ++i) PressBack();
+        EXPECT_TRUE(PopupManager::Instance()->IsShow<PopupResourceDownload>());
+        EXPECT_FALSE(quitQuestionShown());
+    }
 }
 
 TEST_F(ContainerTest, QuitQuestionButtonsTappedByName) {
@@ -369,6 +391,7 @@ TEST_F(ContainerPhaseTest, TheBundleCheckPicksTheEpisodeAndTheStartForcesTheDown
         InitScreen::onStep = [&c](InitScreen::E_Step step) {
             if (step != InitScreen::E_Step::CHECK_PATCH) return;
             UserData::Instance().commonData().highestEpisode = c.highestEpisode;
+            UserData::Instance().episode = c.highestEpisode;
             PlayerPrefsManager::SetInt(PlayerPrefsManager::FIRST_LAUNCH_AFTER_INSTALL, c.seenBefore ? 1 : 0);
             UserData::Instance().currentOngoingTask.Set("T_1", 2);
         };
