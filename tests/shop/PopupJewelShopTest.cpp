@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ShopFixture.h"
+#include "lobby/Lobby.h"
+#include "lobby/LobbyUI.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
@@ -126,6 +128,22 @@ TEST_F(PopupJewelShopTest, ThePacksSaleWindowsOpenAtItsLevelAndTurnWithTheClock)
     now += GameConfig::option.STARTERPACK_WAIT_TIME + 1;
     User().statistics().SetStarterPackTime();
     EXPECT_TRUE(PopupStarterPack::IsAvailable()) << "and opens again after the pause";
+}
+
+TEST_F(PopupJewelShopTest, OpenedFromTheLobbyTheShopHidesItsInterfaceAndRestoresItOnClose) {
+    rt::GameObject* root = rt::GameObject::Create("Lobby");
+    Lobby* lobby = root->AddComponent<Lobby>();
+    lobby->lobbyUI = rt::GameObject::Create("LobbyUI", root->transform())->AddComponent<LobbyUI>();
+    lobby->SetUIView(Lobby::E_View::HOME);
+    PopupJewelShop::InitializeAndShow();
+    Advance(1.0);
+    rt::Handle<PopupJewelShop> shop = Loaded<PopupJewelShop>();
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(shop->isLobbyUIShow());
+    EXPECT_EQ(lobby->eView(), Lobby::E_View::NONE);
+    shop->OnClickCancel();
+    Advance(1.0);
+    EXPECT_EQ(lobby->eView(), Lobby::E_View::HOME);
 }
 
 }  // namespace
