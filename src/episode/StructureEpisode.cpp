@@ -23,6 +23,9 @@
 #include "runtime/render/Camera.h"
 #include "runtime/render3d/CameraMath.h"
 #include "runtime/tween/Tweens.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/RectTransform.h"
+#include "startup/Container.h"
 #include "services/AppEventManager.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
@@ -89,6 +92,16 @@ std::string StructureEpisode::GetSpecialTaskIconSpriteName(int nEpisode, int nSl
     return Format("task_{0:D3}_sp_{1:D2}", nEpisode, nSlot);
 }
 
+rt::Vec2 StructureEpisode::WorldToScreenLocalPosition(rt::RectTransform& target, rt::RectTransform& canvas, const rt::Camera& camera,
+                                                      rt::Vec3 vecWorld) {
+    const rt::Vec3 screen = camera.WorldToScreenPoint(vecWorld);
+    const rt::Camera* uiCamera = Container::HasInstance() ? Container::Instance()->uiCamera.Get() : nullptr;
+    rt::Vec2 local{};
+    canvas.ScreenPointToLocal({screen.x, screen.y}, uiCamera, local);
+    target.SetLocalPosition({local.x, local.y, 0});
+    return local;
+}
+
 void StructureEpisode::Initialize() {
     if (_bInitialized) return;
     _bInitialized = true;
@@ -101,9 +114,14 @@ void StructureEpisode::Initialize() {
         interior->transTasks = tasks->transform();
     }
     if (!pinContainer) {
-        rt::GameObject* pins = rt::GameObject::Create("PinContainer", transform());
-        pinContainer = pins->AddComponent<TaskInstalledPinContainer>();
+        rt::RectTransform* canvas = rt::RectTransform::Create("PinCanvas", transform());
+        canvas->gameObject()->AddComponent<rt::Canvas>();
+        rt::RectTransform* pins = rt::RectTransform::Create("PinContainer", canvas);
+        pins->SetAnchors({0, 0}, {1, 1});
+        pins->SetSizeDelta({0, 0});
+        pinContainer = pins->gameObject()->AddComponent<TaskInstalledPinContainer>();
     }
+    pinContainer->structureEpisode = this;
     if (episodeCamera) {
         rt::Transform* cam = episodeCamera->transform();
         _vecOriginalCameraPosition = cam->position();

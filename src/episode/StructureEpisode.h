@@ -16,6 +16,7 @@
 
 namespace rt {
 class Camera;
+class RectTransform;
 class Transform;
 }  // namespace rt
 
@@ -50,6 +51,11 @@ public:
     static std::string GetTaskIconSpriteName(const std::string& strTaskId, int nChoice);
     /// "task_{episode:000}_sp_{slot:00}".
     static std::string GetSpecialTaskIconSpriteName(int nEpisode, int nSlot);
+
+    /// Projects the world point with `camera` onto the canvas, places `target` there and gives
+    /// the canvas-local point.
+    static rt::Vec2 WorldToScreenLocalPosition(rt::RectTransform& target, rt::RectTransform& canvas, const rt::Camera& camera,
+                                               rt::Vec3 vecWorld);
 
     void BrimAwake() override { Initialize(); }
     void Initialize();

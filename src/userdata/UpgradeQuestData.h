@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string_view>
 
@@ -25,6 +26,11 @@ struct DoneUpgradeQuest {
     int goalCount = 0;
     int doneCount = 0;
     bool isTakeReward = false;
+
+    bool IsDone() const { return doneCount >= goalCount; }
+    void SetComplete() { doneCount = goalCount; }
+    /// Counts on past the goal.
+    void AddDoneCount() { doneCount = doneCount < std::numeric_limits<int>::max() ? doneCount + 1 : doneCount; }
 
     template <class Archive>
     void serialize(Archive& archive) {
