@@ -61,3 +61,23 @@ TEST_F(SkillBoomerangTest, ABoomerangWithoutATargetEndsAtOnce) {
     Step();
     EXPECT_TRUE(skills().IsStable());
 }
+
+TEST_F(SkillBoomerangTest, ABoomerangHoversAtAWoodBlockStillInItsHitAndStrikesOnceItCan) {
+    Draw({"12D", "213"});
+    BlockBase* wood = Cell(2, 1)->block;
+    wood->health = 2;
+    SkillNewBoomerang* boomerang = Launch(0, 0);
+    ASSERT_EQ(At(boomerang->target()), "(2,1)");
+    for (int i = 0; i < 50; ++i) Step();
+    // A hit just before the arrival: the wood, worth more now, stays the target.
+    wood->SetPopByETC();
+    ASSERT_EQ(wood->health, 1);
+    ASSERT_FALSE(wood->IsPoppableState());
+    Step();
+    Step();
+    EXPECT_FALSE(skills().IsStable());
+    EXPECT_EQ(boomerang->target(), Cell(2, 1));
+    for (int i = 0; i < 100 && !skills().IsStable(); ++i) Step();
+    EXPECT_TRUE(skills().IsStable());
+    EXPECT_EQ(wood->health, 0);
+}

@@ -61,6 +61,10 @@ TEST_F(SkillRainbow3Test, ARainbowWithoutPiecesOfItsColourEndsASecondAfterItsFir
     int step = 0;
     while (!skills().IsStable() && step < 200) Step(), ++step;
     EXPECT_EQ(step, 56);
+    // The test visual has no start animation: it counted as completed, with an error logged.
+    bool logged = false;
+    for (const std::string& problem : problems()) logged = logged || problem.find("WILDPOP_START") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 TEST_F(SkillRainbow3Test, PiecesUnderSlimeAreNeverBeamedWhilePiecesUnderIceAre) {
