@@ -332,7 +332,7 @@ std::string InitScreen::ReadCountryCode(const std::string& body) {
     return data.status == "success" ? data.countryCode : std::string();
 }
 
-void InitScreen::SetCountryCode(const std::string& code) { countryCode = code; }
+void InitScreen::SetCountryCode(const std::string& code) { GameConfig::adConfig.countryCode = code; }
 
 void InitScreen::GetCountryCode() {
     SetStep(E_Step::GET_COUNTRY_CODE);

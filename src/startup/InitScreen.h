@@ -60,8 +60,6 @@ public:
     static inline std::string geoLookupUrl;
     static inline std::string geoLookupKey;
     static inline std::string crossPromotionUrl;
-    /// The player's country, from the lookup or the device; the ad rules read it.
-    static inline std::string countryCode;
     /// Called with each step as the gauge reaches it (the headless boot prints them).
     static inline std::function<void(E_Step)> onStep;
 
@@ -93,7 +91,7 @@ public:
     static std::string GetLoadingTextId(E_Step step);
     /// Reads the lookup's answer: its country code on "success", else nothing.
     static std::string ReadCountryCode(const std::string& body);
-    /// Keeps the country for the ad rules.
+    /// Keeps the country in the ad rules.
     static void SetCountryCode(const std::string& code);
 
     void OnDestroy() override;

@@ -73,7 +73,7 @@ protected:
         GameConfig::version = {};
         InitScreen::geoLookupUrl.clear();
         InitScreen::geoLookupKey.clear();
-        InitScreen::countryCode.clear();
+        GameConfig::adConfig.countryCode.clear();
         HeadlessFixture::TearDown();
     }
     void Register() {
@@ -158,7 +158,7 @@ TEST_F(InitScreenTest, AFirstLaunchReportsItsFunnelInOrderAndASecondStartLeavesI
     EXPECT_EQ(installed.size(), 13u);  // yyyyMMdd(UTC)
     // The login found no server: its save is still to come.
     EXPECT_EQ(PlayerPrefsManager::GetInt(InitScreen::kServerSavePending), 1);
-    EXPECT_EQ(InitScreen::countryCode, device.countryCode);  // the lookup failed: the device's
+    EXPECT_EQ(GameConfig::adConfig.countryCode, device.countryCode);  // the lookup failed: the device's
     title()->OnClickStart();
     RunUntil([&] { return !title(); });
     user.SaveAllToLocal();
@@ -245,7 +245,7 @@ TEST_F(InitScreenTest, TheCountryComesFromTheLookupWithoutItsKeyInAnyLog) {
     BootToStart();
     lookup.stop();
     serving.join();
-    EXPECT_EQ(InitScreen::countryCode, "KR");
+    EXPECT_EQ(GameConfig::adConfig.countryCode, "KR");
     EXPECT_EQ(query, "49155 abcdefghij12345");
     for (const std::string& line : logged) EXPECT_EQ(line.find("abcdefghij12345"), std::string::npos) << line;
 }
