@@ -71,6 +71,13 @@ protected:
         AdvanceFrames(1);
         return result;
     }
+    /// A lobby and the house of `episode`, set up for the player.
+    Brimlet::StructureEpisode* OpenEpisode(int episode) {
+        MakeLobby();
+        Brimlet::StructureEpisode* structure = MakeEpisode(episode);
+        EXPECT_TRUE(SetUpEpisode(structure, episode));
+        return structure;
+    }
     /// The task list on a canvas of its own, its strip `width` wide.
     Brimlet::LobbyTasks* MakeTaskList(float width) {
         Brimlet::RegisterLobbyTaskTemplates(engine().assets());

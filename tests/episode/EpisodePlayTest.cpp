@@ -16,9 +16,7 @@ using Names = std::vector<std::string>;
 class EpisodePlayTest : public brimtest::EpisodeFixture {};
 
 TEST_F(EpisodePlayTest, EpisodeOneFromItsFirstTaskToItsReward) {
-    MakeLobby();
-    Brimlet::StructureEpisode* episode = MakeEpisode(1);
-    ASSERT_TRUE(SetUpEpisode(episode, 1));
+    Brimlet::StructureEpisode* episode = OpenEpisode(1);
     EXPECT_FALSE(episode->IsNewEpisode(1)) << "the start of the episode is recorded";
     EXPECT_EQ(episode->spawnTaskIds(), (Ids{"001_01", "001_02", "001_03", "001_06"})) << "removals and changes wait in the house";
     Brimlet::LobbyTasks* tasks = MakeTaskList(1920);

@@ -35,9 +35,7 @@ protected:
 TEST_F(PaymentKillTest, TheTaskIsDoneAndPaidOrOpenAndUnpaid) {
     constexpr int kStart = 1000;
     constexpr int kPrice = 300;  // 001_01
-    MakeLobby();
-    Brimlet::StructureEpisode* episode = MakeEpisode(1);
-    ASSERT_TRUE(SetUpEpisode(episode, 1));
+    OpenEpisode(1);
     Brimlet::LobbyTasks* tasks = MakeTaskList(1920);
     tasks->Show();
     AdvanceFrames(1);

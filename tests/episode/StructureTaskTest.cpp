@@ -18,9 +18,7 @@ class StructureTaskTest : public brimtest::EpisodeFixture {
 protected:
     void SetUp() override {
         EpisodeFixture::SetUp();
-        MakeLobby();
-        episode = MakeEpisode(1);
-        ASSERT_TRUE(SetUpEpisode(episode, 1));
+        episode = OpenEpisode(1);
     }
     /// Spawns a task of episode 1 that set-up does not spawn (an addition).
     StructureTask* Spawn(const std::string& id) {

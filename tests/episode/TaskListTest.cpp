@@ -17,9 +17,7 @@ class TaskListTest : public brimtest::EpisodeFixture {
 protected:
     void SetUp() override {
         EpisodeFixture::SetUp();
-        MakeLobby();
-        episode = MakeEpisode(1);
-        ASSERT_TRUE(SetUpEpisode(episode, 1));
+        episode = OpenEpisode(1);
         tasks = MakeTaskList(1920);
         AdvanceFrames(1);
     }
