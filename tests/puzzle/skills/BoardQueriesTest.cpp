@@ -8,6 +8,7 @@
 #include "puzzle/engine/BoardUtil.h"
 #include "puzzle/engine/CollectData.h"
 #include "puzzle/pieces/TileBase.h"
+#include "puzzle/skills/ColorBombUtil.h"
 #include "puzzle/skills/SkillTestSupport.h"
 
 namespace {
@@ -105,4 +106,18 @@ TEST_F(BoardQueriesTest, LineAndBombTargetsRankLinesAndAreas) {
     EXPECT_EQ(BoardUtil::DoubleCheckOwned(Cell(0, 0)), nullptr);
     EXPECT_EQ(BoardUtil::DoubleCheckOwned(Cell(1, 0)), Cell(1, 0));
     Cell(0, 0)->SetDeOwned();
+}
+
+TEST_F(BoardQueriesTest, ThePatternExaminerPacksTheColoursPiecesIntoShapes) {
+    Draw({"23232", "11111", "23232"});
+    ColorBombUtil* examiner = ColorBombUtil::Instance();
+    // Five in a row: no seven-cell shape, then the five-by-one (5) beats a four-by-one (1).
+    EXPECT_EQ(examiner->ExamineArea(*board, Cell(0, 0), 5, 3, 1), 5);
+    EXPECT_EQ(examiner->bestCount(), 1);
+    EXPECT_EQ(examiner->validPatterns()[0].pivot, 5);
+    TearDownBoard();
+
+    Draw({"2313", "3113", "2112"});
+    EXPECT_EQ(examiner->ExamineArea(*board, Cell(0, 0), 4, 3, 1), 1);
+    EXPECT_EQ(examiner->ExamineArea(*board, Cell(0, 0), 4, 3, 6), 0);
 }
