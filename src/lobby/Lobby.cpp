@@ -14,6 +14,7 @@
 #include "episode/TaskInstalledPinContainer.h"
 #include "lobby/EpisodeHouse.h"
 #include "lobby/LobbySequenceChecker.h"
+#include "lobby/NewTaskAlarm.h"
 #include "lobby/LobbyUIPlace.h"
 #include "lobby/SkipUI.h"
 #include "runtime/Engine.h"
@@ -61,6 +62,7 @@ void Lobby::BrimAwake() {
     if (!lobbyUI) lobbyUI = gameObject()->GetComponentInChildren<LobbyUI>(true);
     if (!skipUI) skipUI = gameObject()->GetComponentInChildren<SkipUI>(true);
     if (!scriptUI) scriptUI = gameObject()->GetComponentInChildren<ScriptUI>(true);
+    if (!newTaskAlarm) newTaskAlarm = gameObject()->GetComponentInChildren<NewTaskAlarm>(true);
     if (!canvasLobbyUI) canvasLobbyUI = gameObject()->GetComponentInChildren<rt::Canvas>(true);
     if (Container::HasInstance() && canvasLobbyUI) {
         if (rt::Camera* camera = Container::Instance()->uiCamera.Get()) {

@@ -21,6 +21,7 @@ namespace Brimlet {
 
 class CharacterManager;
 class LobbySequenceChecker;
+class NewTaskAlarm;
 class SkipUI;
 
 class Lobby : public SceneBase<Lobby> {
@@ -40,7 +41,7 @@ public:
     /// The canvas of the lobby's interface.
     rt::Handle<rt::Canvas> canvasLobbyUI;
     /// The new-task announcement.
-    rt::Handle<DisplayMonoBehaviour> newTaskAlarm;
+    rt::Handle<NewTaskAlarm> newTaskAlarm;
 
     /// Puts the interface canvas under the container's interface camera when there is one, and
     /// makes the entry-popup queue.

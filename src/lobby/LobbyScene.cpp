@@ -16,6 +16,7 @@
 #include "lobby/LobbyUIButtons.h"
 #include "lobby/LobbyUILevelBall.h"
 #include "lobby/LobbyUIPlace.h"
+#include "lobby/NewTaskAlarm.h"
 #include "lobby/PlaceLock.h"
 #include "lobby/PopupCrossPromotion.h"
 #include "shop/PopupJewelShop.h"
@@ -225,6 +226,40 @@ rt::GameObject* BuildInterface(rt::RectTransform* canvas) {
     return ui->gameObject();
 }
 
+// The card that slides in for each new task: a panel with the task's name.
+std::shared_ptr<const rt::AnimatorController> AlarmController() {
+    static const std::shared_ptr<const rt::AnimatorController> controller = [] {
+        auto c = std::make_shared<rt::AnimatorController>();
+        c->parameters.push_back({NewTaskAlarm::kNewTask, rt::AnimatorParameter::Kind::Bool, 0});
+        rt::AnimatorLayer layer;
+        layer.name = "Base";
+        layer.states.push_back({"Idle", nullptr, 1, 0, false});
+        c->layers.push_back(std::move(layer));
+        return c;
+    }();
+    return controller;
+}
+
+void BuildNewTaskAlarm(rt::RectTransform* canvas) {
+    rt::RectTransform* alarm = Rect("NewTaskAlarm", canvas, {0.5f, 1}, {0, -330}, {640, 150});
+    rt::RectTransform* card = Stretch("Card", alarm);
+    Picture(card, "ui_frame")->type = rt::Image::Type::Sliced;
+    const auto face = [card](const char* name) {
+        rt::RectTransform* rect = Stretch(name, card);
+        Label(rect, "Name", {0, 0}, {600, 120}, 40);
+        return rect->gameObject();
+    };
+    rt::GameObject* normal = face("Normal");
+    normal->AddComponent<NewTaskAlarmNormal>()->textName = normal->transform()->Find("Name")->gameObject()->GetComponent<rt::Text>();
+    rt::GameObject* special = face("Special");
+    special->AddComponent<NewTaskAlarmSpecial>()->textName = special->transform()->Find("Name")->gameObject()->GetComponent<rt::Text>();
+    Stretch("Done", card)->gameObject()->AddComponent<NewTaskAlarmDone>();
+    card->gameObject()->AddComponent<rt::Animator>()->SetController(AlarmController());
+    card->gameObject()->SetActive(false);
+    alarm->gameObject()->AddComponent<NewTaskAlarm>();
+    alarm->gameObject()->SetActive(false);
+}
+
 void BuildSkip(rt::RectTransform* canvas) {
     rt::RectTransform* skip = Rect("SkipUI", canvas, {1, 0}, {-150, 120}, {220, 110});
     Picture(skip, "ui_button_grey")->type = rt::Image::Type::Sliced;
@@ -301,6 +336,7 @@ rt::GameObject* BuildLobbyScene() {
     LobbyTasks* tasks = BuildLobbyTasks(canvas);
     rt::AssetLoader& assets = rt::AssetLoader::Current();
     if (assets.HasTemplate(kScriptUITemplate)) assets.Instantiate(kScriptUITemplate, canvas);
+    BuildNewTaskAlarm(canvas);
     BuildSkip(canvas);
     BuildCapturer(canvas);
     if (assets.HasTemplate(kCharacterManagerTemplate)) assets.Instantiate(kCharacterManagerTemplate, root->transform());
