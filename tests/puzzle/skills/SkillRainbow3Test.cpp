@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "puzzle/engine/CollectData.h"
+#include "foundation/PoolItemContainer.h"
+#include "runtime/animation/SkeletonData.h"
 #include "puzzle/skills/SkillTestSupport.h"
 #include "puzzle/skills/TVLaser.h"
 
@@ -118,4 +120,23 @@ TEST_F(SkillRainbow3Test, ARainbowIsCountedOnceForItsTargetWhetherTappedOrHit) {
         EXPECT_EQ(wanted->currentRealCount, before - 1);
         TearDownBoard();
     }
+}
+
+TEST_F(SkillRainbow3Test, ARainbowWaitsForItsStartAnimationToRunItsAuthoredLength) {
+    Draw({"1231", "2W13", "3121"});
+    // The free pooled skins, one of which the skill takes, play a start animation of 2 s.
+    auto data = std::make_shared<rt::SkeletonData>();
+    data->animations.push_back({"WILDPOP_START", 2.0f, {}});
+    std::vector<std::shared_ptr<Brimlet::PoolItemContainer>> items;
+    for (int i = 0; i < 4; ++i) {
+        items.push_back(IngameObjectPoolManager::Instance()->GetItem("WILD_SPINE"));
+        items.back()->GetItem()->GetComponent<rt::SkeletonAnimation>()->SetSkeletonData(data);
+    }
+    for (const auto& item : items) IngameObjectPoolManager::Instance()->ReleaseItem(item);
+    Fire(1, 1, 6);
+    int step = 0;
+    while (!skills().IsStable() && step < 300) Step(), ++step;
+    // Without pieces of its colour it would end after 56 steps; the animation holds it to 2 s.
+    EXPECT_GE(step, 100);
+    EXPECT_LE(step, 102);
 }
