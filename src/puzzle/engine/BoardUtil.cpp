@@ -206,6 +206,16 @@ std::unique_ptr<MatchInfo> BoardUtil::FindMatch(const Board& board, BoardCell* o
     return FindInnerBetterMatch(board, SearchFrom(board, origin));
 }
 
+bool BoardUtil::MakesMatch(const Board& board, BoardCell* origin) {
+    if (!origin || !origin->block || !origin->block->IsMatchableState()) return false;
+    const int color = origin->block->color, col = origin->Col(), row = origin->Row();
+    if (!CheckBlock(board, col - 1, row, color, nullptr) && !CheckBlock(board, col + 1, row, color, nullptr) &&
+        !CheckBlock(board, col, row - 1, color, nullptr) && !CheckBlock(board, col, row + 1, color, nullptr))
+        return false;
+    const std::unique_ptr<MatchInfo> match = FindMatch(board, origin);
+    return match && match->isMatchableSet();
+}
+
 std::unique_ptr<MatchInfo> BoardUtil::FindInnerBetterMatch(const Board& board, std::unique_ptr<MatchInfo> result) {
     if (!result || !result->isMatchableSet()) return result;
     std::unique_ptr<MatchInfo> best;

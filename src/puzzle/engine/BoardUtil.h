@@ -37,6 +37,9 @@ public:
 
     /// The match around the origin, or none when its block is absent or not matchable now.
     static std::unique_ptr<MatchInfo> FindMatch(const Board& board, BoardCell* origin);
+    /// Whether the origin makes a matchable set; false at once when no orthogonal neighbour
+    /// could join its block, as every run and square needs one.
+    static bool MakesMatch(const Board& board, BoardCell* origin);
     static void GetRowMatchInfo(const Board& board, int col, int row, int color, MatchInfo& info);
     static void GetColMatchInfo(const Board& board, int col, int row, int color, MatchInfo& info);
     static void GetTwoByTwoMatchInfo(const Board& board, int col, int row, int color, MatchInfo& info);

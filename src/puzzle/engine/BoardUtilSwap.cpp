@@ -44,10 +44,9 @@ bool BoardUtil::CheckSwapPossible(const Board& board, BoardCell* first, BoardCel
         (IsType(b, E_Blocktype::RAINBOW) && IsType(a, E_Blocktype::NORMAL)))
         return true;
     ExchangeBindings(first, second);
-    const std::unique_ptr<MatchInfo> one = FindMatch(board, first);
-    const std::unique_ptr<MatchInfo> two = FindMatch(board, second);
+    const bool matches = MakesMatch(board, first) || MakesMatch(board, second);
     ExchangeBindings(first, second);
-    return (one && one->isMatchableSet()) || (two && two->isMatchableSet());
+    return matches;
 }
 
 void BoardUtil::SwapBlock(BoardCell* first, BoardCell* second) {
@@ -132,6 +131,7 @@ const std::vector<HintInfo>& BoardUtil::FindPossibleHintInfo(const Board& board,
         hintInfoList.push_back({E_MATCHTYPE::NORMAL, {a, b}});
     ExchangeBindings(first, second);
     for (BoardCell* cell : {first, second}) {
+        if (!MakesMatch(board, cell)) continue;
         const std::unique_ptr<MatchInfo> match = FindMatch(board, cell);
         if (match && match->isMatchableSet()) hintInfoList.push_back({match->GetMatchResultType(), match->getMatchingBlocks()});
     }

@@ -1,11 +1,11 @@
 #include "puzzle/engine/HintModule.h"
 
-#include <algorithm>
-#include <span>
+#include <array>
 
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardCell.h"
 #include "puzzle/engine/BoardUtil.h"
+#include "puzzle/engine/GameEngineConfig.h"
 #include "puzzle/pieces/BlockBase.h"
 #include "puzzle/pieces/SpecialBlockBase.h"
 #include "puzzle/skills/GameSkillBase.h"
@@ -18,10 +18,6 @@ bool IsLineLike(E_Blocktype type) {
 }
 
 bool IsSpecialCell(const BoardCell* cell) { return dynamic_cast<const SpecialBlockBase*>(cell->block) != nullptr; }
-
-bool Contains(std::span<BoardCell* const> list, const BoardCell* item) {
-    return std::find(list.begin(), list.end(), item) != list.end();
-}
 
 }  // namespace
 
@@ -80,17 +76,26 @@ std::shared_ptr<HintSet> HintModule::GetHint(Board& board) {
 std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
     BoardUtil::UpdateAllCellValue(board);
     std::vector<BoardCell*> plain, special;
+    // Each cell's place in its walk list, to tell the cells met earlier in the walk.
+    std::array<int, GameEngineConfig::MAX_BOARD_COLUMN * GameEngineConfig::MAX_BOARD_ROW> walked;
+    walked.fill(-1);
+    auto place = [&](const BoardCell* cell) { return walked[static_cast<std::size_t>(cell->Col() + cell->Row() * board.colCount)]; };
     for (const auto& owned : board.GetListBoardCells()) {
         BoardCell* cell = owned.get();
         if (!cell->isUsing || !cell->IsTileOccupiable() || !cell->IsUserSwappable()) continue;
-        (IsSpecialCell(cell) ? special : plain).push_back(cell);
+        std::vector<BoardCell*>& list = IsSpecialCell(cell) ? special : plain;
+        walked[static_cast<std::size_t>(cell->Col() + cell->Row() * board.colCount)] = static_cast<int>(list.size());
+        list.push_back(cell);
     }
+    auto earlier = [&](const BoardCell* near, const std::vector<BoardCell*>& list, std::size_t i) {
+        const int at = place(near);
+        return at >= 0 && static_cast<std::size_t>(at) < i && list[static_cast<std::size_t>(at)] == near;
+    };
     std::vector<std::shared_ptr<HintSet>> sets;
     for (std::size_t i = 0; i < plain.size(); ++i) {
         BoardCell* cell = plain[i];
-        const auto earlier = std::span(plain).first(i);
         for (BoardCell* near : cell->listNearBoardCell) {
-            if (Contains(earlier, near) || !near->IsTileOccupiable() || (near->block && !near->IsUserSwappable())) continue;
+            if (earlier(near, plain, i) || !near->IsTileOccupiable() || (near->block && !near->IsUserSwappable())) continue;
             for (const HintInfo& info : BoardUtil::FindPossibleHintInfo(board, cell, near)) {
                 if (info.hintBlocks.size() <= 2) continue;
                 auto set = std::make_shared<HintSet>();
@@ -101,10 +106,9 @@ std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
     }
     for (std::size_t i = 0; i < special.size(); ++i) {
         BoardCell* cell = special[i];
-        const auto earlier = std::span(special).first(i);
         bool paired = false;
         for (BoardCell* near : cell->listNearBoardCell) {
-            if (!near->IsUserSwappable() || !IsSpecialCell(near) || Contains(earlier, near)) continue;
+            if (!near->IsUserSwappable() || !IsSpecialCell(near) || earlier(near, special, i)) continue;
             auto set = std::make_shared<HintSet>();
             set->SetCombinationSet(cell->block, near->block);
             sets.push_back(std::move(set));

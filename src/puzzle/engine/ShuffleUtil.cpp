@@ -26,10 +26,7 @@ void Remove(Cells& cells, const BoardCell* cell) {
     if (auto at = std::find(cells.begin(), cells.end(), cell); at != cells.end()) cells.erase(at);
 }
 
-bool Matches(const Board& board, BoardCell* cell) {
-    const std::unique_ptr<MatchInfo> match = BoardUtil::FindMatch(board, cell);
-    return match && match->isMatchableSet();
-}
+bool Matches(const Board& board, BoardCell* cell) { return BoardUtil::MakesMatch(board, cell); }
 
 /// A shuffled list of the groups themselves, so that blocks taken through it leave their group.
 std::vector<std::vector<BlockBase*>*> ShuffledGroups(Groups& groups) {

@@ -1,0 +1,38 @@
+// The hint search and the shuffle on a full 12 × 9 board of six colours at rest: the best move
+// found from scratch (target ≤ 20 µs), and one shuffle of the whole board (target ≤ 50 µs).
+#include <benchmark/benchmark.h>
+
+#include "BenchLevel.h"
+#include "puzzle/engine/HintModule.h"
+#include "puzzle/engine/ShuffleUtil.h"
+#include "puzzle/pieces/GameBoardManager.h"
+#include "runtime/Log.h"
+
+namespace {
+
+void BM_HintSearchFullBoard(benchmark::State& state) {
+    rt::SetLogSink([](rt::LogLevel, std::string_view) {});
+    benchlevel::Level level(6);
+    HintModule hints;
+    for (auto _ : state) benchmark::DoNotOptimize(hints.GetHint(*level.game->board()));
+    rt::SetLogSink({});
+}
+BENCHMARK(BM_HintSearchFullBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_ShuffleFullBoard(benchmark::State& state) {
+    rt::SetLogSink([](rt::LogLevel, std::string_view) {});
+    benchlevel::Level level(6);
+    int64_t rearranged = 0;
+    for (auto _ : state) {
+        rearranged += ShuffleUtil::Shuffle(level.game->board()) ? 1 : 0;
+        // The blocks slide home before the next shuffle, as the engine waits for them.
+        state.PauseTiming();
+        for (int i = 0; i < 200 && !GameBoardManager::Instance().IsStable(); ++i) level.engine.RunFrame(benchlevel::kStepNs);
+        state.ResumeTiming();
+    }
+    state.counters["rearranged"] = static_cast<double>(rearranged) / static_cast<double>(state.iterations());
+    rt::SetLogSink({});
+}
+BENCHMARK(BM_ShuffleFullBoard)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
