@@ -1,8 +1,7 @@
-// The lobby scene on a headless engine with the player's stores and lives set up, the input
-// cover, and small houses for the first three episodes.
+// The lobby scene on a headless engine over the authored tables and the player's records, with
+// lives, the input cover, and small houses for the first three episodes.
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "foundation/TimerManager.h"
@@ -21,7 +20,7 @@
 #include "ui/PopupTemplates.h"
 #include "userdata/LifeManager.h"
 #include "userdata/UserData.h"
-#include "userdata/UserDataFixture.h"
+#include "episode/EpisodeFixture.h"
 
 namespace brimtest {
 
@@ -33,16 +32,13 @@ inline std::string SmallHouse(const std::string& name) {
       "props":[{"name":"sofa","parts":[{"size":[2,0.5,1],"at":[0,0.25,2],"color":[0.3,0.4,0.7]}]}]})";
 }
 
-class LobbyFixture : public UserDataFixture {
+class LobbyFixture : public EpisodeFixture {
 protected:
     void SetUp() override {
-        UserDataFixture::SetUp();
+        EpisodeFixture::SetUp();
         Brimlet::BrimSDK::Instance();
         engine().NotifyFocus(false);
         engine().NotifyFocus(true);
-        CopyTables();
-        Brimlet::TableManager::Instance()->LoadAllData({});
-        Brimlet::UserData::Instance().Initialize();
         // Episodes already begun: no first-visit narrative plays over the tests.
         for (int episode = 1; episode <= 3; ++episode) {
             Brimlet::UserData::Instance().taskData().SetNewEpisode(episode);
@@ -65,13 +61,6 @@ protected:
         assets.Instantiate("CoverManager", canvas);
         Brimlet::BuildLobbyScene();
         AdvanceFrames(2);
-    }
-    /// The authored tables, as the content folder of the app holds them.
-    void CopyTables() {
-        const std::filesystem::path to = dataDir() / "content" / "tables";
-        std::filesystem::create_directories(to);
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BRIM_CONTENT_DIR) / "tables"))
-            std::filesystem::copy_file(entry.path(), to / entry.path().filename(), std::filesystem::copy_options::overwrite_existing);
     }
     Brimlet::Lobby& lobby() { return *Brimlet::Lobby::Instance(); }
     /// Runs frames until the task is done, at most `frames`.

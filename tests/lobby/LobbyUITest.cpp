@@ -4,18 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "foundation/TimerManager.h"
 #include "episode/TaskInstalledPinContainer.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyUIBlueprint.h"
+#include "lobby/LobbyUIButtons.h"
 #include "lobby/LobbyUIGoods.h"
 #include "lobby/LobbyUILevelBall.h"
 #include "lobby/LobbyUIPlace.h"
 #include "lobby/PopupCrossPromotion.h"
 #include "shop/PopupLifeShop.h"
+#include "platform/doubles/ScriptedServices.h"
 #include "puzzle/scene/PopupGameStart.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
+#include "services/AnalyticsSdkManager.h"
 #include "startup/SceneTransitionManagerRenew.h"
 #include "ui/PopupCommon.h"
 #include "userdata/UnlimitedLifeSystem.h"
@@ -208,6 +214,46 @@ TEST_F(LobbyUITest, PlaceTabsWithTheirLocksClosed) {
     place->Select(LobbyUIPlace::E_Type::MAIN);
     EXPECT_TRUE(lobby().currentEpisode()->IsShow());
     EXPECT_TRUE(place->arrSelected[0]->activeSelf());
+}
+
+// Most lobby buttons report their press with the button's name; some report only when they
+// open something, some never.
+TEST_F(LobbyUITest, ButtonsReportTheirNamesAndTheExceptionsReportNothing) {
+    platform::RecordingAnalytics analytics;
+    AnalyticsSdkManager::analytics = &analytics;
+    AnalyticsSdkManager::Initialize(nullptr);
+    analytics.AnswerStart(true);
+    AdvanceFrames(1);
+    ASSERT_TRUE(Loads(1));
+    const auto reported = [&analytics](const std::function<void()>& press) {
+        analytics.events.clear();
+        press();
+        std::string names;
+        for (const auto& e : analytics.events) {
+            if (e.name != "LOBBY_BUTTON_CLICKED") continue;
+            for (const auto& [key, value] : e.params)
+                if (key == "CATEGORY") names += (names.empty() ? "" : ",") + value;
+        }
+        return names;
+    };
+    LobbyUIPlace* place = ui().GetUI<LobbyUIPlace>();
+    EXPECT_EQ(reported([&] { place->OnClickButton(LobbyUIPlace::E_Type::INTERIOR); }), "Interior");
+    EXPECT_EQ(reported([&] { place->OnClickButton(LobbyUIPlace::E_Type::MAIN); }), "Main");
+    EXPECT_EQ(reported([&] { ui().GetUI<LobbyUITasks>()->OnClickButton(); }), "Task");
+    EXPECT_EQ(reported([&] { ui().GetUI<LobbyUISetting>()->OnClickButton(); }), "Option");
+    EXPECT_EQ(reported([&] { ui().GetUI<LobbyUIAdmin>()->OnClickButton(); }), "Episode");
+    EXPECT_EQ(reported([&] { ui().GetUI<LobbyUIBlueprint>()->OnClickButton(); }), "Blue Print");
+    EXPECT_EQ(reported([&] { Heart()->OnClickHeartPlus(); }), "") << "full lives: nothing opens, nothing is told";
+    EXPECT_EQ(reported([&] { level().OnClickLock(); }), "");
+    EXPECT_EQ(reported([&] { level().goBonusLevelButton->GetComponent<LobbyUIBonusLevelBall>()->OnClickSpecialLevelBall(); }), "");
+    EXPECT_EQ(reported([&] { level().OnClickButton(); }), "Level Start");
+    AdvanceFrames(3);
+    PopupManager::Instance()->HideImmediately<PopupGameStart>();
+    level().button->SetEnabled(true);
+    lives().Decrease(5);
+    EXPECT_EQ(reported([&] { level().OnClickButton(); }), "No Life-Level Start");
+    AnalyticsSdkManager::analytics = nullptr;
+    AnalyticsSdkManager::Reset();
 }
 
 }  // namespace
