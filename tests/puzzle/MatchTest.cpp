@@ -7,6 +7,7 @@
 
 #include "BoardTestSupport.h"
 #include "puzzle/engine/BoardDump.h"
+#include "puzzle/engine/CollectData.h"
 #include "puzzle/engine/BoardUtil.h"
 #include "puzzle/engine/MatchInfo.h"
 #include "puzzle/engine/MatchScan.h"
@@ -152,6 +153,17 @@ TEST_F(MatchTest, LayeredOriginMovesThePieceOrPopsPlainly) {
     MatchFrom(1, 0);
     EXPECT_EQ(Picture(4, 1), "1111");
     for (int col = 0; col < 4; ++col) EXPECT_NE(Cell(col, 0)->block->layered()->GetState(), E_BlockLayeredState::STABLE) << col;
+}
+
+TEST_F(MatchTest, RemovedLayersCountForTheirTarget) {
+    auto target = std::make_shared<CollectData>();
+    target->ParseData("LC:9");
+    GameState::Instance()->collectTargets = {target};
+    const std::string ice = "TA:BA.C1:LC.L1";
+    BuildString(WithEntries({"1111"}, {{0, 0, ice}, {1, 0, ice}, {2, 0, ice}, {3, 0, ice}}));
+    MatchFrom(1, 0);
+    Settle();
+    EXPECT_EQ(target->currentRealCount, 5);
 }
 
 TEST_F(MatchTest, CarpetSpreadsFromACarpetedMatchCell) {

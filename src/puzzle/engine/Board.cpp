@@ -11,6 +11,7 @@
 #include "puzzle/engine/LevelText.h"
 #include "puzzle/engine/MatchUtil.h"
 #include "puzzle/pieces/BlockBase.h"
+#include "puzzle/pieces/BlockLayeredBase.h"
 #include "puzzle/pieces/SpecialBlockBase.h"
 #include "puzzle/pieces/TileBase.h"
 #include "puzzle/skills/GameSkillManager.h"
@@ -267,6 +268,7 @@ void Board::OnPop(BoardCell* cell, BlockBase* block) {
                                         block->health);
     if (block->IsPopAffactTile() && cell->tile) cell->tile->SetPop();
     if (block->type == E_Blocktype::BUBBLE && block->health <= 0) isBubblePopped = true;
+    if (block->type == E_Blocktype::JACKINTHEBOX) GameState::Instance()->jackintheboxRemain -= 1;
 }
 
 void Board::OnAffectNear(BoardCell* cell) {
@@ -283,7 +285,11 @@ void Board::OnSpecialPop(BoardCell* cell, BlockBase* block) {
     GameSkillManager::Instance().AddSpecialPopSkill(this, cell, block);
 }
 
-void Board::OnBlockLayeredRemoved(BoardCell*, BlockLayeredBase*) {}
+void Board::OnBlockLayeredRemoved(BoardCell* cell, BlockLayeredBase* layer) {
+    if (!layer) return;
+    GameState::Instance()->CollectBlockLayered(layer->type, layer->color, layer->_property->IsCollectEffect,
+                                               cell ? cell->GetWorldPosition() : rt::Vec3{});
+}
 
 void Board::OnTileLayeredRemoved(BoardCell*, TileLayeredBase*) {}
 
