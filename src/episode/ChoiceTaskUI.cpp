@@ -1,19 +1,227 @@
 #include "episode/ChoiceTaskUI.h"
 
+#include <algorithm>
+
+#include "episode/StructureEpisode.h"
+#include "foundation/Debug.h"
+#include "foundation/Format.h"
+#include "foundation/ObserverManager.h"
 #include "lobby/Lobby.h"
+#include "runtime/GameObject.h"
+#include "runtime/assets/AssetLoader.h"
+#include "runtime/ui/RectTransform.h"
+#include "services/AppEventManager.h"
+#include "shop/PopupOutOfJewel.h"
+#include "shop/TopGoodsUI.h"
+#include "sound/SoundManager.h"
+#include "tables/TableManager.h"
+#include "ui/PopupManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
+namespace {
+
+constexpr const char* kJewelCategory = "Prop-Additional";
+
+const Table_episode_propRow* PropRow(const std::string& id) { return TableManager::Instance()->Getepisode_propRow(id); }
+
+}  // namespace
+
+void ChoicePropTaskItem::SetIconAndPrice(const std::string& strTaskId, int nPrice, bool bPremium, bool bBought) {
+    const std::string icon = StructureEpisode::GetTaskIconSpriteName(strTaskId, index);
+    if (imageIcon && rt::AssetLoader::Current().HasSprite(icon)) imageIcon->sprite = rt::AssetLoader::Current().LoadSprite(icon);
+    const bool priced = bPremium && nPrice >= 1;
+    if (goPriceFree) goPriceFree->SetActive(!priced);
+    if (goPriceJewel) goPriceJewel->SetActive(priced);
+    if (goPriceRoot) goPriceRoot->SetActive(priced && !bBought);
+    if (!priced || !textJewel) return;
+    const bool short_ = UserData::Instance().commonData().jewel() < nPrice;
+    textJewel->SetText(Format(short_ ? "<color=#FF2A00>{0}</color>" : "<color=#222222>{0}</color>", Format("{0:n0}", nPrice)));
+}
 
 void ChoiceTaskUI::Execute(StructureTask& task, const std::string& strTaskId, StructureTask::E_State eState, int nChoiceIndex) {
-    (void)strTaskId;
-    (void)eState;
-    (void)nChoiceIndex;
+    ChoiceTaskUI* choice = Lobby::HasInstance() ? dynamic_cast<ChoiceTaskUI*>(Lobby::Instance()->choiceTaskUI.Get()) : nullptr;
+    if (choice) {
+        choice->Open(task, strTaskId, eState, nChoiceIndex);
+        return;
+    }
     UserData::Instance().currentOngoingTask.SetNumber(kTakenOption);
     if (Lobby::HasInstance()) Lobby::Instance()->SetUIView(Lobby::E_View::NONE);
     // A special prop is placed by its own install step once the camera has walked there.
     if (task.isSpecialTask()) task.NextStep()();
     else task.Change(kTakenOption - 1);
+}
+
+void ChoiceTaskUI::BrimAwake() {
+    const rt::Handle<ChoiceTaskUI> self(this);
+    if (buttonApply) buttonApply->onClick.Subscribe([self] {
+        if (self) self->OnClickApply();
+    });
+    if (buttonCancel) buttonCancel->onClick.Subscribe([self] {
+        if (self) self->OnClickCancel();
+    });
+    for (const rt::Handle<ChoicePropTaskItem>& item : arrChoiceItem) {
+        if (!item || !item->buttonMenu) continue;
+        const int option = item->index;
+        item->buttonMenu->onClick.Subscribe([self, option] {
+            SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_ui_prop_choose_click);
+            if (self) self->OnSelectMenu(option);
+        });
+    }
+    _eVisibleState = E_VisibleState::NONE;
+}
+
+void ChoiceTaskUI::Show() {
+    DisplayMonoBehaviour::Show();
+    if (_eVisibleState == E_VisibleState::SHOW) return;
+    _eVisibleState = E_VisibleState::SHOW;
+    SetEnableButtons(true);
+}
+
+void ChoiceTaskUI::Hide() {
+    if (_eVisibleState == E_VisibleState::HIDE) return;
+    _eVisibleState = E_VisibleState::HIDE;
+    if (TopGoodsUI::HasInstance()) TopGoodsUI::Instance()->SetLobbyStateToDefault();
+    SetEnableButtons(false);
+    DisplayMonoBehaviour::Hide();
+}
+
+void ChoiceTaskUI::SetEnableButtons(bool b) {
+    if (buttonApply) buttonApply->SetInteractable(b);
+    if (buttonCancel) buttonCancel->SetInteractable(b);
+    for (const rt::Handle<ChoicePropTaskItem>& item : arrChoiceItem)
+        if (item && item->buttonMenu) item->buttonMenu->SetInteractable(b);
+}
+
+void ChoiceTaskUI::Open(StructureTask& task, const std::string& strTaskId, StructureTask::E_State eState, int nChoiceIndex) {
+    _task = &task;
+    _strTaskId = strTaskId;
+    _nPrevChoiceIndex = nChoiceIndex;
+    if (buttonCancel)
+        buttonCancel->gameObject()->SetActive(eState != StructureTask::E_State::WAIT && eState != StructureTask::E_State::PROGRESSIVE);
+    UserData& user = UserData::Instance();
+    _nDisplayNum = std::clamp(user.GetSlotType(strTaskId), 1, static_cast<int>(std::max<size_t>(1, arrChoiceItem.size())));
+    _nChoiceIndex = nChoiceIndex;
+    _nPriceJewel = 0;
+    const Table_episode_propRow* row = task.isSpecialTask() ? nullptr : PropRow(strTaskId);
+    const bool bought = user.taskData().IsPurchasedJewelProp(user.episode, strTaskId);
+    const int price = row ? row->price_jewel : 0;
+    for (const rt::Handle<ChoicePropTaskItem>& item : arrChoiceItem) {
+        if (!item) continue;
+        item->gameObject()->SetActive(item->index <= _nDisplayNum);
+        item->Select(item->index == nChoiceIndex);
+        item->SetIconAndPrice(strTaskId, price, item->index == _nDisplayNum, bought);
+    }
+    // A premium option once bought is free for good.
+    _nPriceJewel = bought ? 0 : price;
+    if (_nPriceJewel > 0 && TopGoodsUI::HasInstance()) {
+        TopGoodsUI::Instance()->SetLobbyState(TopGoodsUI::E_Align::LEFT, E_Goods::JEWEL);
+        TopGoodsUI::Instance()->Appear(TopGoodsUI::E_Align::LEFT, E_Goods::JEWEL);
+    }
+    CheckChoiceMenu();
+}
+
+int ChoiceTaskUI::GetPriceJewel() const { return _nPriceJewel > 0 && _nChoiceIndex == _nDisplayNum ? _nPriceJewel : 0; }
+
+void ChoiceTaskUI::CheckChoiceMenu() {
+    if (buttonApply) buttonApply->gameObject()->SetActive(IsAvaiableChoice());
+}
+
+void ChoiceTaskUI::OnSelectMenu(int nChoice) {
+    _nChoiceIndex = nChoice;
+    for (const rt::Handle<ChoicePropTaskItem>& item : arrChoiceItem)
+        if (item) item->Select(item->index == nChoice);
+    CheckChoiceMenu();
+    UserData::Instance().currentOngoingTask.SetNumber(nChoice);
+    if (_task) {
+        _task->SetActiveAllChoiceNumber(false);
+        _task->InstallPreview(nChoice, GetPriceJewel() > 0);
+    }
+}
+
+void ChoiceTaskUI::OnClickApply() {
+    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_ui_prop_install);
+    if (_eVisibleState != E_VisibleState::SHOW) return;
+    // Off until the charge is settled: a second tap cannot pay twice.
+    SetEnableButtons(false);
+    UserData& user = UserData::Instance();
+    const int price = GetPriceJewel();
+    if (price > 0) {
+        if (!user.commonData().CheckJewelBuyable(price)) {
+            AppEventManager::NO_MORE_JEWEL(kJewelCategory, _strTaskId, price);
+            (void)PopupManager::Instance()->Show<PopupOutOfJewel>();
+            SetEnableButtons(true);
+            return;
+        }
+        AppEventManager::JEWEL_CONSUMED(kJewelCategory, price);
+        user.commonData().Consume(E_Goods::JEWEL, price);
+        ObserverManager::Instance().jewel().Notify();
+        user.taskData().SavePurchasedJewelProp(user.episode, _strTaskId);
+        user.upgradeQuestData().AddDoneData(user.episode, E_UpgradeQuestType::PROP_PURCHASE);
+        // The purchase is written before the jewels: a kill in between leaves the option bought
+        // rather than the jewels gone for nothing.
+        user.taskData().Save();
+        user.SaveAllToLocal();
+        _nPriceJewel = 0;
+    }
+    if (!IsAvaiableChoice()) {
+        SetEnableButtons(true);
+        return;
+    }
+    Hide();
+    if (_task) {
+        if (_task->isSpecialTask()) _task->NextStep()();
+        else _task->Install(_nChoiceIndex, true);
+    }
+    if (_nPrevChoiceIndex >= 0 && _nPrevChoiceIndex != _nChoiceIndex) {
+        user.upgradeQuestData().AddDoneData(user.episode, E_UpgradeQuestType::PROP_CHANGE);
+        const Table_episode_propRow* row = PropRow(_strTaskId);
+        const bool premium = row && row->price_jewel > 0 && row->slot_type == _nChoiceIndex;
+        AppEventManager::PROP_CHANGE(_strTaskId, Format("{0}", _nPrevChoiceIndex), Format("{0}", _nChoiceIndex),
+                                     StructureTask::IsSpecialTask(_strTaskId), premium, price > 0);
+    }
+}
+
+void ChoiceTaskUI::OnClickCancel() {
+    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    if (_eVisibleState != E_VisibleState::SHOW) return;
+    Hide();
+    if (_task) _task->InstallCancel();
+}
+
+ChoiceTaskUI* BuildChoiceTaskUI(rt::Transform* parent) {
+    rt::RectTransform* root = rt::RectTransform::Create("ChoiceTaskUI", parent);
+    root->SetAnchors({0, 0}, {1, 0});
+    root->SetPivot({0.5f, 0});
+    root->SetSizeDelta({0, 260});
+    ChoiceTaskUI* choice = root->gameObject()->AddComponent<ChoiceTaskUI>();
+    const auto button = [](const char* name, rt::Transform* parent_, rt::Vec2 at) {
+        rt::RectTransform* rect = rt::RectTransform::Create(name, parent_);
+        rect->SetSizeDelta({110, 110});
+        rect->SetAnchoredPosition(at);
+        rect->gameObject()->AddComponent<rt::Image>();
+        return rect->gameObject()->AddComponent<rt::Button>();
+    };
+    for (int i = 0; i < 4; ++i) {
+        rt::Button* menu = button("Choice", root, {-225.0f + 150.0f * static_cast<float>(i), 150});
+        menu->gameObject()->SetName(Format("Choice{0}", i + 1));
+        ChoicePropTaskItem* item = menu->gameObject()->AddComponent<ChoicePropTaskItem>();
+        item->buttonMenu = menu;
+        item->index = i + 1;
+        item->imageIcon = menu->gameObject()->GetComponent<rt::Image>();
+        item->goSelect = rt::RectTransform::Create("Select", menu->transform())->gameObject();
+        item->goPriceFree = rt::RectTransform::Create("Free", menu->transform())->gameObject();
+        item->goPriceJewel = rt::RectTransform::Create("Jewel", menu->transform())->gameObject();
+        rt::RectTransform* priceRoot = rt::RectTransform::Create("Price", menu->transform());
+        item->goPriceRoot = priceRoot->gameObject();
+        item->textJewel = priceRoot->gameObject()->AddComponent<rt::Text>();
+        choice->arrChoiceItem.emplace_back(item);
+    }
+    choice->buttonApply = button("ButtonApply", root, {180, 40});
+    choice->buttonCancel = button("ButtonCancel", root, {-180, 40});
+    choice->BrimAwake();
+    root->gameObject()->SetActive(false);
+    return choice;
 }
 
 }  // namespace Brimlet

@@ -15,6 +15,7 @@
 #include "lobby/LobbyUIButtons.h"
 #include "lobby/LobbyUILevelBall.h"
 #include "lobby/LobbyUIPlace.h"
+#include "lobby/NewTaskAlarm.h"
 #include "startup/SceneTransitionManagerRenew.h"
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
@@ -339,6 +340,7 @@ bool StructureEpisode::ChangeTask(const std::string& strTaskId) {
     StructureTask* task = GetStructureTask(strTaskId);
     if (!done || !task) return false;
     EpisodePeers::HideCharacter();
+    if (Lobby::HasInstance() && Lobby::Instance()->newTaskAlarm) Lobby::Instance()->newTaskAlarm->ClearTask();
     user.currentOngoingTask.Set(strTaskId, done->selectNumber);
     const rt::Handle<StructureEpisode> self(this);
     task->Execute(strTaskId, StructureTask::E_State::CHANGE, [self] {
@@ -356,8 +358,13 @@ void StructureEpisode::RecordCompletion(ITaskData& record, bool bSpecial, bool b
     if (bFirstCompletion && !bSpecial) {
         // The tasks this one opens are written with it: opened later, a kill in between would
         // leave them closed for good.
-        user.specialTaskData().AddNewTask(episode, id);
-        user.taskData().AddNewTask(episode, id);
+        NewTaskAlarm* alarm = Lobby::HasInstance() ? Lobby::Instance()->newTaskAlarm.Get() : nullptr;
+        if (alarm) {
+            alarm->CheckNewTask();
+        } else {
+            user.taskData().AddNewTask(episode, id);
+            user.specialTaskData().AddNewTask(episode, id);
+        }
     }
     // The task's record reaches the disk before the coins are confirmed, so that a start after
     // a kill finds the task either open with its coins owed back or done with its coins spent.
@@ -402,6 +409,7 @@ void StructureEpisode::CompleteExecuteTask() {
         });
         user.upgradeQuestData().SetCompleteDoneData(episode, E_UpgradeQuestType::EPISODE_CLEAR);
         AppEventManager::INITIAL_LAUNCH_FUNNEL_EPISODE(Format("{0} Episode Clear", episode));
+        AppEventManager::PROP_INSTALLED();
         EpisodePeers::SaveToServer();
         return;
     }
@@ -422,6 +430,7 @@ void StructureEpisode::CompleteExecuteTask() {
         }
     }
     EpisodePeers::PlayCharacterAnimation(CharacterAnimation::E_State::CLAPPING);
+    AppEventManager::PROP_INSTALLED();
     EpisodePeers::SaveToServer();
 }
 

@@ -59,6 +59,7 @@ void AbstractLobbyTaskScrollItem::MoveToPlayingEpisode(int nEpisode, std::functi
 void AbstractLobbyTaskScrollItem::LackCoin(const std::string& strId, int nPrice) {
     // The how-to-play popup of normal levels comes with the level popups.
     Debug::Log(Format("Not enough coins for {0}: {1}", strId, nPrice));
+    AppEventManager::NO_MORE_COIN(strId, nPrice);
 }
 
 }  // namespace Brimlet

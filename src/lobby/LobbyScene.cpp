@@ -4,6 +4,7 @@
 #include <string>
 
 #include "characters/CharacterTemplates.h"
+#include "episode/ChoiceTaskUI.h"
 #include "lobby/EpisodeHouse.h"
 #include "services/PopupRateUs.h"
 #include "shop/PopupDailyBonus.h"
@@ -334,13 +335,16 @@ rt::GameObject* BuildLobbyScene() {
     c->matchWidthOrHeight = 0.5f;
     BuildInterface(canvas);
     LobbyTasks* tasks = BuildLobbyTasks(canvas);
+    ChoiceTaskUI* choice = BuildChoiceTaskUI(canvas);
     rt::AssetLoader& assets = rt::AssetLoader::Current();
     if (assets.HasTemplate(kScriptUITemplate)) assets.Instantiate(kScriptUITemplate, canvas);
     BuildNewTaskAlarm(canvas);
     BuildSkip(canvas);
     BuildCapturer(canvas);
     if (assets.HasTemplate(kCharacterManagerTemplate)) assets.Instantiate(kCharacterManagerTemplate, root->transform());
-    root->AddComponent<Lobby>()->lobbyTasks = tasks;
+    Lobby* lobby = root->AddComponent<Lobby>();
+    lobby->lobbyTasks = tasks;
+    lobby->choiceTaskUI = choice;
     return root;
 }
 

@@ -1,0 +1,116 @@
+#include "episode/ChoiceTaskUI.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "EpisodeFixture.h"
+#include "shop/PopupOutOfJewel.h"
+#include "ui/PopupManager.h"
+
+namespace {
+
+using Brimlet::ChoiceTaskUI;
+using Names = std::vector<std::string>;
+
+class ChoiceTest : public brimtest::EpisodeFixture {
+protected:
+    void SetUp() override {
+        UserDataFixture::SetUp();
+        CopyTables();
+        // 001_02 offers three options, the third for 50 jewels.
+        const std::filesystem::path props = dataDir() / "content" / "tables" / "episode_prop.csv";
+        std::ifstream in(props);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::string row = "001_02,320102,1,2,001_01,1,2,400,10,1,,300002,300003";
+        text.replace(text.find(row), row.size(), "001_02,320102,1,2,001_01,3,2,400,50,1,,300002,300003");
+        std::ofstream(props, std::ios::binary) << text;
+        Launch();
+        episode = OpenEpisode(1);
+        Advance(2);  // the episode's opening ends in the home view
+        rt::RectTransform* canvas = rt::RectTransform::Create("ChoiceCanvas", nullptr);
+        canvas->gameObject()->AddComponent<rt::Canvas>();
+        choice = Brimlet::BuildChoiceTaskUI(canvas);
+        Brimlet::Lobby::Instance()->choiceTaskUI = choice;
+        task = episode->GetStructureTask("001_02");
+        ASSERT_NE(task, nullptr);
+    }
+    /// Pays nothing: 001_02 runs as the task list would start it.
+    void StartFirstRun() {
+        episode->ExecuteTask("001_02", "Task", "02");
+        Advance(1);  // the camera walks there
+    }
+    bool Shown(int option) const { return choice->arrChoiceItem.at(static_cast<size_t>(option - 1))->gameObject()->activeSelf(); }
+    Brimlet::StructureEpisode* episode = nullptr;
+    ChoiceTaskUI* choice = nullptr;
+    Brimlet::StructureTask* task = nullptr;
+};
+
+TEST_F(ChoiceTest, AFirstRunOffersItsOptionsWithoutCancel) {
+    User().commonData().Set(Brimlet::E_Goods::JEWEL, 10);
+    StartFirstRun();
+    ASSERT_TRUE(choice->gameObject()->activeSelf());
+    EXPECT_TRUE(Shown(1) && Shown(2) && Shown(3));
+    EXPECT_FALSE(Shown(4));
+    EXPECT_FALSE(choice->buttonCancel->gameObject()->activeSelf());
+    EXPECT_FALSE(choice->buttonApply->gameObject()->activeSelf()) << "nothing chosen yet";
+    EXPECT_EQ(choice->arrChoiceItem[2]->textJewel->text(), "<color=#FF2A00>50</color>") << "red: fewer jewels than the price";
+    choice->OnSelectMenu(2);
+    EXPECT_EQ(ActiveOptions(*task), Names{"2"}) << "the preview";
+    EXPECT_TRUE(choice->buttonApply->gameObject()->activeSelf());
+    choice->OnClickApply();
+    Advance(3);
+    ASSERT_NE(User().taskData().GetDoneTask(1, "001_02"), nullptr);
+    EXPECT_EQ(User().taskData().GetDoneTask(1, "001_02")->selectNumber, 2);
+    EXPECT_EQ(User().commonData().jewel(), 10);
+}
+
+TEST_F(ChoiceTest, ThePremiumOptionIsPaidOnceAndAShortfallKeepsTheChoiceOpen) {
+    User().commonData().Set(Brimlet::E_Goods::JEWEL, 49);
+    StartFirstRun();
+    choice->OnSelectMenu(3);
+    choice->OnClickApply();
+    AdvanceFrames(3);
+    EXPECT_EQ(User().commonData().jewel(), 49);
+    EXPECT_TRUE(Brimlet::PopupManager::Instance()->IsShow<Brimlet::PopupOutOfJewel>());
+    EXPECT_TRUE(choice->gameObject()->activeSelf());
+    EXPECT_TRUE(choice->buttonApply->interactable()) << "the buttons come back after a shortfall";
+
+    User().commonData().Set(Brimlet::E_Goods::JEWEL, 120);
+    choice->OnClickApply();
+    choice->OnClickApply();  // a second tap while it installs
+    Advance(3);
+    EXPECT_EQ(User().commonData().jewel(), 70);
+    EXPECT_TRUE(User().taskData().IsPurchasedJewelProp(1, "001_02"));
+    EXPECT_EQ(User().taskData().GetDoneTask(1, "001_02")->selectNumber, 3);
+    EXPECT_EQ(ActiveOptions(*task), Names{"3"});
+
+    // Bought once, it is free at the next change.
+    ASSERT_TRUE(episode->ChangeTask("001_02"));
+    Advance(1);
+    EXPECT_FALSE(choice->arrChoiceItem[2]->goPriceRoot->activeSelf());
+    choice->OnSelectMenu(3);
+    choice->OnClickApply();
+    Advance(3);
+    EXPECT_EQ(User().commonData().jewel(), 70);
+}
+
+TEST_F(ChoiceTest, ACancelledChangePutsTheDoneOptionBack) {
+    StartFirstRun();
+    choice->OnSelectMenu(2);
+    choice->OnClickApply();
+    Advance(3);
+    ASSERT_TRUE(episode->ChangeTask("001_02"));
+    Advance(1);
+    EXPECT_TRUE(choice->buttonCancel->gameObject()->activeSelf());
+    choice->OnSelectMenu(1);
+    EXPECT_EQ(ActiveOptions(*task), Names{"1"});
+    choice->OnClickCancel();
+    Advance(2);
+    EXPECT_EQ(ActiveOptions(*task), Names{"2"});
+    EXPECT_EQ(User().taskData().GetDoneTask(1, "001_02")->selectNumber, 2);
+    EXPECT_FALSE(User().currentOngoingTask.IsExist());
+}
+
+}  // namespace
