@@ -30,8 +30,9 @@ platform::PlatformSettings LoadSettings(const AppOptions& options, const fs::pat
         platform::PlatformSettings server;
         server.gameServerUrl = options.server.back() == '/' ? options.server : options.server + "/";
         server.contentServerUrl = server.gameServerUrl;
-        // The devserver answers the country lookup too, under "/json/".
+        // The devserver answers the country lookup and the cross-promotion too.
         server.geoLookupUrl = server.gameServerUrl.substr(0, server.gameServerUrl.size() - 1);
+        server.crossPromotionUrl = server.geoLookupUrl;
         settings = platform::Merge(settings, server);
     }
     if (options.offline) {

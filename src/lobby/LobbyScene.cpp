@@ -367,7 +367,7 @@ void RegisterLobbyTemplates(rt::AssetLoader& loader) {
     // The entry popups that nobody registers yet show and close as they are.
     if (!loader.HasTemplate("PopupDailyBonus")) simple(static_cast<PopupDailyBonus*>(nullptr), "PopupDailyBonus");
     if (!loader.HasTemplate("PopupRateUs")) simple(static_cast<PopupRateUs*>(nullptr), "PopupRateUs");
-    simple(static_cast<PopupCrossPromotion*>(nullptr), "PopupCrossPromotion");
+    RegisterPopupCrossPromotionTemplate(loader);
 }
 
 }  // namespace Brimlet

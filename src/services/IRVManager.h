@@ -1,20 +1,31 @@
-// Whether the network is verified, as the reachability monitor set in the scene reports it.
-// For now only the state; the reaction to its changes comes with the device services.
+// Whether the network is verified, as the reachability monitor set in the scene reports it; each
+// time the monitor verifies the network, the packets kept while offline go to the server.
 #pragma once
 
 #include "foundation/SingletonForGameObject.h"
 #include "platform/Reachability.h"
+#include "runtime/Event.h"
 
 namespace Brimlet {
 
 class IRVManager : public SingletonForGameObject<IRVManager> {
 public:
-    /// The monitor; without one the network counts as offline.
+    /// The monitor, set before the first frame; without one the network counts as offline.
     platform::Reachability* reachability = nullptr;
+
+    /// Subscribes to the monitor's state changes.
+    void Start() override;
+    void OnDestroy() override;
 
     platform::NetStatus currentNetStatus() const {
         return reachability ? reachability->status() : platform::NetStatus::Offline;
     }
+
+private:
+    void OnStatusChanged(platform::NetStatus status);
+
+    platform::Reachability* _subscribed = nullptr;
+    rt::EventToken _token;
 };
 
 }  // namespace Brimlet

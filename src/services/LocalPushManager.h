@@ -1,6 +1,6 @@
-// The device's local notifications while the game is away: scheduled on pause and quit after
-// the title screen, cancelled on every focus. For now the five come-back reminders; the two
-// life notifications come with the notifications themselves.
+// The device's local notifications while the game is away: the two about lives and the five
+// come-back reminders, scheduled on pause and quit after the title screen and cancelled on every
+// focus and at every boot, so they only fire while the game is in the background or closed.
 #pragma once
 
 #include <array>
@@ -10,8 +10,6 @@
 
 #include "foundation/Singleton.h"
 #include "platform/LocalNotifications.h"
-#include "tables/TableManager.h"
-#include "tables/Table_stringtable.h"
 
 namespace Brimlet {
 
@@ -23,31 +21,27 @@ public:
     /// The notification ids, in order.
     std::vector<int> idList{1, 2, 3, 4, 5, 6, 7};
 
-    /// Schedules the reminders; nothing before the tables exist.
-    void SendAllLocalPush() {
-        if (!TableManager::HasInstance()) return;
-        const std::string title = Text("140000");
-        AfterQuit(title, 3, "140003", 14400);
-        AfterQuit(title, 4, "140004", 86400);
-        AfterQuit(title, 5, "140005", 172800);
-        AfterQuit(title, 6, "140006", 259200);
-        AfterQuit(title, 7, "140007", 604800);
-    }
-    void CancelAllLocalPushNotification() {
-        for (int id : idList) CancelLocalPushNotification(id);
-    }
-    void CancelLocalPushNotification(int id) {
-        if (notifications) notifications->Cancel(id);
-    }
-    void SendLocalPushNotification(const std::string& title, const std::string& message, int id, std::int64_t seconds) {
-        if (notifications) notifications->Schedule(id, title, message, seconds, {1.0f, 0.3f, 0.15f, 1.0f});
-    }
+    /// Schedules the life notifications when they may be pushed, then the five reminders;
+    /// nothing before the tables exist.
+    void SendAllLocalPush();
+    void CancelAllLocalPushNotification();
+    void CancelLocalPushNotification(int id);
+    /// Schedules with the accent colour (1, 0.3, 0.15, 1).
+    void SendLocalPushNotification(const std::string& title, const std::string& message, int id, std::int64_t seconds);
+    void SendLocalPushNotification(const std::string& title, const std::string& message, int id, std::int64_t seconds,
+                                   float r, float g, float b, float a);
+    /// Not while the free lives are full, nor for a player past the game's last level.
+    bool IsAvailableLifePush() const;
 
-private:
-    void AfterQuit(const std::string& title, int id, const char* messageId, std::int64_t seconds) {
-        SendLocalPushNotification(title, Text(messageId), id, seconds);
-    }
-    static std::string Text(const char* id) { return TableManager::Instance()->GetstringtableRow(id)->GetLocalString(); }
+    void LifeSingle(const std::string& title);
+    void LifeFull(const std::string& title);
+    void AfterQuit1(const std::string& title);
+    void AfterQuit2(const std::string& title);
+    void AfterQuit3(const std::string& title);
+    void AfterQuit4(const std::string& title);
+    void AfterQuit5(const std::string& title);
+    /// The desktop has no icon badge.
+    void ClearIconBadgeNumber() {}
 };
 
 }  // namespace Brimlet

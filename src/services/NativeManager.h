@@ -1,5 +1,5 @@
-// The bridge to the device's own services. For now only the device's country, the fallback of
-// the country lookup; the rest comes with the device services.
+// The bridge to the device's own services: the device's country, the fallback of the title
+// screen's country lookup. Keeps no state and runs on the caller's thread.
 #pragma once
 
 #include <string>
@@ -10,10 +10,14 @@ namespace Brimlet {
 
 class NativeManager {
 public:
-    /// The device's services; without them the country is empty.
+    /// The device's services; without them the country is "none".
     static inline platform::DeviceInfo* device = nullptr;
 
-    static std::string GetCountryCode() { return device ? device->CountryCode() : std::string(); }
+    /// The country of the device's locale (two letters), or "none" when it cannot be read.
+    static std::string GetCountryCode() {
+        std::string code = device ? device->CountryCode() : std::string();
+        return code.empty() ? "none" : code;
+    }
 };
 
 }  // namespace Brimlet

@@ -36,6 +36,7 @@
 #include "services/TF_CrossPromotionBase.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
+#include "tables/TableManager.h"
 #include "startup/BrimSDK.h"
 #include "ui/EffectManager.h"
 #include "ui/PopupCommon.h"
@@ -210,7 +211,7 @@ void InitScreen::OnBrimInitialize() {
         statistics.SetSessionTodayUtc();
     }
     statistics.SetLastSessionDate();
-    TF_CrossPromotionBase::Instance().RequestCrossPromotionInfo(crossPromotionUrl, "qzt", "get_xpm_info",
+    TF_CrossPromotionBase::Instance().RequestCrossPromotionInfo(crossPromotionUrl + "/common/api.php", "qzt", "get_xpm_info",
                                                                UserData::GetPlatformTealfox());
 }
 

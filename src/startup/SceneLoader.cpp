@@ -8,7 +8,9 @@
 #include "assets/EpisodeResources.h"
 #include "characters/CharacterTemplates.h"
 #include "characters/PopupEpisodeMove.h"
+#include "episode/PopupLobbyTablet.h"
 #include "lobby/LobbyScene.h"
+#include "services/PopupRateUs.h"
 #include "shop/ShopTemplates.h"
 #include "startup/Container.h"
 #include "startup/InitScreen.h"
@@ -53,6 +55,8 @@ void RegisterStartupTemplates(rt::AssetLoader& loader) {
     });
     RegisterUiTemplates(loader);
     RegisterCharacterTemplates(loader);
+    RegisterServicesTemplates(loader);
+    RegisterPopupLobbyTabletTemplate(loader);
     RegisterDownloadTemplates(loader);
     RegisterInitScreenTemplate(loader);
     RegisterContainerTemplate(loader);

@@ -9,6 +9,7 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/PopupCrossPromotion.h"
 #include "services/PopupRateUs.h"
+#include "services/TF_CrossPromotionBase.h"
 #include "shop/PopupDailyBonus.h"
 #include "shop/PopupStarterPack.h"
 #include "userdata/GameConfig.h"
@@ -21,29 +22,28 @@ class LobbySequenceCheckerTest : public brimtest::LobbyFixture {
 protected:
     void SetUp() override {
         LobbyFixture::SetUp();
-        PopupRateUs::isShowRatePopup = false;
         PopupCrossPromotion::isReserveShow = false;
         GameConfig::adConfig.optionAd.assign(6, GameSpecAd{});
     }
     void TearDown() override {
         GameConfig::adConfig.optionAd.clear();
-        PopupRateUs::isShowRatePopup = false;
         PopupCrossPromotion::isReserveShow = false;
         LobbyFixture::TearDown();
     }
     // Everything due: the daily bonus by the ad rules, the question never asked, the starter
     // pack on sale after a cleared level, a cross-promotion reserved.
     void EverythingDue() {
-        GameSpecAd& dailyBonus = GameConfig::adConfig.optionAd[static_cast<size_t>(ADConfig::Enum_Reward::DAILY_BONUS) - 1];
-        dailyBonus.ad_activation = 1;
-        dailyBonus.view_limit = ADConfig::kNoViewLimit;
-        GameConfig::adConfig.SetCountryCode("KR");
+        GameConfig::adConfig.optionAd[static_cast<size_t>(ADConfig::Enum_Reward::DAILY_BONUS) - 1].ad_activation = 1;
         GameConfig::option.STARTERPACK_ON = 1;
         UserData& user = UserData::Instance();
         user.commonData().level = GameConfig::option.STARTERPACK_LEVEL;
         user.statistics().SetStarterPackTime();
         user.statistics().LastLevelClearCountVolatile = 1;
+        GameConfig::option.REVIEW_ON = 1;
+        GameConfig::option.REVIEW_LEVEL = 1;
+        GameConfig::option.REVIEW_CLEAR_COUNT = 1;
         PopupCrossPromotion::isReserveShow = true;
+        TF_CrossPromotionBase::Instance().currentCrossPromotionData = CrosspromotionData{};
         ASSERT_TRUE(PopupStarterPack::IsAvailable());
     }
     // The entry popup on screen, by name; empty when none.
@@ -85,7 +85,7 @@ TEST_F(LobbySequenceCheckerTest, BackFromALevelTheDuePopupsComeOneAfterAnotherIn
 TEST_F(LobbySequenceCheckerTest, AfterAFailedLevelTheStarterPackWaitsAndWithNothingDueNothingShows) {
     EverythingDue();
     UserData::Instance().statistics().LastLevelClearCountVolatile = 0;
-    PopupRateUs::isShowRatePopup = true;
+    UserData::Instance().statistics().isShowRatePopup = true;
     PopupCrossPromotion::isReserveShow = false;
     GameConfig::adConfig.optionAd.clear();
     lobby().StartScene();
@@ -98,7 +98,7 @@ TEST_F(LobbySequenceCheckerTest, AfterAFailedLevelTheStarterPackWaitsAndWithNoth
 TEST_F(LobbySequenceCheckerTest, APopupThatCannotLoadIsLoggedAndTheNextOneComes) {
     EverythingDue();
     UserData::Instance().statistics().LastLevelClearCountVolatile = 0;
-    PopupRateUs::isShowRatePopup = true;
+    UserData::Instance().statistics().isShowRatePopup = true;
     engine().assets().RegisterTemplate("PopupDailyBonus", [](rt::Transform* parent) { return rt::GameObject::Create("Broken", parent); });
     const size_t before = problems().size();
     lobby().StartScene();

@@ -16,6 +16,7 @@
 #include "lobby/LobbyUILevelBall.h"
 #include "lobby/LobbyUIPlace.h"
 #include "lobby/PopupCrossPromotion.h"
+#include "services/TF_CrossPromotionBase.h"
 #include "shop/PopupLifeShop.h"
 #include "platform/doubles/ScriptedServices.h"
 #include "puzzle/scene/PopupGameStart.h"
@@ -156,6 +157,12 @@ TEST_F(LobbyUITest, PastTheLastLevelTheLockLeadsToComingSoonAndThenTheCrossPromo
     ASSERT_TRUE(box);
     EXPECT_FALSE(PopupShown<PopupCrossPromotion>());
     box->OnOneButton();
+    Advance(1.0);
+    EXPECT_FALSE(PopupShown<PopupCrossPromotion>()) << "no offer came this run";
+    TF_CrossPromotionBase::Instance().currentCrossPromotionData = CrosspromotionData{};
+    level().OnClickLock();
+    AdvanceFrames(3);
+    Shown<PopupCommon>()->OnOneButton();
     Advance(1.0);
     EXPECT_TRUE(PopupShown<PopupCrossPromotion>());
 

@@ -7,6 +7,7 @@
 #include <thread>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -286,12 +287,29 @@ DevServer::DevServer(DevServerConfig config)
         Reply(res, answer);
     });
 
-    // The cross-promotion service: the answer of crosspromotion.json, or no offer.
+    // The cross-promotion service: the answer of crosspromotion.json, or no offer. Picture
+    // addresses starting with "/" are this server's own, served from the data folder's "xpm".
     s.Post("/common/api.php", [this](const httplib::Request& req, httplib::Response& res) {
         Json none;
         none["success"] = false;
         if (req.get_param_value("cmd") != "get_xpm_info") return Reply(res, none);
-        Reply(res, ReadDataFile(config_.dataDir / "crosspromotion.json", none));
+        Json answer = ReadDataFile(config_.dataDir / "crosspromotion.json", none);
+        if (answer.is_object() && answer.contains("data") && answer["data"].is_object()) {
+            const std::string base = baseUrl().substr(0, baseUrl().size() - 1);
+            for (const char* key : {"banner_image", "icon_image"}) {
+                const std::string address = Text(answer["data"], key);
+                if (!address.empty() && address[0] == '/') answer["data"][key] = base + address;
+            }
+        }
+        Reply(res, answer);
+    });
+    s.Get(R"(/xpm/([A-Za-z0-9_\-]+\.png))", [this](const httplib::Request& req, httplib::Response& res) {
+        std::ifstream in(config_.dataDir / "xpm" / req.matches[1].str(), std::ios::binary);
+        if (!in) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(std::string(std::istreambuf_iterator<char>(in), {}), "image/png");
     });
 }
 

@@ -1,0 +1,26 @@
+#include "services/IRVManager.h"
+
+#include "network/LocalPacketManager.h"
+
+namespace Brimlet {
+
+void IRVManager::Start() {
+    if (!reachability) return;
+    _subscribed = reachability;
+    const rt::Handle<IRVManager> self(this);
+    _token = reachability->statusChanged.Subscribe([self](platform::NetStatus status) {
+        if (self) self->OnStatusChanged(status);
+    });
+}
+
+void IRVManager::OnDestroy() {
+    if (_subscribed) _subscribed->statusChanged.Unsubscribe(_token);
+    _subscribed = nullptr;
+    SingletonForGameObject<IRVManager>::OnDestroy();
+}
+
+void IRVManager::OnStatusChanged(platform::NetStatus status) {
+    if (status == platform::NetStatus::NetVerified) LocalPacketManager::Instance().SendAllToServer();
+}
+
+}  // namespace Brimlet
