@@ -16,6 +16,7 @@
 #include "lobby/LobbyUIBlueprint.h"
 #include "lobby/LobbyUIButtons.h"
 #include "lobby/LobbyUILevelBall.h"
+#include "lobby/LobbyTaskProgressBar.h"
 #include "lobby/LobbyUIPlace.h"
 #include "lobby/NewTaskAlarm.h"
 #include "lobby/PlaceLock.h"
@@ -350,6 +351,7 @@ rt::GameObject* BuildLobbyScene() {
 
 void RegisterLobbyTemplates(rt::AssetLoader& loader) {
     RegisterEpisodeHouseTemplates(loader);
+    RegisterTaskProgressBarTemplates(loader);
     RegisterLobbyTaskTemplates(loader);
     if (!loader.HasTemplate(kCharacterManagerTemplate)) RegisterCharacterSceneTemplates(loader);
     RegisterGameStartTemplate(loader);

@@ -160,6 +160,44 @@ void LobbyTaskBottomButtons::Awake() {
 
 void LobbyTaskBottomButtons::SetType(E_Type) { SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click); }
 
+LobbyTaskProgressBar* BuildLobbyTaskProgressBar(rt::Transform* parent) {
+    constexpr float kWidth = 600;
+    rt::RectTransform* root = rt::RectTransform::Create("ProgressBar", parent);
+    root->SetAnchors({0.5f, 1}, {0.5f, 1});
+    root->SetAnchoredPosition({-40, -260});
+    root->SetSizeDelta({kWidth, 40});
+    root->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("ui_bar");
+    rt::RectTransform* fill = rt::RectTransform::Create("Fill", root);
+    fill->SetAnchors({0, 0}, {1, 1});
+    fill->SetSizeDelta({0, 0});
+    rt::Image* image = fill->gameObject()->AddComponent<rt::Image>();
+    image->sprite = rt::AssetLoader::Current().LoadSprite("ui_bar_fill");
+    image->type = rt::Image::Type::Filled;
+    image->fillMethod = rt::Image::FillMethod::Horizontal;
+    // Icons and lines are placed from the bar's left end.
+    rt::RectTransform* icons = rt::RectTransform::Create("Icons", root);
+    icons->SetAnchors({0, 0.5f}, {0, 0.5f});
+    icons->SetSizeDelta({0, 0});
+    rt::RectTransform* gift = rt::RectTransform::Create("GiftBox", root);
+    gift->SetAnchors({1, 0.5f}, {1, 0.5f});
+    gift->SetAnchoredPosition({40, 0});
+    gift->SetSizeDelta({80, 80});
+    gift->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("icon_star");
+    rt::RectTransform* check = rt::RectTransform::Create("GiftCheck", root);
+    check->SetAnchors({1, 0.5f}, {1, 0.5f});
+    check->SetAnchoredPosition({40, 0});
+    check->SetSizeDelta({70, 70});
+    check->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("lobby_badge");
+    check->gameObject()->SetActive(false);
+    LobbyTaskProgressBar* bar = root->gameObject()->AddComponent<LobbyTaskProgressBar>();
+    bar->imageProgress = image;
+    bar->transIconRoot = icons;
+    bar->goGiftBox = gift->gameObject();
+    bar->goGiftCheck = check->gameObject();
+    bar->SetProgressWidth(kWidth);
+    return bar;
+}
+
 void RegisterTaskProgressBarTemplates(rt::AssetLoader& loader) {
     loader.RegisterTemplate(LobbyTaskProgressBar::kGroupLineTemplate, [](rt::Transform* parent) -> rt::GameObject* {
         rt::RectTransform* line = rt::RectTransform::Create(LobbyTaskProgressBar::kGroupLineTemplate, parent);

@@ -90,6 +90,9 @@ public:
     void SetType(E_Type type);
 };
 
+/// The bar across the top of the task list under `parent`, with its gift box.
+LobbyTaskProgressBar* BuildLobbyTaskProgressBar(rt::Transform* parent);
+
 /// The templates of the bar's line and group icon.
 void RegisterTaskProgressBarTemplates(rt::AssetLoader& loader);
 

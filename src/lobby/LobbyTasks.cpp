@@ -1,6 +1,7 @@
 #include "lobby/LobbyTasks.h"
 
 #include "lobby/Lobby.h"
+#include "lobby/LobbyTaskProgressBar.h"
 #include "lobby/LobbyTaskScrollList.h"
 #include "runtime/GameObject.h"
 #include "runtime/ui/Image.h"
@@ -26,6 +27,11 @@ void LobbyTasks::Show() {
     const int highest = user.commonData().highestEpisode;
     if (user.taskData().IsNeedNewEpisode(highest)) user.taskData().SetNewEpisode(highest);
     if (lobbyTaskScrollList) lobbyTaskScrollList->RefreshTask();
+    if (lobbyTaskProgressBar) {
+        // Right after a task the fill moves, so a finished group's check comes as it fills.
+        lobbyTaskProgressBar->SetProgressIcon();
+        lobbyTaskProgressBar->Fill(!user.currentOngoingTask.IsExist());
+    }
     user.currentOngoingTask.Clear();
 }
 
@@ -54,6 +60,8 @@ LobbyTasks* BuildLobbyTasks(rt::Transform* parent) {
     list->rectTransScroll = viewport;
     list->transScrollItemParent = content;
     tasks->lobbyTaskScrollList = list;
+
+    tasks->lobbyTaskProgressBar = BuildLobbyTaskProgressBar(root);
 
     rt::RectTransform* back = rt::RectTransform::Create("ButtonBack", root);
     back->SetAnchors({0, 0}, {0, 0});

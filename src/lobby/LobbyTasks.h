@@ -12,12 +12,14 @@ class Transform;
 
 namespace Brimlet {
 
+class LobbyTaskProgressBar;
 class LobbyTaskScrollList;
 
 class LobbyTasks : public DisplayMonoBehaviour {
 public:
     rt::Handle<rt::Button> buttonBack;
     rt::Handle<LobbyTaskScrollList> lobbyTaskScrollList;
+    rt::Handle<LobbyTaskProgressBar> lobbyTaskProgressBar;
 
     void BrimAwake() override;
     /// Opens the list: the coin counter, the episode in progress started when it is new, the

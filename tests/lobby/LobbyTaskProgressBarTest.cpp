@@ -7,6 +7,7 @@
 
 #include "episode/DoneTask.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyTasks.h"
 #include "runtime/GameObject.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
@@ -82,6 +83,17 @@ TEST_F(LobbyTaskProgressBarTest, LaidOutOncePerEpisodeReusedForTheNextAndEmptyWi
     bar->Fill(true);
     EXPECT_FLOAT_EQ(bar->imageProgress->fillAmount, 0);
     for (const auto& icon : bar->groupIcons()) EXPECT_FALSE(icon->IsShowSelf());
+}
+
+TEST_F(LobbyTaskProgressBarTest, OpeningTheTaskListLaysTheBarOutAndFillsIt) {
+    Done(2);
+    lobby().SetUIView(Lobby::E_View::TASK_UI);
+    auto* tasks = dynamic_cast<LobbyTasks*>(lobby().lobbyTasks.Get());
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_NE(tasks->lobbyTaskProgressBar, nullptr);
+    EXPECT_EQ(tasks->lobbyTaskProgressBar->groupIcons().size(), 2u);
+    EXPECT_NEAR(tasks->lobbyTaskProgressBar->imageProgress->fillAmount, 2.0f / 6.0f, 1e-6);
+    EXPECT_TRUE(tasks->lobbyTaskProgressBar->groupIcons()[0]->isChecked());
 }
 
 }  // namespace
