@@ -1,6 +1,7 @@
 #include "GameServices.h"
 
 #include "runtime/Engine.h"
+#include "services/ADManager.h"
 #include "services/AnalyticsSdkManager.h"
 #include "services/NativeManager.h"
 #include "startup/BrimSDK.h"
@@ -47,8 +48,16 @@ GameServices::GameServices(rt::Engine& engine, const platform::PlatformSettings&
                            bool window)
     : analytics_(dataDir / "analytics.jsonl", engine.mainThread()),
       device_(dataDir, OnLoopback(settings.gameServerUrl)),
-      dialogs_(engine.mainThread()) {
-    if (window) dialogs_.SetPresenter(&presenter_);
+      dialogs_(engine.mainThread()),
+      ads_(engine, {}) {
+    if (window) {
+        dialogs_.SetPresenter(&presenter_);
+        ads_.SetPresenter(&presenter_);
+    }
+    Brimlet::ADManager::network = &ads_;
+    Brimlet::ADManager::sdkKey = settings.adSdkKey;
+    Brimlet::ADManager::rewardedUnitId = settings.rewardedAdUnit;
+    Brimlet::ADManager::interstitialUnitId = settings.interstitialAdUnit;
     Brimlet::BrimSDK::ApplySettings(settings);
     Brimlet::AnalyticsSdkManager::analytics = &analytics_;
     Brimlet::UserData::deviceInfo = &device_;
@@ -60,6 +69,7 @@ GameServices::GameServices(rt::Engine& engine, const platform::PlatformSettings&
 
 GameServices::~GameServices() {
     Brimlet::AnalyticsSdkManager::analytics = nullptr;
+    Brimlet::ADManager::network = nullptr;
     Brimlet::UserData::deviceInfo = nullptr;
     Brimlet::NativeManager::device = nullptr;
     Brimlet::DialogManager::nativeDialogs = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/DeviceInfo.h"
 #include "platform/NativeDialogs.h"
 #include "platform/PlatformSettings.h"
+#include "platform/SimulatedAdNetwork.h"
 #include "platform/StorePage.h"
 #include "platform/UiOverlayPresenter.h"
 
@@ -39,6 +40,7 @@ private:
     platform::DesktopDialogs dialogs_;
     platform::UiOverlayPresenter presenter_;
     platform::DesktopStorePage store_;
+    platform::SimulatedAdNetwork ads_;
 };
 
 }  // namespace brimlet

@@ -268,6 +268,8 @@ void InitScreen::InitializeAD() {
 
 void InitScreen::AuthLogin() {
     SetStep(E_Step::AUTH_LOGIN);
+    // The built-in ad rules hold until the login brings the server's.
+    GameConfig::adConfig.SetDefaultValue();
     // The login applies the server's save only on a first launch: a save still pending from a
     // first launch that was offline is fetched as one.
     CommonData& common = UserData::Instance().commonData();
