@@ -2,6 +2,8 @@
 // while a download runs and the failed check's Cancel / OK question.
 #pragma once
 
+#include <functional>
+
 #include "assets/AssetBundleManager.h"
 
 namespace rt {
@@ -17,8 +19,12 @@ public:
     void ShowDownloadPopupAgain() override;
     void ShowDownloading() override;
     void ShowCheckFailed(std::function<void()> onCancel, std::function<void()> onRetry) override;
-    /// The lobby's download button comes with the lobby's interface; until then nothing waits on it.
-    void EnableLobbyDownloadButton() override {}
+    /// The lobby's download button, when the lobby's interface has one.
+    void EnableLobbyDownloadButton() override {
+        if (enableLobbyDownloadButton) enableLobbyDownloadButton();
+    }
+    /// Set by the lobby's download button while it exists; it guards itself.
+    static inline std::function<void()> enableLobbyDownloadButton;
 
     /// Makes this the manager's interface for the whole run.
     static void Install();

@@ -77,9 +77,11 @@ void LobbyTaskScrollItemDone::ExecuteTask() {
     ObserverManager::Instance().coin().Notify();
     FlyTaskCoin(transCoinIcon.Get(), [highest] {
         if (Lobby::HasInstance()) Lobby::Instance()->SetUIView(Lobby::E_View::NONE);
-        // The move popup takes the player from `highest` to the next episode once it can.
-        Debug::Log(Format("Moving on from episode {0}", highest));
-        if (PopupManager::HasInstance()) (void)PopupManager::Instance()->Show<PopupEpisodeMove>();
+        // The move popup takes the player from `highest` on to the next episode.
+        if (PopupManager::HasInstance())
+            PopupManager::Instance()->Show<PopupEpisodeMove>().Then([highest](rt::Handle<PopupEpisodeMove> popup) {
+                if (popup) popup->MoveNextEpisode(highest);
+            });
     });
     AppEventManager::COIN_CONSUMED("Prop-Move", nPrice);
 }

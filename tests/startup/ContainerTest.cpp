@@ -408,7 +408,8 @@ TEST_F(ContainerPhaseTest, TheBundleCheckPicksTheEpisodeAndTheStartForcesTheDown
         const bool moved = std::any_of(loaded.begin(), loaded.end(), [](const auto& e) { return e.first == "PopupEpisodeMove"; });
         EXPECT_EQ(moved, c.episodeMove);
         EXPECT_EQ(user.currentOngoingTask.id.empty(), c.episodeMove);
-        EXPECT_FALSE(PopupManager::Instance()->IsShow<PopupEpisodeMove>());
+        // The selector stays up for the download: only its card's button leads on.
+        EXPECT_EQ(PopupManager::Instance()->IsShow<PopupEpisodeMove>(), c.episodeMove);
         Restart();
         RegisterStartupTemplates(engine().assets());
         RegisterStartupScenes(engine().scenes());

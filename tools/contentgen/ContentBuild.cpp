@@ -87,6 +87,14 @@ void CheckResourceBundle(const BundleSource& b) {
         throw RecipeError(b.where + ": episodes 1 to 3 are plain content, not the bundle '" + b.name + "'");
 }
 
+/// "episode004" for the house "Episode004"; empty for the houses that ship as plain content.
+std::string HouseBundle(const std::string& house) {
+    static const std::regex kHouse("Episode([0-9]{3})");
+    std::smatch m;
+    if (!std::regex_match(house, m, kHouse) || std::stoi(m[1].str()) < 4) return {};
+    return "episode" + m[1].str();
+}
+
 }  // namespace
 
 BuildSummary BuildContent(const BuildOptions& o) {
@@ -114,18 +122,31 @@ BuildSummary BuildContent(const BuildOptions& o) {
     }
 
     for (const char* folder : {"sprites", "sounds", "skeletons", "animators", "TextAssets", "houses"}) Reset(o.out / folder);
+    Reset(o.server / "AssetBundles" / kEpisodeMoveBgFolder);
     std::set<std::string> houseNames;
+    std::map<std::string, BundleSource> resources = FolderBundles(o, "ResourceAssets");
     for (const HouseFile& h : houses) {
         if (!houseNames.insert(h.name).second) throw RecipeError(h.where + ": the house '" + h.name + "' is built twice");
+        // A later episode's house travels in its episode bundle, found by the house's name.
+        if (const std::string bundle = HouseBundle(h.name); !bundle.empty()) {
+            BundleSource& b = resources[bundle];
+            if (b.name.empty()) b.name = bundle, b.where = h.where;
+            b.assets.push_back({h.name + ".json", platform::Bytes(h.json.begin(), h.json.end())});
+            continue;
+        }
         Write(o.out / "houses" / (h.name + ".json"), h.json);
     }
-    std::map<std::string, BundleSource> resources = FolderBundles(o, "ResourceAssets");
     for (const SpriteImage& s : sprites) {
         const std::vector<uint8_t> png = EncodePng(s);
         if (s.bundle.empty()) {
             Write(o.out / "sprites" / (s.name + ".png"), png);
             Write(o.out / "sprites" / (s.name + ".sprite"), SpriteSidecar(s));
             ++summary.sprites;
+            continue;
+        }
+        if (s.bundle == kEpisodeMoveBgFolder) {
+            // The episode-move pictures are plain PNG files on the content server, by version.
+            Write(o.server / "AssetBundles" / kEpisodeMoveBgFolder / kEpisodeMoveBgVersion / (s.name + ".png"), png);
             continue;
         }
         BundleSource& b = resources[s.bundle];

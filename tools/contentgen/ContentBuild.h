@@ -20,6 +20,9 @@ namespace contentgen {
 
 /// The text bundle that carries the data tables.
 inline constexpr const char* kTablesBundle = "tables";
+/// Sprites drawn for this bundle name are the episode-move pictures, served by version.
+inline constexpr const char* kEpisodeMoveBgFolder = "EpisodeMoveBg";
+inline constexpr const char* kEpisodeMoveBgVersion = "1";
 
 struct BuildOptions {
     std::filesystem::path source;  ///< the content/ folder
