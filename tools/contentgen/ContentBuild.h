@@ -6,6 +6,7 @@
 //   <source>/sound/*.snd      sounds        -> <out>/sounds/<name>.wav
 //   <source>/anim/*.anim      skeletons     -> <out>/skeletons/<name>.json
 //                             animators     -> <out>/animators/<name>.json
+//   <source>/houses/*.house   houses        -> <out>/houses/<name>.json (the lobby's rooms)
 //   <source>/tables/*.csv     data tables   -> the text bundle "tables", and plain in <out>/tables/
 //   <source>/TextAssets/<bundle>/<files>    text family: <server>/AssetBundles/10/TextAssets/Android/
 //                                            and plain in the package, <out>/TextAssets/
