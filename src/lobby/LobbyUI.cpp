@@ -4,7 +4,6 @@
 #include "foundation/Debug.h"
 #include "lobby/LobbyUIButtons.h"
 #include "lobby/LobbyUILevelBall.h"
-#include "services/LobbyUICrossPromotion.h"
 #include "runtime/Transform.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/ui/Button.h"
@@ -44,7 +43,6 @@ void LobbyUI::BrimAwake() {
 void LobbyUI::Show() {
     if (LobbyUILevelBall* level = GetUI<LobbyUILevelBall>()) level->Show();
     if (LobbyUITasks* tasks = GetUI<LobbyUITasks>()) tasks->CheckValid();
-    if (LobbyUICrossPromotion* promotion = GetUI<LobbyUICrossPromotion>()) promotion->CheckValid();
     DisplayMonoBehaviour::Show();
     _eReservedVisibleState = E_VisibleState::SHOW;
     StartAnimation();
