@@ -5,10 +5,12 @@
 
 #include "characters/CharacterTemplates.h"
 #include "episode/ChoiceTaskUI.h"
+#include "episode/LobbyUITablet.h"
 #include "lobby/EpisodeHouse.h"
 #include "services/PopupRateUs.h"
 #include "shop/PopupDailyBonus.h"
 #include "lobby/Lobby.h"
+#include "services/LobbyUICrossPromotion.h"
 #include "lobby/LobbyCapturer.h"
 #include "lobby/LobbyTaskScrollItem.h"
 #include "lobby/LobbyTasks.h"
@@ -198,6 +200,9 @@ void BuildSideColumn(rt::RectTransform* ui) {
     rt::RectTransform* side = Rect("Side", ui, {0, 1}, {120, -420}, {200, 420});
     IconButton("Admin", side, {0.5f, 1}, {0, -90}, "lobby_icon_episodes")->gameObject()->AddComponent<LobbyUIAdmin>();
     IconButton("Blueprint", side, {0.5f, 1}, {0, -300}, "lobby_icon_blueprint")->gameObject()->AddComponent<LobbyUIBlueprint>();
+    IconButton("Tablet", side, {0.5f, 1}, {0, -510}, "lobby_icon_home")->gameObject()->AddComponent<LobbyUITablet>();
+    // The promoted app's icon replaces the placeholder once its picture is in.
+    IconButton("CrossPromotion", side, {0.5f, 1}, {0, -720}, "lobby_icon_interior")->gameObject()->AddComponent<LobbyUICrossPromotion>();
 }
 
 rt::GameObject* BuildInterface(rt::RectTransform* canvas) {

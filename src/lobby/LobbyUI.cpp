@@ -4,6 +4,7 @@
 #include "foundation/Debug.h"
 #include "lobby/LobbyUIButtons.h"
 #include "lobby/LobbyUILevelBall.h"
+#include "services/LobbyUICrossPromotion.h"
 #include "runtime/Transform.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/ui/Button.h"
@@ -43,6 +44,7 @@ void LobbyUI::BrimAwake() {
 void LobbyUI::Show() {
     if (LobbyUILevelBall* level = GetUI<LobbyUILevelBall>()) level->Show();
     if (LobbyUITasks* tasks = GetUI<LobbyUITasks>()) tasks->CheckValid();
+    if (LobbyUICrossPromotion* promotion = GetUI<LobbyUICrossPromotion>()) promotion->CheckValid();
     DisplayMonoBehaviour::Show();
     _eReservedVisibleState = E_VisibleState::SHOW;
     StartAnimation();

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "lobby/PopupCrossPromotion.h"
+#include "services/LobbyUICrossPromotion.h"
+#include "userdata/LifeManager.h"
+#include "userdata/UserData.h"
 #include "network/NetworkFixture.h"
 #include "platform/doubles/RecordingDevice.h"
 #include "runtime/Engine.h"
@@ -171,6 +174,37 @@ TEST_F(CrossPromotionTest, ThePopupShowsTheBannerAndInstallOpensTheLink) {
     EXPECT_EQ(popup->imageThumb->sprite->rect.width, 220);
     popup->buttonInstall->onClick.Raise();
     EXPECT_EQ(store.opened, (std::vector<std::string>{"market://details?id=app.friend&c=QZT&psid=QZT&psn=QZT"}));
+}
+
+TEST_F(CrossPromotionTest, TheLobbyButtonShowsTheIconOnlyToAPlayerOutOfLivesOrLevels) {
+    rt::GameObject* root = rt::GameObject::Create("CrossPromotion");
+    root->AddComponent<rt::Image>();
+    rt::GameObject::Create("Icon", root->transform())->AddComponent<rt::Image>();
+    auto* button = root->AddComponent<Brimlet::LobbyUICrossPromotion>();
+    EXPECT_FALSE(root->activeSelf()) << "hidden on creation";
+    Brimlet::GameConfig::option.CROSS_PROMOTION = 1;
+    Brimlet::LifeManager::Instance()->Increase(-Brimlet::LifeManager::Instance()->currentLife());
+    button->CheckValid();
+    EXPECT_FALSE(root->activeSelf()) << "no offer yet";
+
+    Serve(kGoodAnswer);
+    Request();
+    Brimlet::GameConfig::option.CROSS_PROMOTION = 0;
+    button->CheckValid();
+    EXPECT_FALSE(root->activeSelf()) << "switched off";
+    Brimlet::GameConfig::option.CROSS_PROMOTION = 1;
+    button->CheckValid();
+    ASSERT_TRUE(root->activeSelf()) << "out of lives";
+    EXPECT_EQ(button->imageCrossPromotion->sprite->rect.width, 64);
+
+    Brimlet::LifeManager::Instance()->Increase(3);
+    Brimlet::UserData::Instance().commonData().level = 1;
+    Brimlet::GameConfig::option.MAX_STAGE = Brimlet::UserData::Instance().commonData().highestEpisode + 1;
+    button->CheckValid();
+    EXPECT_FALSE(root->activeSelf()) << "lives and levels left";
+    Brimlet::UserData::Instance().commonData().level = Brimlet::GameConfig::option.MAX_LEVEL;
+    button->CheckValid();
+    EXPECT_TRUE(root->activeSelf()) << "at the last level";
 }
 
 }  // namespace
