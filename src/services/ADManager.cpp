@@ -156,6 +156,8 @@ void InterstitialAD::ShowAD(ADConfig::Enum_Reward, std::string category, Callbac
         network_.Show(AdKind::Interstitial);
         return;
     }
+    // The caller goes on now: no later close may run its flow a second time.
+    _onWatched = nullptr;
     if (onNotReady) onNotReady();
 }
 

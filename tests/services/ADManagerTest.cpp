@@ -217,6 +217,8 @@ TEST_F(ADManagerTest, AnInterstitialAlwaysLetsTheFlowGoOnOnce) {
     show();
     EXPECT_EQ(notReady, 1) << "not ready: at once";
     EXPECT_TRUE(ads.shows.empty());
+    ads.hidden.Raise(AdKind::Interstitial);
+    EXPECT_EQ(watched, 0) << "a stray close does not run the flow again";
 
     ads.interstitialReady = true;
     show();
