@@ -10,15 +10,10 @@
 
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/doubles/ScriptedServices.h"
-#include "runtime/GameObject.h"
-#include "runtime/Layers.h"
-#include "runtime/assets/AssetLoader.h"
-#include "runtime/ui/Canvas.h"
-#include "runtime/ui/RectTransform.h"
 #include "services/AnalyticsSdkManager.h"
 #include "sound/SoundFixture.h"
+#include "support/PopupCanvas.h"
 #include "ui/PopupManager.h"
-#include "ui/PopupTemplates.h"
 #include "userdata/UserData.h"
 
 namespace {
@@ -36,12 +31,7 @@ protected:
         AnalyticsSdkManager::analytics = &analytics;
         AnalyticsSdkManager::Initialize(nullptr);
         analytics.AnswerStart(true);
-        rt::AssetLoader& loader = engine().assets();
-        RegisterUiTemplates(loader);
-        rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
-        canvas->gameObject()->AddComponent<rt::Canvas>();
-        canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
-        loader.Instantiate("CoverManager", canvas);
+        brimtest::CreatePopupCanvas(engine().assets());
         manager().CreateLobbySound(nullptr);
         AdvanceFrames(2);
         ADManager::NewInstance();

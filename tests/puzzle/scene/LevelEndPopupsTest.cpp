@@ -6,12 +6,10 @@
 #include "platform/doubles/ScriptedServices.h"
 #include "puzzle/scene/PopupGameFail.h"
 #include "puzzle/scene/PopupGameQuit.h"
-#include "runtime/GameObject.h"
-#include "runtime/Layers.h"
 #include "runtime/PlayerPrefs.h"
-#include "runtime/ui/Canvas.h"
 #include "services/ADManager.h"
 #include "support/HeadlessFixture.h"
+#include "support/PopupCanvas.h"
 #include "ui/PopupManager.h"
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/StatisticsData.h"
@@ -29,13 +27,9 @@ protected:
         UserData::NewInstance();
         UserData::Instance().Initialize();
         rt::AssetLoader& loader = engine().assets();
-        RegisterUiTemplates(loader);
         RegisterGameQuitTemplate(loader);
         RegisterGameFailTemplate(loader);
-        rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
-        canvas->gameObject()->AddComponent<rt::Canvas>();
-        canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
-        loader.Instantiate("CoverManager", canvas);
+        brimtest::CreatePopupCanvas(loader);
         ADManager::NewInstance();
         GameConfig::adConfig.SetDefaultValue();
         GameConfig::adConfig.SetCountryCode("KR");
