@@ -145,18 +145,23 @@ public:
     }
 };
 
+/// A retry board filling `parent`: the title, Retry and Cancel.
+inline GameRetryBoard* CreateRetryBoard(std::string_view name, rt::Transform* parent) {
+    rt::RectTransform* board = rt::RectTransform::Create(std::string(name), parent);
+    board->SetAnchors({0, 0}, {1, 1});
+    board->SetSizeDelta({0, 0});
+    CreateTemplateLabel("Title", board, {700, 90}, {0, 290}, 52, rt::Color{1, 1, 1, 1});
+    CreateLevelPopupButton("ButtonRetry", board, {180, -240}, {320, 120}, "Retry");
+    CreateLevelPopupButton("ButtonCancel", board, {-180, -240}, {320, 120}, "Cancel");
+    return board->gameObject()->AddComponent<GameRetryBoard>();
+}
+
 /// The template "PopupGameFail": the board with the retry board's title, Retry and Cancel.
 inline void RegisterGameFailTemplate(rt::AssetLoader& loader) {
     RegisterPopupTemplate<PopupGameFail>(loader, [](rt::Transform* parent) {
         rt::RectTransform* root = CreatePopupRoot("PopupGameFail", parent);
         const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {760, 760});
-        rt::RectTransform* board = rt::RectTransform::Create("RetryBoard", frame.board);
-        board->SetAnchors({0, 0}, {1, 1});
-        board->SetSizeDelta({0, 0});
-        CreateTemplateLabel("Title", board, {700, 90}, {0, 290}, 52, rt::Color{1, 1, 1, 1});
-        CreateLevelPopupButton("ButtonRetry", board, {180, -240}, {320, 120}, "Retry");
-        CreateLevelPopupButton("ButtonCancel", board, {-180, -240}, {320, 120}, "Cancel");
-        board->gameObject()->AddComponent<GameRetryBoard>();
+        CreateRetryBoard("RetryBoard", frame.board);
         frame.Bind(*root->gameObject()->AddComponent<PopupGameFail>());
         return root->gameObject();
     });
