@@ -12,6 +12,7 @@
 #include "runtime/ui/RectMask.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/ScrollRect.h"
+#include "runtime/ui/Text.h"
 #include "shop/FindChildComponent.h"
 #include "shop/ShopWidgets.h"
 #include "shop/TopGoodsUI.h"
@@ -57,11 +58,15 @@ rt::RecyclingList* ScrollList(rt::RectTransform* parent, rt::Vec2 size, rt::Vec2
     return list;
 }
 
-rt::Button* LabelledButton(std::string_view name, rt::RectTransform* parent, const char* sprite, rt::Vec2 size, rt::Vec2 at,
-                           const char* textId) {
+/// A button with a label, which is given its text once the tables are loaded.
+rt::Button* LabelledButton(std::string_view name, rt::RectTransform* parent, const char* sprite, rt::Vec2 size, rt::Vec2 at) {
     rt::Button* button = MakeButton(name, parent, sprite, size, at);
-    MakeText("Label", static_cast<rt::RectTransform*>(button->transform()), size, {0, 0}, 24, LocalString(textId));
+    MakeText("Label", static_cast<rt::RectTransform*>(button->transform()), size, {0, 0}, 24);
     return button;
+}
+
+void SetLabel(rt::Transform* root, std::string_view path, const char* textId) {
+    if (const rt::Handle<rt::Text> label = FindChildComponent<rt::Text>(root, path)) label->SetText(LocalString(textId));
 }
 
 rt::GameObject* BuildUpgradeItem(rt::Transform* parent) {
@@ -70,8 +75,8 @@ rt::GameObject* BuildUpgradeItem(rt::Transform* parent) {
     MakeText("Quest", root, {280, 40}, {-80, 22}, 24);
     MakeText("Progress", root, {120, 30}, {-160, -28}, 20);
     Bar("Progress", root, {180, 14}, {10, -28}, {0.3f, 0.8f, 0.3f, 1});
-    LabelledButton("ButtonGo", root, "ui_button_blue", {120, 60}, {160, 0}, "Tablet_Go");
-    LabelledButton("ButtonClaim", root, "ui_button_green", {120, 60}, {160, 0}, "Tablet_Claim");
+    LabelledButton("ButtonGo", root, "ui_button_blue", {120, 60}, {160, 0});
+    LabelledButton("ButtonClaim", root, "ui_button_green", {120, 60}, {160, 0});
     Plain("Check", root, {50, 50}, {160, 0}, {0.3f, 0.8f, 0.3f, 1});
     root->gameObject()->AddComponent<UpgradeScrollItem>();
     return root->gameObject();
@@ -100,8 +105,7 @@ rt::GameObject* BuildTablet(rt::Transform* parent) {
             Plain("Lock", page, {480, 560}, {0, -40}, {0, 0, 0, 0.6f});
             pages[i] = page->gameObject()->AddComponent<TabletContentUpgrade>();
         }
-        rt::Button* button = LabelledButton(kTabNames[i], frame, "ui_button_blue", {118, 64}, {-186.0f + 124.0f * i, 330},
-                                            kTabTexts[i]);
+        rt::Button* button = LabelledButton(kTabNames[i], frame, "ui_button_blue", {118, 64}, {-186.0f + 124.0f * i, 330});
         rt::RectTransform* tab = static_cast<rt::RectTransform*>(button->transform());
         Plain("Select", tab, {118, 8}, {0, -36}, {1, 0.8f, 0.2f, 1})->gameObject()->SetActive(false);
         tabs[i] = tab->gameObject()->AddComponent<LobbyTabletTab>();
@@ -162,6 +166,7 @@ void PopupLobbyTablet::SetType(E_Type type) {
 
 void PopupLobbyTablet::Show() {
     AbstractPopup::Show();
+    for (int i = 0; i < 4; ++i) SetLabel(transform(), std::string("Frame/") + kTabNames[i] + "/Label", kTabTexts[i]);
     TopGoodsUI::Instance()->Attach(TopGoodsUI::E_Align::CENTER, kTabletGoods, this);
 }
 

@@ -1,6 +1,7 @@
 #include "episode/TabletContent.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/Format.h"
 #include "runtime/GameObject.h"
@@ -14,6 +15,7 @@
 #include "tables/TableManager.h"
 #include "tables/Table_stringtable.h"
 #include "tables/Table_upgrade_quest.h"
+#include "ui/PopupCommon.h"
 #include "userdata/TaskData.h"
 #include "userdata/UpgradeQuestData.h"
 #include "userdata/UserData.h"
@@ -85,6 +87,8 @@ void UpgradeScrollItem::BrimAwake() {
     buttonClaim = FindChildComponent<rt::Button>(transform(), "ButtonClaim");
     goCheck = ChildObject(transform(), "Check");
     if (transProgress) _vecProgressSize = transProgress->sizeDelta();
+    for (const auto& [path, id] : {std::pair{"ButtonGo/Label", "Tablet_Go"}, {"ButtonClaim/Label", "Tablet_Claim"}})
+        if (const rt::Handle<rt::Text> label = FindChildComponent<rt::Text>(transform(), path)) label->SetText(LocalString(id));
     Wire(buttonGo, this, &UpgradeScrollItem::OnClickGo);
     Wire(buttonClaim, this, &UpgradeScrollItem::OnClickClaim);
 }

@@ -1,11 +1,14 @@
 #include "services/PopupRateUs.h"
 
 #include "characters/Character2DFaceMe.h"
+
+#include <utility>
 #include "puzzle/engine/GameState.h"
 #include "runtime/GameObject.h"
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
 #include "shop/FindChildComponent.h"
 #include "shop/ShopWidgets.h"
 #include "sound/SoundManager.h"
@@ -82,6 +85,11 @@ void PopupRateUs::BrimAwake() {
 
 void PopupRateUs::Show() {
     AnimatorPopup::Show();
+    // The texts are read when shown: the template is built before the tables are loaded.
+    for (const auto& [path, id] : {std::pair{"Board/Title", "RateUs_Title"}, {"Board/TextA", "RateUs_TextA"},
+                                   {"Board/TextB", "RateUs_TextB"}, {"Board/ButtonOK/Label", "RateUs_Rate"},
+                                   {"Board/ButtonNo/Label", "RateUs_No"}})
+        if (const rt::Handle<rt::Text> label = FindChildComponent<rt::Text>(transform(), path)) label->SetText(LocalString(id));
     const bool layoutA = GameConfig::option.REVIEW_AB == 1;
     if (_goA) _goA->SetActive(layoutA);
     if (_goB) _goB->SetActive(!layoutA);
@@ -110,16 +118,16 @@ void RegisterServicesTemplates(rt::AssetLoader& loader) {
         rt::RectTransform* root = CreatePopupRoot("PopupRateUs", parent);
         const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {480, 600});
         rt::RectTransform* board = frame.board;
-        MakeText("Title", board, {420, 56}, {0, 240}, 34, LocalString("RateUs_Title"));
+        MakeText("Title", board, {420, 56}, {0, 240}, 34);
         if (loader.HasTemplate(kPortraitTemplate)) {
             if (rt::GameObject* portrait = loader.Instantiate(kPortraitTemplate, board)) portrait->SetName("Portrait");
         }
-        MakeText("TextA", board, {420, 80}, {0, -90}, 26, LocalString("RateUs_TextA"));
-        MakeText("TextB", board, {420, 80}, {0, -90}, 26, LocalString("RateUs_TextB"));
+        MakeText("TextA", board, {420, 80}, {0, -90}, 26);
+        MakeText("TextB", board, {420, 80}, {0, -90}, 26);
         rt::Button* ok = MakeButton("ButtonOK", board, "ui_button_green", {200, 84}, {105, -220});
-        MakeText("Label", static_cast<rt::RectTransform*>(ok->transform()), {180, 60}, {0, 0}, 28, LocalString("RateUs_Rate"));
+        MakeText("Label", static_cast<rt::RectTransform*>(ok->transform()), {180, 60}, {0, 0}, 28);
         rt::Button* no = MakeButton("ButtonNo", board, "ui_button_blue", {200, 84}, {-105, -220});
-        MakeText("Label", static_cast<rt::RectTransform*>(no->transform()), {180, 60}, {0, 0}, 28, LocalString("RateUs_No"));
+        MakeText("Label", static_cast<rt::RectTransform*>(no->transform()), {180, 60}, {0, 0}, 28);
         MakeButton("ButtonX", board, "ui_button_close", {64, 64}, {200, 270});
         frame.Bind(*root->gameObject()->AddComponent<PopupRateUs>());
         return root->gameObject();
