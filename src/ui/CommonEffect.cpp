@@ -91,7 +91,7 @@ void CommonEffect::InstallTaskToWorld(Point position) {
 }
 
 void CommonEffect::CleaningSet(Point position, int nKind) {
-    if (auto* e = Take(_listCleaningSet, "EffectCleaningSet")) e->SetData(position, nKind);
+    if (auto* e = Take(_listCleaningSet, "EffectCleaningSet")) e->SetData(position, static_cast<CleaningSetType::E_Type>(nKind));
 }
 
 void CommonEffect::ExtraMove(int nKind, Action onComplete) {
