@@ -33,7 +33,10 @@ protected:
     // Everything due: the daily bonus by the ad rules, the question never asked, the starter
     // pack on sale after a cleared level, a cross-promotion reserved.
     void EverythingDue() {
-        GameConfig::adConfig.optionAd[static_cast<size_t>(ADConfig::Enum_Reward::DAILY_BONUS) - 1].ad_activation = 1;
+        GameSpecAd& dailyBonus = GameConfig::adConfig.optionAd[static_cast<size_t>(ADConfig::Enum_Reward::DAILY_BONUS) - 1];
+        dailyBonus.ad_activation = 1;
+        dailyBonus.view_limit = ADConfig::kNoViewLimit;
+        GameConfig::adConfig.SetCountryCode("KR");
         GameConfig::option.STARTERPACK_ON = 1;
         UserData& user = UserData::Instance();
         user.commonData().level = GameConfig::option.STARTERPACK_LEVEL;
