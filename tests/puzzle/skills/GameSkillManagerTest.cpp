@@ -162,6 +162,9 @@ TEST_F(GameSkillManagerTest, APoppedSpecialPieceAddsTheSkillAndEffectsOfItsKind)
     Board& b = Draw({"111", "111", "111"});
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
+        // The replaced managers are kept until exit: their skills must not outlive the engine.
+        skills().Clear();
+        effects().Clear();
         GameSkillManager::NewInstance();
         skills().Init();
         GameEffectManager::NewInstance();
