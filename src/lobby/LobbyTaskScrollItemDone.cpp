@@ -1,7 +1,5 @@
 #include "lobby/LobbyTaskScrollItemDone.h"
 
-#include <algorithm>
-
 #include "characters/PopupEpisodeMove.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
@@ -12,7 +10,6 @@
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
 #include "ui/PopupManager.h"
-#include "userdata/GameConfig.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -26,9 +23,7 @@ void LobbyTaskScrollItemDone::BrimAwake() {
 
 bool LobbyTaskScrollItemDone::IsLastEpisode() {
     const int highest = UserData::Instance().commonData().highestEpisode;
-    const Table_episode_common* table = TableManager::Instance()->Getepisode_common();
-    const int existing = table ? static_cast<int>(table->dicepisode_commonRow.size()) : 0;
-    const int maxStage = GameConfig::option.MAX_STAGE > 0 ? std::min(GameConfig::option.MAX_STAGE, existing) : existing;
+    const int maxStage = PopupEpisodeMove::MaxStage();
     // An episode without its row has no price and no next episode to move to.
     return highest >= maxStage || !TableManager::Instance()->Getepisode_commonRow(Format("{0:D3}", highest + 1));
 }

@@ -21,6 +21,8 @@ void LobbyUIDownload::BrimAwake() {
     Hide();
 }
 
+void LobbyUIDownload::OnDestroy() { ResourceDownloadUi::enableLobbyDownloadButton = {}; }
+
 void LobbyUIDownload::Show() {
     LobbyUIElementButton::Show();
     SetButtonEnabled(true);

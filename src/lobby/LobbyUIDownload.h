@@ -11,6 +11,8 @@ class LobbyUIDownload : public LobbyUIElementButton {
 public:
     /// The base set-up; the button starts hidden.
     void BrimAwake() override;
+    /// The manager no longer reaches this button.
+    void OnDestroy() override;
     /// Shown, and enabled.
     void Show() override;
     void SetButtonEnabled(bool b);
