@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "episode/StructureEpisode.h"
+#include "episode/TimedStates.h"
+#include "foundation/AnimationPlayer.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "foundation/ObserverManager.h"
@@ -13,6 +15,7 @@
 #include "services/AppEventManager.h"
 #include "shop/PopupOutOfJewel.h"
 #include "shop/TopGoodsUI.h"
+#include "startup/BrimSDK.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
 #include "ui/PopupManager.h"
@@ -75,6 +78,9 @@ void ChoiceTaskUI::Show() {
     DisplayMonoBehaviour::Show();
     if (_eVisibleState == E_VisibleState::SHOW) return;
     _eVisibleState = E_VisibleState::SHOW;
+    // A slide out still under way must not hide the bar now shown again.
+    BrimSDK::Instance()->StopRoutine(_slide);
+    if (anim) AnimationPlayer::PlayMecanim(anim.Get(), "FX_ChoiceTaskUIIn");
     SetEnableButtons(true);
 }
 
@@ -83,7 +89,15 @@ void ChoiceTaskUI::Hide() {
     _eVisibleState = E_VisibleState::HIDE;
     if (TopGoodsUI::HasInstance()) TopGoodsUI::Instance()->SetLobbyStateToDefault();
     SetEnableButtons(false);
-    DisplayMonoBehaviour::Hide();
+    if (!anim || !gameObject()->activeInHierarchy()) {
+        DisplayMonoBehaviour::Hide();
+        return;
+    }
+    const rt::Handle<ChoiceTaskUI> self(this);
+    BrimSDK::Instance()->StopRoutine(_slide);
+    _slide = AnimationPlayer::PlayMecanim(anim.Get(), "FX_ChoiceTaskUIOut", [self] {
+        if (self && self->_eVisibleState == E_VisibleState::HIDE) self->DisplayMonoBehaviour::Hide();
+    });
 }
 
 void ChoiceTaskUI::SetEnableButtons(bool b) {
@@ -195,6 +209,9 @@ ChoiceTaskUI* BuildChoiceTaskUI(rt::Transform* parent) {
     root->SetPivot({0.5f, 0});
     root->SetSizeDelta({0, 260});
     ChoiceTaskUI* choice = root->gameObject()->AddComponent<ChoiceTaskUI>();
+    rt::Animator* animator = root->gameObject()->AddComponent<rt::Animator>();
+    animator->SetController(MakeTimedStates({"FX_ChoiceTaskUIIn", "FX_ChoiceTaskUIOut"}, ChoiceTaskUI::kSlideSeconds));
+    choice->anim = animator;
     const auto button = [](const char* name, rt::Transform* parent_, rt::Vec2 at) {
         rt::RectTransform* rect = rt::RectTransform::Create(name, parent_);
         rect->SetSizeDelta({110, 110});

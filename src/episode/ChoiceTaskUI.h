@@ -11,6 +11,8 @@
 #include "foundation/DisplayMonoBehaviour.h"
 #include "runtime/GameObject.h"
 #include "runtime/Object.h"
+#include "runtime/Routine.h"
+#include "runtime/animation/Animator.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/Text.h"
@@ -38,11 +40,14 @@ public:
 class ChoiceTaskUI : public DisplayMonoBehaviour {
 public:
     static constexpr int kTakenOption = 1;
+    /// The length of the bar's in and out states.
+    static constexpr float kSlideSeconds = 0.25f;
     enum class E_VisibleState { NONE = 0, SHOW = 1, HIDE = 2 };
 
     rt::Handle<rt::Button> buttonApply;
     rt::Handle<rt::Button> buttonCancel;
     std::vector<rt::Handle<ChoicePropTaskItem>> arrChoiceItem;
+    rt::Handle<rt::Animator> anim;
 
     /// Opens the lobby's choice for `task`, or takes option 1 when the lobby has none.
     static void Execute(StructureTask& task, const std::string& strTaskId, StructureTask::E_State eState, int nChoiceIndex);
@@ -70,6 +75,7 @@ private:
     int _nPriceJewel = 0;
     int _nDisplayNum = 1;
     E_VisibleState _eVisibleState = E_VisibleState::NONE;
+    rt::RoutineHandle _slide;
 };
 
 /// The choice bar under `parent`, hidden.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "episode/StructureEpisode.h"
+#include "episode/TimedStates.h"
 #include "foundation/AnimationPlayer.h"
 #include "foundation/Debug.h"
 #include "lobby/Lobby.h"
@@ -25,17 +26,10 @@ rt::RectTransform* EffectCanvas(rt::RectTransform* rect) {
 }
 
 std::shared_ptr<const rt::AnimatorController> ToolController() {
-    static const std::shared_ptr<const rt::AnimatorController> controller = [] {
-        auto c = std::make_shared<rt::AnimatorController>();
-        rt::AnimatorLayer layer;
-        layer.name = "Base";
-        layer.states.push_back({"Idle", nullptr, 1, 1, true});
-        for (auto eType : {CleaningSetType::E_Type::BROOM, CleaningSetType::E_Type::DUSTER, CleaningSetType::E_Type::HAMMER,
-                           CleaningSetType::E_Type::SPONGE})
-            layer.states.push_back({std::string(EffectCleaningSet::StateName(eType)), nullptr, 1, EffectCleaningSet::kStateSeconds, false});
-        c->layers.push_back(std::move(layer));
-        return c;
-    }();
+    static const std::shared_ptr<const rt::AnimatorController> controller =
+        MakeTimedStates({EffectCleaningSet::StateName(CleaningSetType::E_Type::BROOM), EffectCleaningSet::StateName(CleaningSetType::E_Type::DUSTER),
+                         EffectCleaningSet::StateName(CleaningSetType::E_Type::HAMMER), EffectCleaningSet::StateName(CleaningSetType::E_Type::SPONGE)},
+                        EffectCleaningSet::kStateSeconds);
     return controller;
 }
 

@@ -114,3 +114,28 @@ TEST_F(ChoiceTest, ACancelledChangePutsTheDoneOptionBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChoiceTest, TheBarSlidesInAndOutAndAShowDuringTheOutKeepsIt) {
+    StartFirstRun();
+    ASSERT_TRUE(choice->gameObject()->activeSelf());
+    AdvanceFrames(1);
+    EXPECT_EQ(choice->anim->GetCurrentState().name, "FX_ChoiceTaskUIIn");
+    choice->Hide();
+    AdvanceFrames(1);
+    EXPECT_EQ(choice->anim->GetCurrentState().name, "FX_ChoiceTaskUIOut");
+    EXPECT_TRUE(choice->gameObject()->activeSelf()) << "shown while it slides out";
+    EXPECT_FALSE(choice->buttonApply->interactable());
+    Advance(ChoiceTaskUI::kSlideSeconds + 0.1);
+    EXPECT_FALSE(choice->gameObject()->activeSelf());
+
+    choice->Show();
+    choice->Hide();
+    choice->Show();  // before the out has ended
+    Advance(ChoiceTaskUI::kSlideSeconds + 0.1);
+    EXPECT_TRUE(choice->gameObject()->activeSelf());
+    EXPECT_TRUE(choice->buttonApply->interactable());
+}
+
+}  // namespace
