@@ -14,6 +14,7 @@
 #include "puzzle/pieces/BlockLayeredBase.h"
 #include "puzzle/pieces/SpecialBlockBase.h"
 #include "puzzle/pieces/TileBase.h"
+#include "puzzle/pieces/TileLayeredBase.h"
 #include "puzzle/skills/GameSkillManager.h"
 #include "runtime/Transform.h"
 
@@ -291,6 +292,10 @@ void Board::OnBlockLayeredRemoved(BoardCell* cell, BlockLayeredBase* layer) {
                                                cell ? cell->GetWorldPosition() : rt::Vec3{});
 }
 
-void Board::OnTileLayeredRemoved(BoardCell*, TileLayeredBase*) {}
+// A worn-away grass counts for its clear target, else a level asking for grass could not be won.
+void Board::OnTileLayeredRemoved(BoardCell* cell, TileLayeredBase* layer) {
+    if (!layer) return;
+    GameState::Instance()->CollectTileLayered(layer->type, layer->color, cell ? cell->GetWorldPosition() : rt::Vec3{});
+}
 
 void Board::OnMissionCollected(BoardCell*, AbstractGameBoardObject*) {}

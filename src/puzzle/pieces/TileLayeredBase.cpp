@@ -6,6 +6,7 @@
 #include "puzzle/engine/IngameSettings.h"
 #include "puzzle/pieces/Properties.h"
 #include "puzzle/pieces/TileBase.h"
+#include "puzzle/skills/GameEffectManager.h"
 #include "runtime/GameObject.h"
 #include "runtime/animation/SkeletonAnimation.h"
 #include "sound/GameSoundManager.h"
@@ -59,6 +60,7 @@ void TileLayeredBase::UpdateMe(float delta) {
 }
 
 bool TileLayeredBase::PlaySkeletonOnce(const std::string& name) {
+    _strShownAnimation = name;
     rt::SkeletonAnimation* skeleton = _skeletonSkin.Get();
     if (!skeleton || !skeleton->FindAnimation(name)) return false;
     skeleton->SetEnabled(true);
@@ -70,6 +72,7 @@ void TileLayeredBase::PlayIdleAnimation() {
     if (!skeleton) return;
     skeleton->SetEnabled(true);
     const std::string name = GetIdleAnimationForSkeleton();
+    _strShownAnimation = name;
     if (skeleton->FindAnimation(name)) skeleton->SetAnimation(0, name, false);
     if (_property->isStaticIdle) {
         skeleton->UpdateAndDraw(kFixedStep);
@@ -119,6 +122,19 @@ void TileLayeredBase::SetPoppingStateComplete() {
 GrassTileLayered::GrassTileLayered() {
     type = E_TileLayeredType::GRASS;
     _property = &Properties::SAND_TILELAYERED();
+}
+
+void GrassTileLayered::SetPoppingState() {
+    TileLayeredBase::SetPoppingState();
+    GameEffectManager::Instance().AddHiddenTilePopEffect(_fx, _fy);
+}
+
+std::string GrassTileLayered::GetPopAnimationName() const {
+    return _property->animation_prefix + _property->animation_pop + "_" + std::to_string(health);
+}
+
+std::string GrassTileLayered::GetIdleAnimationName() const {
+    return _property->animation_idle + "_" + std::to_string(health);
 }
 
 std::string GrassTileLayered::GetIdleAnimationForSkeleton() const {

@@ -2,6 +2,8 @@
 // cannot be removed and counts towards the carpet target.
 #pragma once
 
+#include <string>
+
 #include "puzzle/engine/BoardObjectTypes.h"
 #include "puzzle/pieces/AbstractGameBoardObject.h"
 #include "puzzle/pieces/BoardObjectProperties.h"
@@ -35,7 +37,9 @@ public:
     virtual void SetStableState();
     virtual void SetPoppingState();
     virtual std::string GetIdleAnimationForSkeleton() const { return _property->animation_prefix + _property->animation_idle; }
+    virtual std::string GetPopAnimationName() const { return _property->animation_pop; }
     virtual std::string GetPopAnimationNameFroSkeleton() const { return _property->animation_prefix + _property->animation_pop; }
+    virtual std::string GetIdleAnimationName() const { return _property->animation_idle; }
     virtual void PlayIdleAnimation();
     virtual void PlayMakeAnimation();
     void PlayMakeSound();
@@ -54,6 +58,8 @@ public:
     bool IsPoppable() const { return _property->isPoppable; }
     bool IsPoppableState() const { return IsPoppable() && IsStableState(); }
     bool IsSingleHammerAble() const { return _property->isSingleHammerable; }
+    /// The last animation started on the layer's skeleton.
+    const std::string& shownAnimation() const { return _strShownAnimation; }
 
 protected:
     void SetPoppingStateComplete();
@@ -63,11 +69,16 @@ protected:
     float _fStateTimer = 0;
     bool _bStateAnimationPlaying = false;
     bool _bDestroyed = false;
+    std::string _strShownAnimation;
 };
 
 class GrassTileLayered : public TileLayeredBase {
 public:
     GrassTileLayered();
+    /// A pop also leaves the hidden-tile effect.
+    void SetPoppingState() override;
+    std::string GetPopAnimationName() const override;
+    std::string GetIdleAnimationName() const override;
     /// The idle shows the level left: "HIDDENTILE" "IDLE" "_" health.
     std::string GetIdleAnimationForSkeleton() const override;
 };

@@ -1,0 +1,224 @@
+// Tile and block layers: what each kind of hit does to each kind of layer, one level per pop
+// cycle, the flags a layer sets on its block, the animation names by level, the clear targets,
+// a jailed block's fall when released, and where carpet may be laid.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "BoardTestSupport.h"
+#include "puzzle/engine/CollectData.h"
+#include "puzzle/engine/IngameSettings.h"
+#include "puzzle/pieces/BlockLayeredBase.h"
+#include "puzzle/pieces/TileBase.h"
+#include "puzzle/pieces/TileLayeredBase.h"
+
+namespace {
+
+/// A board of the given entries at (column, row); all other cells off the board.
+std::string Entries(const std::vector<std::tuple<int, int, std::string>>& entries) {
+    std::vector<std::string> cells(108, "O");
+    for (const auto& [col, row, entry] : entries) cells[static_cast<std::size_t>(col * 9 + (8 - row))] = entry;
+    std::string out;
+    for (std::size_t k = 0; k < cells.size(); ++k) out += (k ? "-" : "") + cells[k];
+    return out;
+}
+
+std::shared_ptr<CollectData> Target(const char* entry) {
+    auto target = std::make_shared<CollectData>();
+    target->ParseData(entry);
+    GameState::Instance()->collectTargets = {target};
+    return target;
+}
+
+}  // namespace
+
+class LayerTest : public boardtest::BoardFixture {
+protected:
+    void Run(float seconds) {
+        for (float t = 0; t < seconds; t += kStep) Tick();
+    }
+    /// The pieces' own errors (a layer detached twice, a missing layer); the test pools lack the
+    /// effect visuals and sounds, which are only warned about.
+    void ExpectNoPieceErrors() {
+        for (const std::string& p : problems())
+            if (p.find('[') != std::string::npos) ADD_FAILURE() << p;
+    }
+};
+
+TEST_F(LayerTest, EachHitKindOnEachBlockLayer) {
+    const std::vector<std::pair<std::string, std::function<void(BlockBase*)>>> hits = {
+        {"own pop", [](BlockBase* b) { b->SetPop(true, false); }},
+        {"line", [](BlockBase* b) { b->SetPopByLineRemove(false); }},
+        {"bomb", [](BlockBase* b) { b->SetPopByBomb(false); }},
+        {"hammer", [](BlockBase* b) { b->SetPopByHammer(); }},
+        {"near", [](BlockBase* b) { b->SetAffectedByNear(); }},
+        {"near by skill", [](BlockBase* b) { b->SetAffectedByPoppedBySkill(); }},
+    };
+    struct Kind {
+        const char* entry;
+        const char* prefix;
+        bool takesNear;
+    };
+    const std::vector<Kind> kinds = {{"LC.L2", "ICE", false}, {"LB.L2", "JELLY", true}, {"LA.L2", "ROPE", false}};
+    for (const Kind& kind : kinds)
+        for (const auto& [hitName, hit] : hits) {
+            SCOPED_TRACE(std::string(kind.prefix) + " × " + hitName);
+            BuildString(Entries({{0, 0, std::string("TA:BA.C1:") + kind.entry}}));
+            BlockBase* b = Cell(0, 0)->block;
+            BlockLayeredBase* layer = b->layered();
+            ASSERT_TRUE(layer);
+            EXPECT_EQ(layer->shownAnimation(), std::string(kind.prefix) + "IDLE_2");
+            hit(b);
+            const bool hitIt = hitName.rfind("near", 0) != 0 || kind.takesNear;
+            EXPECT_EQ(layer->health, hitIt ? 1 : 2);
+            EXPECT_EQ(layer->GetState(), hitIt ? E_BlockLayeredState::POPPING : E_BlockLayeredState::STABLE);
+            // The block under the layer is never the one hit.
+            EXPECT_EQ(b->GetState(), E_BlockState::STABLE);
+            EXPECT_EQ(b->health, 1);
+            if (hitIt) {
+                EXPECT_EQ(layer->shownAnimation(), std::string(kind.prefix) + "POP_2");
+                EXPECT_FALSE(b->IsMatchable());
+                Run(0.32f);
+                EXPECT_EQ(layer->GetState(), E_BlockLayeredState::STABLE);
+                EXPECT_EQ(layer->shownAnimation(), std::string(kind.prefix) + "IDLE_1");
+            }
+            EXPECT_EQ(Cell(0, 0)->block, b);
+            TearDownBoard();
+        }
+    ExpectNoPieceErrors();
+}
+
+TEST_F(LayerTest, EachHitKindOnEachTileLayer) {
+    const std::vector<std::pair<std::string, std::function<void(TileBase*)>>> hits = {
+        {"pop", [](TileBase* t) { t->SetPop(); }},
+        {"hammer", [](TileBase* t) { t->SetPopByHammer(); }},
+        {"line", [](TileBase* t) { t->SetPopByLineRemove(); }},
+        {"bomb", [](TileBase* t) { t->SetPopByBomb(); }},
+    };
+    for (const auto& [hitName, hit] : hits) {
+        SCOPED_TRACE(hitName);
+        auto target = Target("YA:9");
+        BuildString(Entries({{0, 0, "TA:YA.L2"}, {1, 0, "TA:YB"}}));
+        TileBase* grassTile = Cell(0, 0)->tile;
+        TileLayeredBase* grass = grassTile->layered();
+        TileLayeredBase* carpet = Cell(1, 0)->tile->layered();
+        ASSERT_TRUE(grass && carpet);
+        EXPECT_EQ(grass->shownAnimation(), "HIDDENTILEIDLE_2");
+        hit(grassTile);
+        hit(Cell(1, 0)->tile);
+        EXPECT_EQ(grass->health, 1);
+        EXPECT_EQ(grass->GetState(), E_TileLayeredState::POPPING);
+        EXPECT_EQ(grass->shownAnimation(), "HIDDENTILEPOP");
+        EXPECT_EQ(carpet->health, 1);
+        EXPECT_TRUE(carpet->IsStableState());
+        Run(IngameSettings::POP_DELAY_TIME() + 0.02f);
+        EXPECT_EQ(grass->shownAnimation(), "HIDDENTILEIDLE_1");
+        hit(grassTile);
+        Run(IngameSettings::POP_DELAY_TIME() + 0.02f);
+        // The last level takes the grass off its tile and counts it; carpet stays for good.
+        EXPECT_FALSE(grassTile->IsLayered());
+        EXPECT_EQ(target->currentRealCount, 8);
+        EXPECT_TRUE(Cell(1, 0)->tile->IsCarpeted());
+        TearDownBoard();
+    }
+    ExpectNoPieceErrors();
+}
+
+TEST_F(LayerTest, OneLevelPerPopCycle) {
+    BuildString(Entries({{0, 0, "TA:BA.C1:LC.L3"}, {1, 0, "TA:YA.L3"}}));
+    BlockBase* b = Cell(0, 0)->block;
+    BlockLayeredBase* ice = b->layered();
+    TileBase* tile = Cell(1, 0)->tile;
+    TileLayeredBase* grass = tile->layered();
+    b->SetPop(true, false);
+    b->SetPopByBomb(false);
+    tile->SetPop();
+    tile->SetPopByHammer();
+    Run(0.2f);
+    b->SetPopByHammer();
+    EXPECT_EQ(ice->health, 2);
+    EXPECT_EQ(grass->health, 2);
+    Run(0.12f);
+    ASSERT_TRUE(ice->IsStableState());
+    b->SetPopByHammer();
+    EXPECT_EQ(ice->health, 1);
+    Run(IngameSettings::POP_DELAY_TIME());
+    tile->SetPop();
+    EXPECT_EQ(grass->health, 1);
+}
+
+TEST_F(LayerTest, FlagsEachLayerSetsOnItsBlock) {
+    struct Row {
+        const char* entry;
+        bool drops, swaps, matches;
+    };
+    // Ice holds the block in the swap only; a jail also holds it in place; slime freezes it.
+    for (const Row& row : {Row{"LC", true, false, true}, Row{"LA", false, false, true}, Row{"LB", false, false, false}}) {
+        SCOPED_TRACE(row.entry);
+        BuildString(Entries({{0, 0, std::string("TA:BA.C1:") + row.entry}}));
+        const BlockBase* b = Cell(0, 0)->block;
+        EXPECT_EQ(b->IsDroppable(), row.drops);
+        EXPECT_EQ(b->IsSwappable(), row.swaps);
+        EXPECT_EQ(b->IsMatchable(), row.matches);
+        EXPECT_TRUE(b->IsSingleHammerAble());
+        EXPECT_TRUE(b->IsObstacle());
+        EXPECT_FALSE(Cell(0, 0)->IsCarpetable());
+        TearDownBoard();
+    }
+}
+
+TEST_F(LayerTest, JailedBlockFallsWhenReleasedAndCounts) {
+    auto target = Target("LA:1");
+    BuildString(Entries({{0, 1, "TA:BA.C1:LA.L1"}, {0, 0, "TA"}}));
+    BlockBase* b = Cell(0, 1)->block;
+    board->CheckPreDrop();
+    Run(0.5f);
+    EXPECT_EQ(Cell(0, 1)->block, b);
+    EXPECT_FALSE(Cell(0, 0)->block);
+    b->SetPopByHammer();
+    Run(0.32f);
+    EXPECT_FALSE(b->IsLayered());
+    EXPECT_EQ(target->currentRealCount, 0);
+    EXPECT_TRUE(b->IsSwappable());
+    Run(1.0f);
+    EXPECT_EQ(Cell(0, 0)->block, b);
+    ExpectNoPieceErrors();
+}
+
+TEST_F(LayerTest, LayerRemovedWithItsBlockStillCounts) {
+    auto target = Target("LB:2");
+    BuildString(Entries({{0, 0, "TA:BA.C1:LB.L3"}, {1, 0, "TA:BA.C2:LB"}}));
+    BlockBase* b = Cell(0, 0)->block;
+    BlockLayeredBase* slime = b->layered();
+    b->SetTerminate(false);
+    EXPECT_FALSE(b->IsLayered());
+    EXPECT_TRUE(slime->IsReadyToDisposeState());
+    // The slime lowers its target at once, without a flight.
+    Cell(1, 0)->block->SetPopByHammer();
+    EXPECT_EQ(target->currentRealCount, 1);
+    Run(0.32f);
+    EXPECT_EQ(target->currentRealCount, 0);
+    EXPECT_EQ(target->currentcount(), 0);
+    ExpectNoPieceErrors();
+}
+
+TEST_F(LayerTest, CarpetIsLaidOnlyOnBareTiles) {
+    auto target = Target("YB:5");
+    BuildString(Entries({{0, 0, "TA:YA"}, {1, 0, "TA"}, {2, 0, "TA:YB"}, {3, 0, "TA:BA.C1:LC"}}));
+    EXPECT_EQ(target->currentRealCount, 4);
+    for (int col = 0; col < 4; ++col)
+        if (Cell(col, 0)->IsCarpetable()) Cell(col, 0)->tile->SetCarpet();
+    Cell(0, 0)->tile->SetCarpet();
+    EXPECT_EQ(Cell(0, 0)->tile->layered()->type, E_TileLayeredType::GRASS);
+    ASSERT_TRUE(Cell(1, 0)->tile->IsCarpeted());
+    EXPECT_EQ(Cell(1, 0)->tile->layered()->shownAnimation(), "CARPETSTART");
+    EXPECT_FALSE(Cell(3, 0)->tile->IsLayered());
+    EXPECT_EQ(target->currentRealCount, 3);
+    // A carpeted cell feeds carpet only while its block carries no layer.
+    EXPECT_TRUE(Cell(2, 0)->IsCarpetSourceable());
+    EXPECT_FALSE(Cell(0, 0)->IsCarpetSourceable());
+}
