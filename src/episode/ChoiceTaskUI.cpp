@@ -71,6 +71,9 @@ void ChoiceTaskUI::BrimAwake() {
             if (self) self->OnSelectMenu(option);
         });
     }
+    if (choiceSpecialTaskProp) choiceSpecialTaskProp->SetSelectListener([self](int option) {
+        if (self) self->OnSelectMenu(option);
+    });
     _eVisibleState = E_VisibleState::NONE;
 }
 
@@ -89,6 +92,7 @@ void ChoiceTaskUI::Hide() {
     _eVisibleState = E_VisibleState::HIDE;
     if (TopGoodsUI::HasInstance()) TopGoodsUI::Instance()->SetLobbyStateToDefault();
     SetEnableButtons(false);
+    if (choiceSpecialTaskProp) choiceSpecialTaskProp->Hide();
     if (!anim || !gameObject()->activeInHierarchy()) {
         DisplayMonoBehaviour::Hide();
         return;
@@ -105,6 +109,9 @@ void ChoiceTaskUI::SetEnableButtons(bool b) {
     if (buttonCancel) buttonCancel->SetInteractable(b);
     for (const rt::Handle<ChoicePropTaskItem>& item : arrChoiceItem)
         if (item && item->buttonMenu) item->buttonMenu->SetInteractable(b);
+    if (choiceSpecialTaskProp)
+        for (const rt::Handle<ChoicePropSpecialTaskItem>& item : choiceSpecialTaskProp->arrChoiceItem)
+            if (item && item->buttonMenu) item->buttonMenu->SetInteractable(b);
 }
 
 void ChoiceTaskUI::Open(StructureTask& task, const std::string& strTaskId, StructureTask::E_State eState, int nChoiceIndex) {
@@ -120,9 +127,17 @@ void ChoiceTaskUI::Open(StructureTask& task, const std::string& strTaskId, Struc
     const Table_episode_propRow* row = task.isSpecialTask() ? nullptr : PropRow(strTaskId);
     const bool bought = user.taskData().IsPurchasedJewelProp(user.episode, strTaskId);
     const int price = row ? row->price_jewel : 0;
+    // A special prop chooses its place on the house instead of the option buttons.
+    const bool special = task.isSpecialTask() && choiceSpecialTaskProp;
+    if (special) {
+        choiceSpecialTaskProp->Show();
+        choiceSpecialTaskProp->SetData(task, strTaskId, nChoiceIndex);
+    } else if (choiceSpecialTaskProp) {
+        choiceSpecialTaskProp->Hide();
+    }
     for (const rt::Handle<ChoicePropTaskItem>& item : arrChoiceItem) {
         if (!item) continue;
-        item->gameObject()->SetActive(item->index <= _nDisplayNum);
+        item->gameObject()->SetActive(!special && item->index <= _nDisplayNum);
         item->Select(item->index == nChoiceIndex);
         item->SetIconAndPrice(strTaskId, price, item->index == _nDisplayNum, bought);
     }
@@ -145,6 +160,7 @@ void ChoiceTaskUI::OnSelectMenu(int nChoice) {
     _nChoiceIndex = nChoice;
     for (const rt::Handle<ChoicePropTaskItem>& item : arrChoiceItem)
         if (item) item->Select(item->index == nChoice);
+    if (choiceSpecialTaskProp) choiceSpecialTaskProp->SelectMenu(nChoice);
     CheckChoiceMenu();
     UserData::Instance().currentOngoingTask.SetNumber(nChoice);
     if (_task) {
@@ -236,6 +252,7 @@ ChoiceTaskUI* BuildChoiceTaskUI(rt::Transform* parent) {
     }
     choice->buttonApply = button("ButtonApply", root, {180, 40});
     choice->buttonCancel = button("ButtonCancel", root, {-180, 40});
+    choice->choiceSpecialTaskProp = BuildChoiceSpecialTaskProp(root, static_cast<int>(choice->arrChoiceItem.size()));
     choice->BrimAwake();
     root->gameObject()->SetActive(false);
     return choice;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "episode/ChoiceSpecialTaskProp.h"
 #include "episode/StructureTask.h"
 #include "foundation/DisplayMonoBehaviour.h"
 #include "runtime/GameObject.h"
@@ -48,6 +49,7 @@ public:
     rt::Handle<rt::Button> buttonCancel;
     std::vector<rt::Handle<ChoicePropTaskItem>> arrChoiceItem;
     rt::Handle<rt::Animator> anim;
+    rt::Handle<ChoiceSpecialTaskProp> choiceSpecialTaskProp;
 
     /// Opens the lobby's choice for `task`, or takes option 1 when the lobby has none.
     static void Execute(StructureTask& task, const std::string& strTaskId, StructureTask::E_State eState, int nChoiceIndex);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "EpisodeFixture.h"
+#include "runtime/render3d/CameraMath.h"
 #include "shop/PopupOutOfJewel.h"
 #include "ui/PopupManager.h"
 
@@ -136,6 +137,51 @@ TEST_F(ChoiceTest, TheBarSlidesInAndOutAndAShowDuringTheOutKeepsIt) {
     Advance(ChoiceTaskUI::kSlideSeconds + 0.1);
     EXPECT_TRUE(choice->gameObject()->activeSelf());
     EXPECT_TRUE(choice->buttonApply->interactable());
+}
+
+}  // namespace
+
+namespace {
+
+// A special prop with its two places left and right of the house camera's view.
+TEST_F(ChoiceTest, ASpecialPropChoosesItsPlaceOnTheHouse) {
+    rt::Transform* camera = episode->episodeCamera->transform();
+    camera->SetPosition({0, 0, 0});
+    rt::LookAt(*camera, {0, 0, 10});
+    rt::GameObject* go = rt::GameObject::Create("sp_Task_001_01");
+    rt::GameObject* root = rt::GameObject::Create("Options", go->transform());
+    for (const char* name : {"1", "2"}) rt::GameObject::Create(name, root->transform());
+    root->transform()->GetChild(0)->SetPosition({-2, 0, 10});
+    root->transform()->GetChild(1)->SetPosition({2, 0, 10});
+    auto* special = go->AddComponent<Brimlet::StructureTask>();
+    special->transTask = root->transform();
+    special->BrimAwake();
+    special->Execute("sp_001_01", Brimlet::StructureTask::E_State::WAIT, nullptr);
+    AdvanceFrames(1);
+
+    choice->Open(*special, "sp_001_01", Brimlet::StructureTask::E_State::WAIT, -1);
+    choice->Show();
+    Brimlet::ChoiceSpecialTaskProp* places = choice->choiceSpecialTaskProp.Get();
+    ASSERT_NE(places, nullptr);
+    EXPECT_TRUE(places->gameObject()->activeSelf());
+    for (int option = 1; option <= 3; ++option) EXPECT_FALSE(Shown(option)) << "no option buttons for a special prop";
+    const auto& buttons = places->arrChoiceItem;
+    ASSERT_GE(buttons.size(), 3u);
+    EXPECT_TRUE(buttons[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(buttons[1]->gameObject()->activeSelf());
+    EXPECT_FALSE(buttons[2]->gameObject()->activeSelf()) << "two places";
+    EXPECT_LT(buttons[0]->transform()->localPosition().x, buttons[1]->transform()->localPosition().x);
+    EXPECT_FALSE(places->textItemName->text().empty());
+
+    buttons[1]->buttonMenu->onClick.Raise();
+    EXPECT_EQ(choice->GetSelectNumber(), 2);
+    EXPECT_FALSE(buttons[1]->goSelect->activeSelf()) << "the chosen place drops its mark";
+    EXPECT_TRUE(buttons[0]->goSelect->activeSelf());
+    EXPECT_EQ(choice->GetPriceJewel(), 0);
+    EXPECT_TRUE(choice->buttonApply->gameObject()->activeSelf());
+
+    choice->Hide();
+    EXPECT_FALSE(places->gameObject()->activeSelf());
 }
 
 }  // namespace
