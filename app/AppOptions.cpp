@@ -29,6 +29,7 @@ std::string UsageText() {
            "  --level N          show level N's board\n"
            "  --lobby N          show the lobby home view of episode N (1 to 3)\n"
            "  --dump             with --level: print the board, one character per cell and layer\n"
+           "  --autoplay         with --headless --level: play the level with the hints, print the outcome\n"
            "  --screenshot FILE  write a PNG of the window after --frames frames, then exit\n"
            "  --help             show this text\n";
 }
@@ -87,6 +88,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.lobby = episode;
         } else if (arg == "--dump") {
             o.dump = true;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
         } else if (arg == "--seed") {
             uint32_t seed = 0;
             if (!value(text)) break;
@@ -106,6 +109,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             break;
         }
     }
+    if (result.error.empty() && o.autoplay && (!o.headless || !o.level))
+        result.error = "--autoplay needs --headless and --level";
     return result;
 }
 

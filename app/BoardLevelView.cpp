@@ -45,7 +45,8 @@ GameEngine* BuildLevel(const GameLevelData& level) {
 
 }  // namespace
 
-bool LoadBoardLevel(rt::Engine& engine, int level, bool dump, std::string& dumpOut, std::string& error) {
+bool LoadBoardLevel(rt::Engine& engine, int level, bool dump, std::string& dumpOut, std::string& error,
+                    GameEngine** shownOut) {
     LevelTableOptions options;
     options.MAX_LEVEL = 9999;  // no server here: every shipped level may be shown
     LevelDataLoader::Instance()->Init(options, engine.assets().contentDir(), engine.config().dataDir);
@@ -56,6 +57,7 @@ bool LoadBoardLevel(rt::Engine& engine, int level, bool dump, std::string& dumpO
             served = true;
             GameEngine* shown = BuildLevel(data);
             if (dump) dumpOut = BoardDump::Dump(*shown->board());
+            if (shownOut) *shownOut = shown;
         },
         Enum_LevelType::Normal, [&](const std::string& reason) { error = reason; });
     if (!served && error.empty()) error = "level " + std::to_string(level) + " was not served";

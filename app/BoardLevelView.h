@@ -4,6 +4,8 @@
 
 #include <string>
 
+class GameEngine;
+
 namespace rt {
 class Engine;
 }
@@ -11,7 +13,9 @@ class Engine;
 namespace brimlet {
 
 /// Builds the level's board under a puzzle engine and starts the level. With `dump`, writes the
-/// board's text dump to `dumpOut`. False, with the reason in `error`, when the level cannot be served.
-bool LoadBoardLevel(rt::Engine& engine, int level, bool dump, std::string& dumpOut, std::string& error);
+/// board's text dump to `dumpOut`; `shownOut`, when given, receives the level's engine. False, with
+/// the reason in `error`, when the level cannot be served.
+bool LoadBoardLevel(rt::Engine& engine, int level, bool dump, std::string& dumpOut, std::string& error,
+                    GameEngine** shownOut = nullptr);
 
 }  // namespace brimlet

@@ -15,6 +15,7 @@
 #include "DemoScene.h"
 #include "GameServices.h"
 #include "platform/LocalNotifications.h"
+#include "puzzle/engine/LevelAutoplay.h"
 #include "runtime/Engine.h"
 #include "runtime/Log.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
@@ -63,6 +64,18 @@ void RunHeadless(rt::Engine& engine, const brimlet::AppOptions& options) {
     rt::SimulatedClock clock(engine, 60.0);
     for (int64_t frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
         clock.AdvanceFrames(1);
+}
+
+// One line of outcome; a run the watchdog ended exits non-zero with what held its board.
+int RunAutoplay(rt::Engine& engine, GameEngine& level, int number) {
+    rt::SimulatedClock clock(engine, 60.0);
+    LevelAutoplay player(level);
+    while (!engine.quitRequested()) {
+        clock.AdvanceFrames(1);
+        if (!player.Step()) break;
+    }
+    std::printf("level %d: %s, %d moves used\n", number, player.Outcome().c_str(), player.movesUsed());
+    return player.ended() ? 0 : 3;
 }
 
 int RunWindow(rt::Engine& engine, rt::SdlBackend& window, const brimlet::AppOptions& options) {
@@ -133,10 +146,12 @@ int main(int argc, char** argv) {
     else if (options.contactSheet) brimlet::LoadContactSheet(engine);
     else if (options.level) {
         std::string dump, error;
-        if (!brimlet::LoadBoardLevel(engine, *options.level, options.dump, dump, error)) {
+        GameEngine* shown = nullptr;
+        if (!brimlet::LoadBoardLevel(engine, *options.level, options.dump, dump, error, &shown)) {
             std::fprintf(stderr, "brimlet: %s\n", error.c_str());
             return 1;
         }
+        if (options.autoplay && shown) return RunAutoplay(engine, *shown, *options.level);
         if (options.dump) {
             std::fputs(dump.c_str(), stdout);
             return 0;

@@ -97,6 +97,7 @@ void GameEngine::InitGameState() {
     state->ItemUseCount = 0;
     state->StartTimeStamp = rt::Time::realtimeSinceStartup();
     _bSendEvent95 = false;
+    _endReason.clear();
     RecordCurrentMoveToGameState();
 }
 
@@ -518,6 +519,7 @@ void GameEngine::RequestOpenItemPopup(int idx) {
 
 void GameEngine::CustomHandleClearGame() {
     GamePlayBalance::LevelClear();
+    _endReason = "cleared";
     Brimlet::Debug::Log("GameEngine: level " + std::to_string(_levelData.gid) + " cleared");
 }
 
@@ -532,5 +534,6 @@ void GameEngine::CustomHandleNoMorePossibleMoveFailGame() { LevelFailed("no poss
 void GameEngine::CustomHandleQuitFailGame() { LevelFailed("quit"); }
 
 void GameEngine::LevelFailed(const char* reason) {
+    _endReason = reason;
     Brimlet::Debug::Log("GameEngine: level " + std::to_string(_levelData.gid) + " failed: " + reason);
 }

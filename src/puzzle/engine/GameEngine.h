@@ -170,6 +170,8 @@ public:
     void CustomShowLevelRewardComplete() { _bPopupOpened = false; }
 
     E_EngineState state() const { return _enumEngineState; }
+    /// How the level ended: "cleared", or the reason of the failure; empty while it runs.
+    const std::string& endReason() const { return _endReason; }
     Board* board() const { return _board.get(); }
     HintModule* hint() const { return _moduleHint.get(); }
     BoardCell* selectedCell() const { return _selectedBoardCell; }
@@ -209,5 +211,6 @@ private:
     bool _bInited = false;
     BoardCell* _bcHolding = nullptr;
     bool _bSendEvent95 = false;
+    std::string _endReason;
     std::vector<std::pair<rt::Event<>*, rt::EventToken>> _externalEvents;
 };

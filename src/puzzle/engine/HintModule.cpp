@@ -100,6 +100,8 @@ std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
                 if (info.hintBlocks.size() <= 2) continue;
                 auto set = std::make_shared<HintSet>();
                 set->SetBlocks(info.hintBlocks, info.matchType);
+                set->from = cell;
+                set->to = near;
                 sets.push_back(std::move(set));
             }
         }
@@ -111,12 +113,15 @@ std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
             if (!near->IsUserSwappable() || !IsSpecialCell(near) || earlier(near, special, i)) continue;
             auto set = std::make_shared<HintSet>();
             set->SetCombinationSet(cell->block, near->block);
+            set->from = cell;
+            set->to = near;
             sets.push_back(std::move(set));
             paired = true;
         }
         if (!paired) {
             auto set = std::make_shared<HintSet>();
             set->SetSingleSpecialBlock(cell->block);
+            set->from = cell;
             sets.push_back(std::move(set));
         }
     }

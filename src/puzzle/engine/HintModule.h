@@ -8,6 +8,7 @@
 #include "puzzle/engine/MatchInfo.h"
 
 class Board;
+class BoardCell;
 class BlockBase;
 
 /// A candidate move found by the board for one swap: its rank and the blocks it would show.
@@ -29,6 +30,10 @@ public:
     void SetCombinationSet(BlockBase* first, BlockBase* second);
 
     bool isCombinationSet = false;
+    /// The cells of the move: the swap of `from` with `to`, or only `from` for a special piece
+    /// that pops where it stands.
+    BoardCell* from = nullptr;
+    BoardCell* to = nullptr;
     E_MATCHTYPE matchType = E_MATCHTYPE::NORMAL;
     std::vector<BlockBase*> _listBlocks;
 

@@ -1,0 +1,165 @@
+// Every authored level whose kinds are built is played by the hint search with a fixed seed, and
+// the run is compared with the one recorded in AutoplayHashes.txt. A change of the rules that
+// moves a run updates its line on purpose: the failure prints the line to record.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "BoardTestSupport.h"
+#include "puzzle/engine/LevelAutoplay.h"
+#include "puzzle/engine/LevelDataContainer.h"
+#include "puzzle/engine/LevelRecordValidator.h"
+#include "puzzle/engine/LevelTablePacker.h"
+#include "runtime/Random.h"
+
+namespace {
+
+constexpr uint32_t kSeed = 1606;
+
+// The tile and block kinds that play by their own rules so far. A level is played only when its
+// board and clear condition name no other kind and it has no belts, generators or gold bars;
+// each obstacle issue adds its kinds here and records the levels that join.
+const std::set<std::string> kBuiltKinds = {"TA", "TB", "BA", "BB", "BC", "BD", "BE", "BH"};
+
+bool UsesOnlyBuiltKinds(const GameLevelData& level) {
+    static const std::regex head("[A-Z]{2}");
+    const std::string text = level.board_rawdata + " " + level.clear_rawcondition;
+    for (std::sregex_iterator it(text.begin(), text.end(), head), end; it != end; ++it)
+        if (!kBuiltKinds.count(it->str())) return false;
+    return level.system_rawdata.empty() && level.mission_rawdata.empty();
+}
+
+// The authored table's records that are valid, by level; read once.
+const std::map<int, GameLevelData>& Authored() {
+    static const std::map<int, GameLevelData> levels = [] {
+        std::map<int, GameLevelData> out;
+        LevelDataContainer table;
+        std::ifstream in(std::string(BRIM_LEVEL_SOURCES) + "/" + LevelTablePacker::kNormalSource);
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!table.ReadTableJson(text.str(), "normal")) return out;
+        for (const Brimlet::PacketGameInfo& record : table.Levels)
+            if (LevelRecordValidator::ValidateRecord(record).empty()) out.emplace(record.gid, GameLevelData(record, Enum_LevelType::Normal));
+        return out;
+    }();
+    return levels;
+}
+
+std::vector<int> PlayableLevels() {
+    std::vector<int> out;
+    for (const auto& [gid, level] : Authored())
+        if (UsesOnlyBuiltKinds(level)) out.push_back(gid);
+    return out;
+}
+
+struct Recorded {
+    uint64_t hash = 0;
+    std::vector<uint32_t> steps;
+};
+
+// Lines "level seed hash step-hashes # comment": the run's hash and, per move, the low 32 bits
+// of the hash after it.
+std::map<std::pair<int, uint32_t>, Recorded> ReadTable() {
+    std::map<std::pair<int, uint32_t>, Recorded> out;
+    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "AutoplayHashes.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream fields(line);
+        int level = 0;
+        uint32_t seed = 0;
+        std::string hash, steps;
+        if (!(fields >> level >> seed >> hash)) continue;
+        Recorded r;
+        r.hash = std::stoull(hash, nullptr, 16);
+        fields >> steps;
+        std::istringstream list(steps);
+        for (std::string one; std::getline(list, one, ',');)
+            if (!one.empty()) r.steps.push_back(static_cast<uint32_t>(std::stoul(one, nullptr, 16)));
+        out[{level, seed}] = r;
+    }
+    return out;
+}
+
+std::string Line(int level, uint32_t seed, const LevelAutoplay& run) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%016" PRIx64, run.hash());
+    std::string out = std::to_string(level) + " " + std::to_string(seed) + " " + buffer + " ";
+    for (std::size_t i = 0; i < run.stepHashes().size(); ++i) {
+        std::snprintf(buffer, sizeof buffer, "%s%08" PRIx32, i ? "," : "", static_cast<uint32_t>(run.stepHashes()[i]));
+        out += buffer;
+    }
+    return out + " # " + run.Outcome() + ", " + std::to_string(run.movesUsed()) + " moves";
+}
+
+}  // namespace
+
+class AutoplayDeterminismTest : public boardtest::EngineFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutoplayDeterminismTest, RunMatchesTheRecordedOne) {
+    const int gid = GetParam();
+    const GameLevelData* level = &Authored().at(gid);
+    rt::Random::InitState(kSeed);
+    GameState* state = GameState::Instance();
+    state->leveldata = *level;
+    state->SetCurrentLevel(gid);
+    state->collectTargets = level->GetCollectData();
+    engine->Init();
+    engine->StartLevel();
+    LevelAutoplay run(*engine);
+    while (run.Step()) AdvanceFrames(1);
+    // A board that never settles is a fault whatever the table says.
+    EXPECT_FALSE(run.watchdogFired()) << "level " << gid << ": " << run.held();
+
+    const auto table = ReadTable();
+    const auto found = table.find({gid, kSeed});
+    ASSERT_NE(found, table.end()) << "no recorded run; record:\n" << Line(gid, kSeed, run);
+    const Recorded& want = found->second;
+    if (want.hash == run.hash()) return;
+    std::size_t step = 0;
+    while (step < want.steps.size() && step < run.stepHashes().size() &&
+           want.steps[step] == static_cast<uint32_t>(run.stepHashes()[step]))
+        ++step;
+    ADD_FAILURE() << "level " << gid << ", seed " << kSeed << ": the run parts from the recorded one at step " << step
+                  << "; if the rules changed on purpose, record:\n"
+                  << Line(gid, kSeed, run);
+}
+
+INSTANTIATE_TEST_SUITE_P(AuthoredLevels, AutoplayDeterminismTest, ::testing::ValuesIn(PlayableLevels()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+
+class AutoplayTest : public boardtest::EngineFixture {};
+
+TEST_F(AutoplayTest, PlaysTheHintsToTheEndAndTheWatchdogNamesWhatHeldTheBoard) {
+    // One move clears the target of three 1s.
+    Start({"3456", "4565", "1121"}, 5, "BA.C1:3");
+    LevelAutoplay run(*engine);
+    while (run.Step()) AdvanceFrames(1);
+    EXPECT_EQ(run.Outcome(), "cleared");
+    EXPECT_EQ(run.movesUsed(), 1);
+    EXPECT_EQ(run.stepHashes().size(), 1u);
+
+    // A board without moves ends in the no-possible-move failure, using none.
+    Start(boardtest::BoardString({"123", "456"}), 5, "BA.C1:99", false);
+    LevelAutoplay stuckless(*engine);
+    while (stuckless.Step()) AdvanceFrames(1);
+    EXPECT_EQ(stuckless.Outcome(), "failed (no possible move)");
+    EXPECT_EQ(stuckless.movesUsed(), 0);
+
+    // No move is ever played while a skill holds the board.
+    Start({"3456", "4565", "1121"}, 5);
+    engine->HandleSwap(At(3, 0), At(2, 0));
+    LevelAutoplay held(*engine, 3);
+    while (held.Step()) AdvanceFrames(1);
+    EXPECT_TRUE(held.watchdogFired());
+    EXPECT_NE(held.held().find("state "), std::string::npos);
+    EXPECT_NE(held.held().find("unstable pieces"), std::string::npos);
+    EXPECT_EQ(held.Outcome().rfind("stuck (", 0), 0u);
+}
