@@ -189,6 +189,15 @@ TEST_F(LayerTest, JailedBlockFallsWhenReleasedAndCounts) {
     ExpectNoPieceErrors();
 }
 
+TEST_F(LayerTest, IcedBlockFallsAndItsIceBouncesOnLanding) {
+    BuildString(Entries({{0, 1, "TA:BA.C1:LC.L2"}, {0, 0, "TA"}}));
+    BlockBase* b = Cell(0, 1)->block;
+    board->CheckPreDrop();
+    Run(1.0f);
+    EXPECT_EQ(Cell(0, 0)->block, b);
+    EXPECT_EQ(b->layered()->shownAnimation(), "ICEBOUNCE_2");
+}
+
 TEST_F(LayerTest, LayerRemovedWithItsBlockStillCounts) {
     auto target = Target("LB:2");
     BuildString(Entries({{0, 0, "TA:BA.C1:LB.L3"}, {1, 0, "TA:BA.C2:LB"}}));

@@ -776,6 +776,7 @@ void BlockBase::PlayBounceAnimation() {
     if (type != E_Blocktype::NORMAL && type != E_Blocktype::BRINGDOWN) return;
     if (_bStateAnimationPlaying) return;
     if (_bIsAnimationControlledBySkeleton) {
+        if (_layered) _layered->PlayBounceAnimation();
         if (PlaySkeleton(_property->animation_bounce, false)) _bStateAnimationPlaying = true;
         return;
     }

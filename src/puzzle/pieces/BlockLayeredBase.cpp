@@ -169,6 +169,7 @@ void BlockLayeredBase::PlayBounceAnimationForSkeleton() {
     rt::SkeletonAnimation* skeleton = _skeletonSkin.Get();
     if (!skeleton || health < 1) return;
     const std::string name = GetBounceAnimationNameFroSkeleton();
+    _strShownAnimation = name;
     skeleton->SetEnabled(true);
     if (skeleton->FindAnimation(name)) skeleton->SetAnimation(0, name, false);
 }
