@@ -231,3 +231,13 @@ TEST_F(LayerTest, CarpetIsLaidOnlyOnBareTiles) {
     EXPECT_TRUE(Cell(2, 0)->IsCarpetSourceable());
     EXPECT_FALSE(Cell(0, 0)->IsCarpetSourceable());
 }
+
+TEST_F(LayerTest, PipeChainShowsItsJoints) {
+    BuildString(Entries({{0, 4, "TA:BA.C1"}, {0, 3, "TB"}, {0, 2, "TB"}, {0, 1, "TB"}, {0, 0, "TA"}, {1, 2, "TB.D1"}, {2, 2, "TA"}}));
+    const auto shown = [this](int col, int row) { return Cell(col, row)->tile->shownAnimation(); };
+    EXPECT_EQ(shown(0, 3), "PIPE_UP");
+    EXPECT_EQ(shown(0, 2), "PIPE_JOINT");
+    EXPECT_EQ(shown(0, 1), "PIPE_DOWN");
+    // Its neighbour drops another way, so they do not join.
+    EXPECT_EQ(shown(1, 2), "PIPE_1");
+}
