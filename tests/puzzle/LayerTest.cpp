@@ -41,6 +41,7 @@ protected:
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += kStep) Tick();
     }
+    BlockLayeredBase* Layer(int col, int row) const { return Cell(col, row)->block->layered(); }
     /// The pieces' own errors (a layer detached twice, a missing layer); the test pools lack the
     /// effect visuals and sounds, which are only warned about.
     void ExpectNoPieceErrors() {
@@ -240,4 +241,12 @@ TEST_F(LayerTest, PipeChainShowsItsJoints) {
     EXPECT_EQ(shown(0, 1), "PIPE_DOWN");
     // Its neighbour drops another way, so they do not join.
     EXPECT_EQ(shown(1, 2), "PIPE_1");
+}
+
+TEST_F(LayerTest, LevelsFromTheEntryOrTheKind) {
+    BuildString(Entries({{0, 0, "TA:BA.C1:LC"}, {1, 0, "TA:BA.C1:LA.L4"}}));
+    EXPECT_EQ(Layer(0, 0)->health, 1);
+    EXPECT_EQ(Layer(1, 0)->health, 4);
+    // A generator's ice comes without an entry and keeps the kind's three levels.
+    EXPECT_EQ(GameBoardManager::Instance().AllocBlockLayeredBase(E_BlockLayeredType::ICE, nullptr)->health, 3);
 }
