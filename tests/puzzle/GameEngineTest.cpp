@@ -214,3 +214,22 @@ TEST_F(GameEngineTest, ABoardWithoutAMoveIsShuffledAndPlayGoesOn) {
     EXPECT_TRUE(hints.SetHint(*engine->board()));
     EXPECT_EQ(GameState::Instance()->CurrentMove(), 5);
 }
+
+TEST_F(GameEngineTest, FinaleWaitsForTheThrowThatCompletesTheTargetButNotTheEarlierOnes) {
+    Start(kBoard, 5, "BA.C1:3");
+    engine->HandleSwap(At(3, 0), At(2, 0));
+    GameSceneEffectManager* effects = GameSceneEffectManager::Instance();
+    for (int i = 0; i < 200 && effects->effects().empty(); ++i) AdvanceFrames(1);
+    ASSERT_EQ(effects->effects().size(), 1u);
+    EXPECT_EQ(effects->independentEffects().size(), 2u);
+    bool finaleWhileFlying = false;
+    for (int i = 0; i < 600 && engine->state() != State::END; ++i) {
+        AdvanceFrames(1);
+        const State s = engine->state();
+        if (!effects->effects().empty() && (s == State::PREFINALE || s == State::FINALE || s == State::POSTFINALE || s == State::END))
+            finaleWhileFlying = true;
+    }
+    EXPECT_FALSE(finaleWhileFlying);
+    EXPECT_EQ(engine->state(), State::END);
+    EXPECT_EQ(engine->endReason(), "cleared");
+}
