@@ -54,6 +54,13 @@ GameServices::GameServices(rt::Engine& engine, const platform::PlatformSettings&
         dialogs_.SetPresenter(&presenter_);
         ads_.SetPresenter(&presenter_);
     }
+    if (!settings.gameServerUrl.empty()) {
+        http_.PollEachFrame(engine.mainThread());
+        platform::ReachabilitySettings check;
+        check.verifyUrl = settings.gameServerUrl + "health";
+        reachability_ = std::make_unique<platform::HttpReachability>(engine, http_, device_, std::move(check));
+        Brimlet::BrimSDK::reachability = reachability_.get();
+    }
     Brimlet::ADManager::network = &ads_;
     Brimlet::ADManager::sdkKey = settings.adSdkKey;
     Brimlet::ADManager::rewardedUnitId = settings.rewardedAdUnit;
@@ -69,6 +76,7 @@ GameServices::GameServices(rt::Engine& engine, const platform::PlatformSettings&
 
 GameServices::~GameServices() {
     Brimlet::AnalyticsSdkManager::analytics = nullptr;
+    Brimlet::BrimSDK::reachability = nullptr;
     Brimlet::ADManager::network = nullptr;
     Brimlet::UserData::deviceInfo = nullptr;
     Brimlet::NativeManager::device = nullptr;

@@ -7,8 +7,10 @@
 #include "AppOptions.h"
 #include "platform/Analytics.h"
 #include "platform/DeviceInfo.h"
+#include "platform/HttpClient.h"
 #include "platform/NativeDialogs.h"
 #include "platform/PlatformSettings.h"
+#include "platform/Reachability.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/StorePage.h"
 #include "platform/UiOverlayPresenter.h"
@@ -41,6 +43,9 @@ private:
     platform::UiOverlayPresenter presenter_;
     platform::DesktopStorePage store_;
     platform::SimulatedAdNetwork ads_;
+    platform::HttpClient http_;
+    /// Verifies the game server; none when playing offline.
+    std::unique_ptr<platform::HttpReachability> reachability_;
 };
 
 }  // namespace brimlet

@@ -13,6 +13,7 @@
 #include "lobby/Lobby.h"
 #include "lobby/LobbyTutorialManager.h"
 #include "lobby/LobbyUIButtons.h"
+#include "lobby/LobbyUIDownload.h"
 #include "lobby/LobbyUILevelBall.h"
 #include "lobby/LobbyUIPlace.h"
 #include "lobby/NewTaskAlarm.h"
@@ -169,6 +170,7 @@ rt::Task<bool> StructureEpisode::SetInitTasks(int nEpisode) {
     if (place) place->CheckAvaliable();
     if (LobbyUILevelBall* ball = EpisodePeers::LobbyElement<LobbyUILevelBall>()) ball->CheckBonusLevel();
     if (LobbyUITasks* taskButton = EpisodePeers::LobbyElement<LobbyUITasks>()) taskButton->CheckValid();
+    if (LobbyUIDownload* download = EpisodePeers::LobbyElement<LobbyUIDownload>()) download->CheckDownload();
     co_return true;
 }
 
@@ -401,6 +403,7 @@ void StructureEpisode::CompleteExecuteTask() {
         return;
     }
     if (LobbyUITasks* taskButton = EpisodePeers::LobbyElement<LobbyUITasks>()) taskButton->CheckValid();
+    if (LobbyUIDownload* download = EpisodePeers::LobbyElement<LobbyUIDownload>()) download->CheckDownload();
     user.idForCompleteAni = id;
     if (!bSpecial && user.taskData().IsDoneEpisode(episode)) {
         const rt::Handle<StructureEpisode> self(this);

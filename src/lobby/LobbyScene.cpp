@@ -12,6 +12,7 @@
 #include "lobby/Lobby.h"
 #include "services/LobbyUICrossPromotion.h"
 #include "lobby/LobbyCapturer.h"
+#include "lobby/LobbyUIDownload.h"
 #include "lobby/LobbyTaskScrollItem.h"
 #include "lobby/LobbyTasks.h"
 #include "lobby/LobbyUI.h"
@@ -203,6 +204,7 @@ void BuildSideColumn(rt::RectTransform* ui) {
     IconButton("Tablet", side, {0.5f, 1}, {0, -510}, "lobby_icon_home")->gameObject()->AddComponent<LobbyUITablet>();
     // The promoted app's icon replaces the placeholder once its picture is in.
     IconButton("CrossPromotion", side, {0.5f, 1}, {0, -720}, "lobby_icon_interior")->gameObject()->AddComponent<LobbyUICrossPromotion>();
+    IconButton("Download", side, {0.5f, 1}, {0, -930}, "lobby_icon_episodes")->gameObject()->AddComponent<LobbyUIDownload>();
 }
 
 rt::GameObject* BuildInterface(rt::RectTransform* canvas) {

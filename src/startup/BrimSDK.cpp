@@ -8,9 +8,11 @@
 #include "foundation/YieldInstructionCache.h"
 #include "runtime/Application.h"
 #include "runtime/Engine.h"
+#include "runtime/SceneManager.h"
 #include "network/NetworkManager.h"
 #include "services/AppEventManager.h"
 #include "services/BrimAppEvent.h"
+#include "services/IRVManager.h"
 #include "tables/FontManager.h"
 #include "tables/LocalizationManager.h"
 #include "tables/TableManager.h"
@@ -52,6 +54,12 @@ void BrimSDK::Initialize(std::function<void()> onComplete_) {
     _bFocus = true;
     rt::Engine::Current().SetFixedDeltaTime(GameConfig::fixedDeltaTime);
     _sceneLoader.LoadAll();
+    // The network state outlives the scenes: the game server's packets and the offers ask it.
+    if (reachability && !IRVManager::HasInstance()) {
+        IRVManager* irv = IRVManager::Instance();
+        irv->reachability = reachability;
+        rt::DontDestroyOnLoad(irv->gameObject());
+    }
     LocalizationManager::Instance().Initialize();
     // Before the fonts are asked for: fonts that load at once would run the rest of the chain
     // first, and the start is reported ahead of the asset bundles and the tables either way.

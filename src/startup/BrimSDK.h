@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/SingletonForGameObject.h"
+#include "platform/Reachability.h"
 #include "runtime/Event.h"
 #include "runtime/Routine.h"
 #include "startup/SceneLoader.h"
@@ -40,6 +41,8 @@ public:
 
     /// The event service's access token, a setting given by the app (32 hexadecimal digits).
     static inline std::string eventServiceToken;
+    /// The app's game-server monitor, handed to the network state service at the start.
+    static inline platform::Reachability* reachability = nullptr;
     /// Hands the platform settings to the services that use them: the content server and the
     /// cache pass phrase of the asset bundles, the event service's token, the title screen's
     /// lookups and the support mailbox.

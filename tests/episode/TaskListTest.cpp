@@ -110,8 +110,8 @@ TEST_F(TaskListTest, TheLastEpisodeIsTheServersWithinTheEpisodesThatExist) {
         int highest;
         bool last;
     };
-    // The tables hold three episodes.
-    const Case cases[] = {{0, 3, true}, {0, 2, false}, {9, 3, true}, {9, 2, false}, {2, 2, true}, {2, 1, false}};
+    // The tables hold four episodes (the fourth is downloaded).
+    const Case cases[] = {{0, 4, true}, {0, 3, false}, {9, 4, true}, {9, 3, false}, {2, 2, true}, {2, 1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "MAX_STAGE " << c.maxStage << " highest " << c.highest);
         Brimlet::GameConfig::option.MAX_STAGE = c.maxStage;
