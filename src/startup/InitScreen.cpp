@@ -1,5 +1,6 @@
 #include "startup/InitScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <utility>
@@ -34,6 +35,7 @@
 #include "services/LocalPushManager.h"
 #include "services/NativeManager.h"
 #include "services/TF_CrossPromotionBase.h"
+#include "shop/GoodsIcon.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
@@ -335,7 +337,29 @@ std::string InitScreen::ReadCountryCode(const std::string& body) {
     return data.status == "success" ? data.countryCode : std::string();
 }
 
-void InitScreen::SetCountryCode(const std::string& code) { GameConfig::adConfig.countryCode = code; }
+void InitScreen::SetCountryCode(const std::string& code) {
+    GameConfig::adConfig.countryCode = code;
+    // A player without interstitials is not offered their removal. The tables live for the whole
+    // run, so the entry is taken out once, however often the title screen runs.
+    if (_bNoAdsRemoved || GameConfig::adConfig.IsOn(ADConfig::Enum_Reward::INTERSTITIAL)) return;
+    Table_shop_list* table = TableManager::Instance()->Getshop_list();
+    Table_shop_listRow* row = nullptr;
+    if (table)
+        for (Table_shop_listRow* candidate : table->dicshop_listRow.MutableRows())
+            if (candidate->id == "13") row = candidate;
+    if (!row) {
+        Debug::LogError("InitScreen: shop row 13 is missing; its no-ads entry stays as it is");
+        return;
+    }
+    const size_t count = std::min(row->product_type.size(), row->product_value.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (row->product_type[i] != static_cast<int>(GoodsIcon::E_Type::NO_ADS)) continue;
+        row->product_type.erase(row->product_type.begin() + static_cast<std::ptrdiff_t>(i));
+        row->product_value.erase(row->product_value.begin() + static_cast<std::ptrdiff_t>(i));
+        _bNoAdsRemoved = true;
+        return;
+    }
+}
 
 void InitScreen::GetCountryCode() {
     SetStep(E_Step::GET_COUNTRY_CODE);

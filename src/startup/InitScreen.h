@@ -60,6 +60,8 @@ public:
     static inline std::string geoLookupUrl;
     static inline std::string geoLookupKey;
     static inline std::string crossPromotionUrl;
+    /// Whether this run has taken the no-ads entry out of the starter pack.
+    static inline bool _bNoAdsRemoved = false;
     /// Called with each step as the gauge reaches it (the headless boot prints them).
     static inline std::function<void(E_Step)> onStep;
 

@@ -21,6 +21,7 @@
 #include "services/NativeManager.h"
 #include "startup/Container.h"
 #include "startup/SceneLoader.h"
+#include "tables/TableManager.h"
 #include "support/HeadlessFixture.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
@@ -248,6 +249,28 @@ TEST_F(InitScreenTest, TheCountryComesFromTheLookupWithoutItsKeyInAnyLog) {
     EXPECT_EQ(GameConfig::adConfig.countryCode, "KR");
     EXPECT_EQ(query, "49155 abcdefghij12345");
     for (const std::string& line : logged) EXPECT_EQ(line.find("abcdefghij12345"), std::string::npos) << line;
+}
+
+TEST_F(InitScreenTest, WithoutInterstitialsTheStarterPackLosesItsFirstNoAdsEntryOncePerRun) {
+    BootToStart();
+    Table_shop_list* table = TableManager::Instance()->Getshop_list();
+    ASSERT_NE(table, nullptr);
+    auto starter = std::make_unique<Table_shop_listRow>();
+    Table_shop_listRow* row = starter.get();
+    row->id = "13";
+    table->dicshop_listRow.Set("13", std::move(starter));
+    row->product_type = {1, 14, 3, 14};
+    row->product_value = {500, 1, 5000, 2};
+
+    InitScreen::SetCountryCode("KR");
+    EXPECT_EQ(row->product_type, (std::vector<int>{1, 14, 3, 14})) << "interstitials are on";
+
+    GameConfig::adConfig.Initialize({});
+    InitScreen::SetCountryCode("KR");
+    EXPECT_EQ(row->product_type, (std::vector<int>{1, 3, 14}));
+    EXPECT_EQ(row->product_value, (std::vector<int>{500, 5000, 2}));
+    InitScreen::SetCountryCode("KR");
+    EXPECT_EQ(row->product_type, (std::vector<int>{1, 3, 14})) << "once per run";
 }
 
 }  // namespace
