@@ -14,6 +14,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
+#include "services/ADManager.h"
 #include "lobby/PopupCrossPromotion.h"
 #include "shop/FindChildComponent.h"
 #include "shop/PopupJewelShop.h"
@@ -95,8 +96,10 @@ void PopupLifeShop::BrimAwake() {
 void PopupLifeShop::Show() {
     AnimatorPopup::Show();
     SetRefillInteractable(true);
-    // The rewarded ads' rules decide the ad button; until they are read it stays hidden.
-    SetShown(btnADRefill, false);
+    // Decided on show only, while lives are missing.
+    LifeManager* lives = LifeManager::Instance();
+    SetShown(btnADRefill, lives->isReady() && lives->currentLife() < GameConfig::option.MAX_LIFE &&
+                              GameConfig::adConfig.IsAvailableReward(ADConfig::Enum_Reward::LIFE_PLUS));
     Refresh();
     TopGoodsUI::Instance()->Attach(TopGoodsUI::E_Align::LEFT, TopGoodsUI::kHeartAndJewel, this);
 }
@@ -176,8 +179,12 @@ rt::Routine PopupLifeShop::OpenJewelShopAfterShake() {
 }
 
 void PopupLifeShop::OnClickADRefill() {
-    // The rewarded-ad controller comes with the ads; without one no ad is ready.
-    Debug::Log("PopupLifeShop: no rewarded ad is ready");
+    RewardAD* ad = ADManager::Instance().reward();
+    if (!ad) {
+        Debug::Log("PopupLifeShop: no rewarded ad is ready");
+        return;
+    }
+    ad->ShowAD(ADConfig::Enum_Reward::LIFE_PLUS, "Life Popup", [] { LifeManager::Instance()->Increase(1); }, nullptr);
 }
 
 void PopupLifeShop::OnClickOkay() {

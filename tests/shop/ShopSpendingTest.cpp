@@ -13,6 +13,9 @@
 #include "shop/PopupRecommendItem.h"
 #include "lobby/PopupCrossPromotion.h"
 #include "foundation/TimerManager.h"
+#include "platform/doubles/ScriptedServices.h"
+#include "services/ADManager.h"
+#include "shop/FindChildComponent.h"
 #include "userdata/LifeManager.h"
 
 namespace {
@@ -160,6 +163,49 @@ TEST_F(ShopSpendingTest, TheLifeShopTellsItsOpenerWhetherThePlayerCanPlay) {
     }
     // Closed without lives: the promotion is switched off by default, so nothing is handed over.
     EXPECT_FALSE(PopupCrossPromotion::isReserveShow);
+}
+
+TEST_F(ShopSpendingTest, TheLifeShopsVideoIsOfferedByTheAdRulesAndAWatchedOneAddsALife) {
+    platform::ScriptedAdNetwork ads;
+    ADManager::NewInstance();
+    ADManager::network = &ads;
+    ADManager::Initialize(nullptr);
+    ads.initialized.Raise();
+    ads.rewardedReady = true;
+    GameConfig::adConfig.Initialize({GameSpecAd{}});
+    GameConfig::adConfig.countryCode = "KR";
+    UserData::Instance().commonData().level = 30;
+    GameSpecAd& life = GameConfig::adConfig.optionAd[0];
+    life.ad_type = 1;
+    life.ad_activation = 1;
+    life.is_reward_ad = 1;
+    life.view_limit = 255;
+    life.shown_to_payer = 1;
+
+    SetLives(2);
+    rt::Handle<PopupLifeShop> shop = Open<PopupLifeShop>();
+    ASSERT_TRUE(shop);
+    rt::Handle<rt::Button> video = FindChildComponent<rt::Button>(shop->transform(), "Board/Buttons/ButtonADRefill");
+    ASSERT_TRUE(video);
+    EXPECT_TRUE(video->gameObject()->activeSelf());
+    shop->OnClickADRefill();
+    ads.rewardReceived.Raise(platform::AdKind::Rewarded, "life", 1);
+    ads.hidden.Raise(platform::AdKind::Rewarded);
+    AdvanceFrames(1);
+    EXPECT_EQ(LifeManager::Instance()->currentLife(), 3);
+    EXPECT_TRUE(shop->isShow()) << "the popup stays open";
+    shop->OnClickClose();
+    Advance(1.0);
+
+    // Without the rule the button stays hidden.
+    life.ad_activation = 0;
+    shop = Open<PopupLifeShop>();
+    ASSERT_TRUE(shop);
+    EXPECT_FALSE(video->gameObject()->activeSelf());
+    shop->OnClickClose();
+    Advance(1.0);
+    ADManager::NewInstance();
+    ADManager::network = nullptr;
 }
 
 }  // namespace
