@@ -12,6 +12,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
+#include "services/ADConfig.h"
 #include "shop/FindChildComponent.h"
 #include "shop/GoodsIcon.h"
 #include "shop/ShopPurchase.h"
@@ -87,8 +88,7 @@ void PopupStarterPack::Show() {
     AnimatorPopup::Show();
     StopRoutine(_time);
     _time = StartRoutine(ShowTime(rt::Handle<PopupStarterPack>(this)));
-    // The interstitial ads' switch per country is the ad rules'; until they are read no badge shows.
-    if (_goNoAds) _goNoAds->SetActive(false);
+    if (_goNoAds) _goNoAds->SetActive(GameConfig::adConfig.IsOn(ADConfig::Enum_Reward::INTERSTITIAL));
     const Table_shop_listRow* row = TableManager::Instance()->Getshop_listRow(kPackRow);
     if (!row) {
         Debug::LogError("PopupStarterPack: no pack row " + std::string(kPackRow));

@@ -146,4 +146,25 @@ TEST_F(PopupJewelShopTest, OpenedFromTheLobbyTheShopHidesItsInterfaceAndRestores
     EXPECT_EQ(lobby->eView(), Lobby::E_View::HOME);
 }
 
+TEST_F(PopupJewelShopTest, ThePacksNoAdsBadgeShowsWhereInterstitialsAreOn) {
+    PutPackOnSale();
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on);
+        GameSpecAd interstitial;
+        interstitial.ad_type = 6;
+        interstitial.ad_activation = on ? 1 : 0;
+        GameConfig::adConfig.Initialize({GameSpecAd{}, GameSpecAd{}, GameSpecAd{}, GameSpecAd{}, GameSpecAd{}, interstitial});
+        GameConfig::adConfig.countryCode = "KR";
+        PopupJewelShop::InitializeAndShow();
+        Advance(1.0);
+        rt::Handle<PopupStarterPack> pack = Loaded<PopupStarterPack>();
+        ASSERT_TRUE(pack);
+        ASSERT_TRUE(pack->_goNoAds);
+        EXPECT_EQ(pack->_goNoAds->activeSelf(), on);
+        PopupManager::Instance()->HideImmediately<PopupStarterPack>();
+        PopupManager::Instance()->HideImmediately<PopupJewelShop>();
+        Advance(1.0);
+    }
+}
+
 }  // namespace
