@@ -225,7 +225,6 @@ void PopupEpisodeMove::BrimAwake() {
         scroller->onCellPosition = [](rt::GameObject& cell, int, float position) {
             if (auto* item = cell.GetComponent<EpisodeMoveScrollItem>()) item->UpdatePosition(position);
         };
-        scroller->ReloadData(MaxStage() + 1);
     }
     bgDownloader = std::make_unique<EpisodeBgDownloader>();
 }
@@ -301,6 +300,9 @@ void PopupEpisodeMove::Show() {
     _bHiding = false;
     if (!bgDownloader) bgDownloader = std::make_unique<EpisodeBgDownloader>();
     bgDownloader->Check();
+    // The cards are counted when shown: the tables and the server's MAX_STAGE arrive after the
+    // popup may have been built.
+    if (scroller && scroller->cellCount() != MaxStage() + 1) scroller->ReloadData(MaxStage() + 1);
     AbstractPopup::Show();
     PlayThen(aniDisplay, kShowState, nullptr);
     RefreshCards();
