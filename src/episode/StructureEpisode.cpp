@@ -17,6 +17,7 @@
 #include "lobby/LobbyUILevelBall.h"
 #include "lobby/LobbyUIPlace.h"
 #include "lobby/NewTaskAlarm.h"
+#include "services/PopupRateUs.h"
 #include "startup/SceneTransitionManagerRenew.h"
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
@@ -390,6 +391,9 @@ void StructureEpisode::CompleteExecuteTask() {
     const bool bSpecial = StructureTask::IsSpecialTask(id);
     ITaskData& record = user.GetTaskData(id);
     const bool bChange = record.GetDoneTask(episode, id) != nullptr;
+    // Read before the task is recorded: recording it is what completes the group.
+    const bool groupEnding = user.taskData().IsDoneCurrentGroup(episode);
+    const int group = user.taskData().currentGroup;
 
     RecordCompletion(record, bSpecial, !bChange);
     if (place) place->Select(LobbyUIPlace::E_Type::MAIN);
@@ -402,8 +406,8 @@ void StructureEpisode::CompleteExecuteTask() {
         EpisodePeers::SaveToServer();
         return;
     }
-    if (LobbyUITasks* taskButton = EpisodePeers::LobbyElement<LobbyUITasks>()) taskButton->CheckValid();
     if (LobbyUIDownload* download = EpisodePeers::LobbyElement<LobbyUIDownload>()) download->CheckDownload();
+    if (LobbyUITasks* taskButton = EpisodePeers::LobbyElement<LobbyUITasks>()) taskButton->CheckValid();
     user.idForCompleteAni = id;
     if (!bSpecial && user.taskData().IsDoneEpisode(episode)) {
         const rt::Handle<StructureEpisode> self(this);
@@ -423,6 +427,8 @@ void StructureEpisode::CompleteExecuteTask() {
         }
         LobbyTutorialManager::CheckAndExecute(LobbyTutorialManager::E_Type::LEVEL_BALL, rt::Vec3{0, 0, -1});
         if (place) place->CheckAvaliable();
+        if (groupEnding && group >= 3 && PopupRateUs::IsValidCondition(PopupRateUs::E_CheckType::COMPLETE_GROUP))
+            PopupRateUs::ShowPopup();
     } else if (episode == kFirstEpisode) {
         const auto& rows = TableManager::Instance()->Getepisode_special_prop()->GetEpisodeRowList(episode);
         for (size_t i = 0; i < rows.size() && i < 3; ++i) {
@@ -525,6 +531,9 @@ void StructureEpisode::ShowCompleteEpisodeReward() {
 
 void StructureEpisode::OnReceiveEpisodeReward() { OnWatchAd(); }
 
-void StructureEpisode::OnWatchAd() { SetLobbyView(Lobby::E_View::HOME); }
+void StructureEpisode::OnWatchAd() {
+    SetLobbyView(Lobby::E_View::HOME);
+    if (PopupRateUs::IsValidCondition(PopupRateUs::E_CheckType::COMPLETE_EPISODE)) PopupRateUs::ShowPopup();
+}
 
 }  // namespace Brimlet

@@ -7,6 +7,7 @@
 #include "shop/PopupReward.h"
 #include "tables/Table_episode_prop.h"
 #include "ui/PopupManager.h"
+#include "userdata/GameConfig.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ TEST_F(EpisodePlayTest, EpisodeOneFromItsFirstTaskToItsReward) {
     Brimlet::LobbyTasks* tasks = MakeTaskList(1920);
     User().commonData().Set(Brimlet::E_Goods::COIN, 0);
     const int jewels = User().commonData().jewel();
+    Brimlet::GameConfig::option.REVIEW_ON = 1;
+    User().commonData().level = Brimlet::GameConfig::option.REVIEW_LEVEL;
 
     Ids played;
     for (int guard = 0; guard < 10 && !User().taskData().IsDoneEpisode(1); ++guard) {
@@ -42,6 +45,7 @@ TEST_F(EpisodePlayTest, EpisodeOneFromItsFirstTaskToItsReward) {
     EXPECT_EQ(played, (Ids{"001_01", "001_02", "001_03", "001_04", "001_05", "001_06"}));
     EXPECT_TRUE(User().taskData().IsDoneEpisode(1));
     EXPECT_TRUE(User().taskData().currentTasks.empty());
+    EXPECT_FALSE(User().statistics().isShowRatePopup) << "groups 1 and 2 ending offer no rating";
 
     const Names shown[] = {{"(hidden)"}, {"1"}, {"1"}, {"1"}, {"1"}, {"1"}};
     for (size_t i = 0; i < played.size(); ++i) {
@@ -63,6 +67,7 @@ TEST_F(EpisodePlayTest, EpisodeOneFromItsFirstTaskToItsReward) {
     Advance(5);
     EXPECT_EQ(User().commonData().jewel(), jewels + 20);
     EXPECT_EQ(User().commonData().coin(), 1000);
+    EXPECT_TRUE(User().statistics().isShowRatePopup) << "the finished episode's reward offers the rating";
     for (const std::string& problem : problems()) EXPECT_EQ(problem.find("reward"), std::string::npos) << problem;
 
     tasks->Show();
