@@ -4,6 +4,7 @@
 #include "puzzle/engine/IngameObjectPoolManager.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
+#include "runtime/animation/SkeletonAnimation.h"
 
 rt::GameObject* AbstractGameBoardObject::Skin() const { return _goSkin.Get(); }
 
@@ -55,6 +56,12 @@ rt::GameObject* AbstractGameBoardObject::TakeSkin(const std::string& name) {
 }
 
 void AbstractGameBoardObject::ReleaseSkin() {
+    // A pooled skin goes back enabled and no longer calling this object.
+    if (rt::SkeletonAnimation* skeleton = _skeletonSkin.Get()) {
+        skeleton->SetEnabled(true);
+        skeleton->completed.Unsubscribe(_skeletonToken);
+    }
+    _skeletonToken = {};
     // Without the scene pools (their scene is gone) the visual went with them.
     if (_poolItem && IngameObjectPoolManager::HasInstance()) IngameObjectPoolManager::Instance()->ReleaseItem(_poolItem);
     _poolItem.reset();

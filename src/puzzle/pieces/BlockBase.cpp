@@ -77,11 +77,6 @@ void BlockBase::Destroy() {
 
 void BlockBase::ReleaseVisual() {
     if (!_goSkin && !_poolItem) return;
-    if (rt::SkeletonAnimation* skeleton = _skeletonSkin.Get()) {
-        skeleton->SetEnabled(true);
-        skeleton->completed.Unsubscribe(_skeletonToken);
-    }
-    _skeletonToken = {};
     if (rt::Animator* animator = _aniSkin.Get()) Brimlet::BrimletAnimationManager::RemovePersistentCompleteCallBack(animator, _animatorCallback);
     ReleaseSkin();
 }

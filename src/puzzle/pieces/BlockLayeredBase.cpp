@@ -29,10 +29,6 @@ float AbstractBlockLayeredObject::CalculateZOrder(float value) const {
 void BlockLayeredBase::Destroy() {
     if (_bDestroyed) return;
     _bDestroyed = true;
-    if (rt::SkeletonAnimation* skeleton = _skeletonSkin.Get()) {
-        skeleton->SetEnabled(true);
-        skeleton->completed.Unsubscribe(_skeletonToken);
-    }
     ReleaseSkin();
 }
 

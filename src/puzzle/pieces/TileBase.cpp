@@ -187,7 +187,6 @@ void TileBase::ReleaseArrow() {
 void TileBase::Destroy() {
     if (_bDestroyed) return;
     _bDestroyed = true;
-    if (rt::SkeletonAnimation* skeleton = _skeletonSkin.Get()) skeleton->SetEnabled(true);
     if (rt::SkeletonAnimation* glow = _skeletonTileGlow.Get()) glow->completed.Unsubscribe(_glowToken);
     if (_layered) _layered->Destroy();
     _layered = nullptr;
@@ -256,7 +255,6 @@ void PipeTile::SetJoint() {
 void PipeTile::Destroy() {
     if (_bDestroyed) return;
     _bDestroyed = true;
-    if (rt::SkeletonAnimation* skeleton = _skeletonSkin.Get()) skeleton->SetEnabled(true);
     if (_layered) _layered->Destroy();
     _layered = nullptr;
     if (rt::GameObject* go = Skin()) GameBoardDisplayManager::Instance().RemoveOuterEffect(go);

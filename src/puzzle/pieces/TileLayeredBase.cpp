@@ -23,10 +23,6 @@ float AbstractTileLayeredObject::CalculateZOrder(float value) const {
 void TileLayeredBase::Destroy() {
     if (_bDestroyed) return;
     _bDestroyed = true;
-    if (rt::SkeletonAnimation* skeleton = _skeletonSkin.Get()) {
-        skeleton->SetEnabled(true);
-        skeleton->completed.Unsubscribe(_skeletonToken);
-    }
     ReleaseSkin();
 }
 
