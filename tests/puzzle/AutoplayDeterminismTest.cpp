@@ -26,7 +26,7 @@ constexpr uint32_t kSeed = 1606;
 // The tile and block kinds that play by their own rules so far. A level is played only when its
 // board and clear condition name no other kind and it has no belts, generators or gold bars;
 // each obstacle issue adds its kinds here and records the levels that join.
-const std::set<std::string> kBuiltKinds = {"TA", "TB", "BA", "BB", "BC", "BD", "BE", "BH"};
+const std::set<std::string> kBuiltKinds = {"TA", "TB", "YA", "YB", "BA", "BB", "BC", "BD", "BE", "BH", "LA", "LB", "LC"};
 
 bool UsesOnlyBuiltKinds(const GameLevelData& level) {
     static const std::regex head("[A-Z]{2}");
