@@ -5,16 +5,19 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "BoardTestSupport.h"
+#include "foundation/PoolGroup.h"
 #include "puzzle/engine/CollectData.h"
 #include "puzzle/engine/IngameSettings.h"
 #include "puzzle/pieces/BlockLayeredBase.h"
 #include "puzzle/pieces/TileBase.h"
 #include "puzzle/pieces/TileLayeredBase.h"
+#include "runtime/animation/SkeletonAnimation.h"
 
 namespace {
 
@@ -249,4 +252,66 @@ TEST_F(LayerTest, LevelsFromTheEntryOrTheKind) {
     EXPECT_EQ(Layer(1, 0)->health, 4);
     // A generator's ice comes without an entry and keeps the kind's three levels.
     EXPECT_EQ(GameBoardManager::Instance().AllocBlockLayeredBase(E_BlockLayeredType::ICE, nullptr)->health, 3);
+}
+
+namespace {
+
+/// Gives every pooled object of `group` a skeleton with the named animations, so the pieces'
+/// animations run and complete.
+std::vector<rt::Handle<rt::GameObject>> Animate(const char* group, const std::vector<std::pair<std::string, float>>& animations) {
+    auto data = std::make_shared<rt::SkeletonData>();
+    for (const auto& [name, seconds] : animations) data->animations.push_back({name, seconds, {}});
+    std::vector<rt::Handle<rt::GameObject>> out;
+    IngameObjectPoolManager::Instance()->InitGroup(group, 8, 1);
+    Brimlet::PoolGroup* pool = IngameObjectPoolManager::Instance()->FindGroup(group);
+    for (rt::Transform* child : pool->container()->transform()->children()) {
+        child->gameObject()->GetComponent<rt::SkeletonAnimation>()->SetSkeletonData(data);
+        out.emplace_back(child->gameObject());
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(LayerTest, DestinationArrowPointsTheDropWayCrossingEastAndWest) {
+    const auto arrows = Animate("BRINGDOWN", {{"BRINGARROW_DOWN", 1}, {"BRINGARROW_LEFT", 1}, {"BRINGARROW_UP", 1}, {"BRINGARROW_RIGHT", 1}});
+    ASSERT_FALSE(arrows.empty());
+    BuildString(Entries({{0, 0, "TA"}, {1, 0, "TA"}, {2, 0, "TA"}, {3, 0, "TA"}}));
+    const std::vector<std::pair<std::string, std::string>> cases = {{"S", "BRINGARROW_DOWN"}, {"E", "BRINGARROW_LEFT"}, {"N", "BRINGARROW_UP"}, {"W", "BRINGARROW_RIGHT"}};
+    for (std::size_t col = 0; col < cases.size(); ++col) {
+        BoardCell* cell = Cell(static_cast<int>(col), 0);
+        cell->dropDirection = cases[col].first;
+        cell->tile->SetAsBringDownDestination(0);
+    }
+    std::multiset<std::string> shown;
+    for (const auto& arrow : arrows) {
+        const rt::SkeletonAnimation::TrackEntry* track = arrow ? arrow->GetComponent<rt::SkeletonAnimation>()->current() : nullptr;
+        if (track && track->animation) {
+            EXPECT_TRUE(track->loop);
+            shown.insert(track->animation->name);
+        }
+    }
+    EXPECT_EQ(shown, (std::multiset<std::string>{"BRINGARROW_DOWN", "BRINGARROW_LEFT", "BRINGARROW_UP", "BRINGARROW_RIGHT"}));
+}
+
+TEST_F(LayerTest, GlowShowsOnceAndHidesWhenItsAnimationEnds) {
+    const auto tiles = Animate("TILE", {{"HIGHLIGHTTILE", 0.5f}});
+    BuildString(Entries({{0, 0, "TA"}}));
+    const auto active = [&] {
+        int n = 0;
+        for (const auto& tile : tiles) n += tile && tile->activeSelf();
+        return n;
+    };
+    const int before = active();
+    Cell(0, 0)->tile->PlayGlow();
+    EXPECT_EQ(active(), before + 1);
+    Advance(0.3f);
+    // A second glow while one plays neither restarts nor stacks it.
+    Cell(0, 0)->tile->PlayGlow();
+    EXPECT_EQ(active(), before + 1);
+    Advance(0.3f);
+    EXPECT_EQ(active(), before);
+    Cell(0, 0)->tile->PlayGlow();
+    EXPECT_EQ(active(), before + 1);
+    ExpectNoPieceErrors();
 }
