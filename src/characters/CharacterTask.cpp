@@ -2,6 +2,7 @@
 
 #include "characters/CharacterManager.h"
 #include "characters/ScriptUI.h"
+#include "episode/ChoiceTaskUI.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "lobby/Lobby.h"
@@ -78,8 +79,9 @@ rt::Task<void> CharacterTask::InstallOrChoice() {
 }
 
 void CharacterTask::OpenChoice() {
-    // Until the option choice has its clothes bar, option 1 is taken at once, as applying it would.
-    static_cast<void>(TakeFirstOption());
+    // Without the lobby's choice bar option 1 is taken at once, as applying it would.
+    if (!ChoiceTaskUI::ExecuteClothes(strTaskId, eState, UserData::Instance().currentOngoingTask.selectNumber))
+        static_cast<void>(TakeFirstOption());
 }
 
 rt::Task<void> CharacterTask::TakeFirstOption() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "episode/EpisodePeers.h"
 #include "episode/StructureEpisode.h"
 #include "episode/TimedStates.h"
 #include "foundation/AnimationPlayer.h"
@@ -45,7 +46,7 @@ void ChoicePropTaskItem::SetIconAndPrice(const std::string& strTaskId, int nPric
 void ChoiceTaskUI::Execute(StructureTask& task, const std::string& strTaskId, StructureTask::E_State eState, int nChoiceIndex) {
     ChoiceTaskUI* choice = Lobby::HasInstance() ? dynamic_cast<ChoiceTaskUI*>(Lobby::Instance()->choiceTaskUI.Get()) : nullptr;
     if (choice) {
-        choice->Open(task, strTaskId, eState, nChoiceIndex);
+        choice->Open(&task, strTaskId, eState, nChoiceIndex);
         return;
     }
     UserData::Instance().currentOngoingTask.SetNumber(kTakenOption);
@@ -53,6 +54,12 @@ void ChoiceTaskUI::Execute(StructureTask& task, const std::string& strTaskId, St
     // A special prop is placed by its own install step once the camera has walked there.
     if (task.isSpecialTask()) task.NextStep()();
     else task.Change(kTakenOption - 1);
+}
+
+bool ChoiceTaskUI::ExecuteClothes(const std::string& strTaskId, StructureTask::E_State eState, int nChoiceIndex) {
+    ChoiceTaskUI* choice = Lobby::HasInstance() ? dynamic_cast<ChoiceTaskUI*>(Lobby::Instance()->choiceTaskUI.Get()) : nullptr;
+    if (choice) choice->Open(nullptr, strTaskId, eState, nChoiceIndex);
+    return choice != nullptr;
 }
 
 void ChoiceTaskUI::BrimAwake() {
@@ -114,24 +121,25 @@ void ChoiceTaskUI::SetEnableButtons(bool b) {
             if (item && item->buttonMenu) item->buttonMenu->SetInteractable(b);
 }
 
-void ChoiceTaskUI::Open(StructureTask& task, const std::string& strTaskId, StructureTask::E_State eState, int nChoiceIndex) {
-    _task = &task;
+void ChoiceTaskUI::Open(StructureTask* task, const std::string& strTaskId, StructureTask::E_State eState, int nChoiceIndex) {
+    _task = task;
     _strTaskId = strTaskId;
     _nPrevChoiceIndex = nChoiceIndex;
     if (buttonCancel)
         buttonCancel->gameObject()->SetActive(eState != StructureTask::E_State::WAIT && eState != StructureTask::E_State::PROGRESSIVE);
     UserData& user = UserData::Instance();
+    _nVestoraWay = user.GetVestoraWay(strTaskId);
     _nDisplayNum = std::clamp(user.GetSlotType(strTaskId), 1, static_cast<int>(std::max<size_t>(1, arrChoiceItem.size())));
     _nChoiceIndex = nChoiceIndex;
     _nPriceJewel = 0;
-    const Table_episode_propRow* row = task.isSpecialTask() ? nullptr : PropRow(strTaskId);
+    const bool special = task && task->isSpecialTask() && choiceSpecialTaskProp;
+    const Table_episode_propRow* row = special ? nullptr : PropRow(strTaskId);
     const bool bought = user.taskData().IsPurchasedJewelProp(user.episode, strTaskId);
     const int price = row ? row->price_jewel : 0;
     // A special prop chooses its place on the house instead of the option buttons.
-    const bool special = task.isSpecialTask() && choiceSpecialTaskProp;
     if (special) {
         choiceSpecialTaskProp->Show();
-        choiceSpecialTaskProp->SetData(task, strTaskId, nChoiceIndex);
+        choiceSpecialTaskProp->SetData(*task, strTaskId, nChoiceIndex);
     } else if (choiceSpecialTaskProp) {
         choiceSpecialTaskProp->Hide();
     }
@@ -156,13 +164,22 @@ void ChoiceTaskUI::CheckChoiceMenu() {
     if (buttonApply) buttonApply->gameObject()->SetActive(IsAvaiableChoice());
 }
 
-void ChoiceTaskUI::OnSelectMenu(int nChoice) {
-    _nChoiceIndex = nChoice;
+void ChoiceTaskUI::SelectMenu(int nChoice) {
     for (const rt::Handle<ChoicePropTaskItem>& item : arrChoiceItem)
         if (item) item->Select(item->index == nChoice);
     if (choiceSpecialTaskProp) choiceSpecialTaskProp->SelectMenu(nChoice);
     CheckChoiceMenu();
     UserData::Instance().currentOngoingTask.SetNumber(nChoice);
+}
+
+void ChoiceTaskUI::OnSelectMenu(int nChoice) {
+    _nChoiceIndex = nChoice;
+    SelectMenu(nChoice);
+    if (IsClothes()) {
+        EpisodePeers::PlayCharacterAnimation(CharacterAnimation::E_State::MODEL_POSE, false);
+        static_cast<void>(EpisodePeers::WearClothes(UserData::Instance().commonData().highestEpisode, _nVestoraWay, nChoice));
+        return;
+    }
     if (_task) {
         _task->SetActiveAllChoiceNumber(false);
         _task->InstallPreview(nChoice, GetPriceJewel() > 0);
@@ -199,7 +216,8 @@ void ChoiceTaskUI::OnClickApply() {
         return;
     }
     Hide();
-    if (_task) {
+    if (IsClothes()) EpisodePeers::InstallClothesTask();
+    else if (_task) {
         if (_task->isSpecialTask()) _task->NextStep()();
         else _task->Install(_nChoiceIndex, true);
     }
@@ -216,7 +234,8 @@ void ChoiceTaskUI::OnClickCancel() {
     SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
     if (_eVisibleState != E_VisibleState::SHOW) return;
     Hide();
-    if (_task) _task->InstallCancel();
+    if (IsClothes()) EpisodePeers::WearCancel(_strTaskId);
+    else if (_task) _task->InstallCancel();
 }
 
 ChoiceTaskUI* BuildChoiceTaskUI(rt::Transform* parent) {

@@ -1,7 +1,8 @@
 // The choice among a task's options: one button per option, a jewel price on the premium
 // (last) option of a priced prop, apply and, for a change, cancel. Tapping an option previews it
-// in the house; apply pays the premium once and installs the choice. Without a choice bar in the
-// lobby the choice takes option 1 at once, as applying it would.
+// in the house, or on the character for clothes; apply pays the premium once and installs the
+// choice. Without a choice bar in the lobby a prop's choice takes option 1 at once, as applying
+// it would.
 #pragma once
 
 #include <string>
@@ -53,12 +54,15 @@ public:
 
     /// Opens the lobby's choice for `task`, or takes option 1 when the lobby has none.
     static void Execute(StructureTask& task, const std::string& strTaskId, StructureTask::E_State eState, int nChoiceIndex);
+    /// Opens the lobby's choice for the clothes task `strTaskId`; false when the lobby has none.
+    static bool ExecuteClothes(const std::string& strTaskId, StructureTask::E_State eState, int nChoiceIndex);
 
     void BrimAwake() override;
     void Show() override;
     void Hide() override;
-    /// Opens for a task in `eState` whose option is `nChoiceIndex` now (-1: none).
-    void Open(StructureTask& task, const std::string& strTaskId, StructureTask::E_State eState, int nChoiceIndex);
+    /// Opens for a task in `eState` whose option is `nChoiceIndex` now (-1: none); a clothes task
+    /// has no house object.
+    void Open(StructureTask* task, const std::string& strTaskId, StructureTask::E_State eState, int nChoiceIndex);
     void OnSelectMenu(int nChoice);
     void OnClickApply();
     void OnClickCancel();
@@ -70,12 +74,17 @@ public:
     int GetPriceJewel() const;
 
 private:
+    /// Marks the option's button and makes it the ongoing task's option.
+    void SelectMenu(int nChoice);
+    bool IsClothes() const { return _nVestoraWay > 9; }
+
     rt::Handle<StructureTask> _task;
     std::string _strTaskId;
     int _nPrevChoiceIndex = -1;
     int _nChoiceIndex = -1;
     int _nPriceJewel = 0;
     int _nDisplayNum = 1;
+    int _nVestoraWay = 0;
     E_VisibleState _eVisibleState = E_VisibleState::NONE;
     rt::RoutineHandle _slide;
 };

@@ -75,6 +75,18 @@ void ExecuteClothesTask(const std::string& strTaskId, int nWay) {
     else character->ExecuteTask(strTaskId, -1, StructureTask::E_State::PROGRESSIVE);
 }
 
+rt::Task<void> WearClothes(int nEpisode, int nWay, int nIndex) {
+    if (CharacterManager* character = Character()) co_await character->WearClothes(nEpisode, static_cast<E_VestoraWay>(nWay), nIndex);
+}
+
+void InstallClothesTask() {
+    if (CharacterManager* character = Character()) character->InstallTask();
+}
+
+void WearCancel(const std::string& strTaskId) {
+    if (CharacterManager* character = Character()) character->WearCancel(strTaskId);
+}
+
 void ShowEpisodeReward(const std::string& strRewardId, std::function<void()> onBack) {
     static_cast<void>([](std::string id, std::function<void()> back) -> rt::Task<void> {
         const rt::Handle<PopupReward> popup = co_await PopupManager::Instance()->Show<PopupReward>();

@@ -28,6 +28,11 @@ void ShowCharacterCompleteEffect(std::function<void()> onEnd);
 
 /// Hands a clothes task (way 10 and above) to the character.
 void ExecuteClothesTask(const std::string& strTaskId, int nWay);
+/// The clothes choice: item `nIndex` of slot `nWay` previewed, the choice installed, or the done
+/// task's item put back.
+rt::Task<void> WearClothes(int nEpisode, int nWay, int nIndex);
+void InstallClothesTask();
+void WearCancel(const std::string& strTaskId);
 
 /// The reward popup with the goods of the reward-list row `strRewardId`; `onBack` is its way
 /// back to the lobby.

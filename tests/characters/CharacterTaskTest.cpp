@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "CharacterFixture.h"
+#include "characters/CharacterAnimation.h"
 #include "characters/CharacterDragger.h"
 #include "characters/ScriptUI.h"
+#include "episode/ChoiceTaskUI.h"
+#include "lobby/Lobby.h"
 
 namespace {
 
@@ -57,6 +60,50 @@ TEST_F(CharacterTaskTest, ANewTaskPlaysItsScriptsAndAChangeOnlyItsChoice) {
 
     Character().characterTask->Execute("001_02", State::CHANGE, [] {});
     EXPECT_FALSE(script->isPlaying()) << "a change has no script before";
+}
+
+TEST_F(CharacterTaskTest, TheClothesChoicePreviewsOnTheCharacterThenInstallsOrPutsTheDoneItemBack) {
+    User().commonData().highestEpisode = 1;
+    rt::GameObject::Create("Lobby")->AddComponent<Brimlet::Lobby>();
+    Brimlet::ChoiceTaskUI* choice = Brimlet::BuildChoiceTaskUI(canvas);
+    Brimlet::Lobby::Instance()->choiceTaskUI = choice;
+    const auto shown = [&](int option) { return choice->arrChoiceItem.at(static_cast<size_t>(option - 1))->gameObject()->activeSelf(); };
+    const auto top = [&](const char* item) { return Active(Character().clothesInstance()->transform(), item); };
+
+    // 001_02: Top, three options.
+    Character().ExecuteTask("001_02", -1, State::PROGRESSIVE);
+    script->OnClickSkip();
+    Advance(0.6);
+    choice->Show();
+    EXPECT_TRUE(shown(1) && shown(2) && shown(3));
+    EXPECT_FALSE(shown(4));
+    EXPECT_FALSE(choice->buttonCancel->gameObject()->activeSelf()) << "a first run cannot be cancelled";
+    choice->OnSelectMenu(2);
+    Advance(0.2);
+    ASSERT_NE(Character().clothesInstance(), nullptr);
+    EXPECT_TRUE(top("Top/2"));
+    EXPECT_EQ(User().currentOngoingTask.selectNumber, 2);
+    EXPECT_EQ(Character().charAnimation->eState(), Brimlet::CharacterAnimation::E_State::MODEL_POSE);
+    choice->OnClickApply();
+    EXPECT_EQ(Character().charAnimation->eState(), Brimlet::CharacterAnimation::E_State::CHECK_THE_LOOK) << "the install show";
+    Advance(3.6);
+    EXPECT_EQ(script->eType(), Brimlet::ScriptUI::E_Type::AFTER_TASK);
+
+    // A change of the done task: another item is tried on, then cancelled.
+    script->OnClickSkip();
+    Done(1, "001_02", 2);
+    Character().ExecuteTask("001_02", 2, State::CHANGE);
+    Advance(0.6);
+    choice->Show();
+    EXPECT_TRUE(choice->buttonCancel->gameObject()->activeSelf());
+    choice->OnSelectMenu(3);
+    Advance(0.2);
+    EXPECT_TRUE(top("Top/3"));
+    choice->OnClickCancel();
+    Advance(0.2);
+    EXPECT_TRUE(top("Top/2"));
+    EXPECT_FALSE(top("Top/3"));
+    EXPECT_TRUE(User().currentOngoingTask.id.empty()) << "the cancelled change leaves no ongoing task";
 }
 
 }  // namespace

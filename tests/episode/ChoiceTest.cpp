@@ -159,7 +159,7 @@ TEST_F(ChoiceTest, ASpecialPropChoosesItsPlaceOnTheHouse) {
     special->Execute("sp_001_01", Brimlet::StructureTask::E_State::WAIT, nullptr);
     AdvanceFrames(1);
 
-    choice->Open(*special, "sp_001_01", Brimlet::StructureTask::E_State::WAIT, -1);
+    choice->Open(special, "sp_001_01", Brimlet::StructureTask::E_State::WAIT, -1);
     choice->Show();
     Brimlet::ChoiceSpecialTaskProp* places = choice->choiceSpecialTaskProp.Get();
     ASSERT_NE(places, nullptr);
