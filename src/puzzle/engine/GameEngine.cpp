@@ -18,6 +18,8 @@
 #include "puzzle/pieces/GameBoardManager.h"
 #include "puzzle/pieces/TileBase.h"
 #include "puzzle/skills/GameEffectManager.h"
+#include "puzzle/skills/GameItemBase.h"
+#include "puzzle/skills/GameItemManager.h"
 #include "puzzle/skills/GameSkillManager.h"
 #include "runtime/Application.h"
 #include "runtime/GameObject.h"
@@ -76,6 +78,7 @@ void GameEngine::InitModules() {
     GameBoardDisplayManager::Instance().Init();
     GameEffectManager::Instance().Init();
     GameSkillManager::Instance().Init();
+    GameItemManager::Instance().Init();
     IngameObjectPoolManager::Instance()->Init();
     GameSoundManager::Instance().Init();
 }
@@ -174,6 +177,8 @@ void GameEngine::Clear() {
     GameBoardDisplayManager::Instance().Clear();
     GameEffectManager::Instance().Clear();
     GameSkillManager::Instance().Clear();
+    GameItemManager::Instance().Clear();
+    _currentItem = nullptr;
     ClearExternalEvents();
 }
 
@@ -245,7 +250,12 @@ void GameEngine::RunStateHandler(float delta) {
             if (IsBoardStableToMove()) SetStateObstacleTurn();
             break;
         case State::ITEM:
-            // The hammers join the engine with their item manager; until then no item runs.
+            if (_currentItem && _currentItem->IsDone && IsBoardStable(delta)) {
+                SetStateItemComplete();
+                Gs()->ItemExecuteComplete();
+                GameItemManager::Instance().CompleteCurrentItem();
+                _currentItem = nullptr;
+            }
             break;
         case State::OUTOFMOVE:
             if (noPopup && IsBoardStable(delta)) {

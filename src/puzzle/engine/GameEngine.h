@@ -20,6 +20,7 @@ class Transform;
 
 class Board;
 class BoardCell;
+class GameItemBase;
 class HintModule;
 
 class GameEngine : public rt::Component {
@@ -156,6 +157,10 @@ public:
     void RecordCurrentMoveToGameState();
     void OnItemSelected();
     void OnItemCanceled();
+    /// A tap on a cell in ITEM: the item tries the cell unless it already runs; an accepted tap
+    /// makes the turn an item turn and turns the HUD off.
+    void HandleFirstBoardCellForItem(BoardCell* cell);
+    void HandleInputItem(BoardCell* cell) { HandleFirstBoardCellForItem(cell); }
 
     // Ends of the level.
     void RequestOpenQuitPopup();
@@ -176,6 +181,7 @@ public:
     HintModule* hint() const { return _moduleHint.get(); }
     BoardCell* selectedCell() const { return _selectedBoardCell; }
     BoardCell* holdingCell() const { return _bcHolding; }
+    GameItemBase* currentItem() const { return _currentItem; }
     bool popupOpened() const { return _bPopupOpened; }
     rt::GameObject* cursor() const { return _goCursor.Get(); }
     /// The board camera the touches are cast through; set by the scene.
@@ -210,6 +216,7 @@ private:
     bool _bPopupOpened = false;
     bool _bInited = false;
     BoardCell* _bcHolding = nullptr;
+    GameItemBase* _currentItem = nullptr;  ///< owned by the item manager
     bool _bSendEvent95 = false;
     std::string _endReason;
     std::vector<std::pair<rt::Event<>*, rt::EventToken>> _externalEvents;

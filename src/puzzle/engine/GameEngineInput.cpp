@@ -11,6 +11,8 @@
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/HintModule.h"
 #include "puzzle/pieces/BlockBase.h"
+#include "puzzle/skills/GameItemBase.h"
+#include "puzzle/skills/GameItemManager.h"
 #include "puzzle/skills/GameSkillManager.h"
 #include "runtime/Application.h"
 #include "runtime/GameObject.h"
@@ -69,7 +71,7 @@ void GameEngine::HandleMobileTouchBegan(BoardCell* cell) {
     isNeededToCheckSwappable = true;
     rt::Application::SetTargetFrameRate(60);
     if (!cell) return;
-    // Items are used in ITEM with their item manager; a selection waits for the item there.
+    if (_enumEngineState == State::ITEM && !_selectedBoardCell) HandleFirstBoardCellForItem(cell);
     if (_enumEngineState == State::USERTURN && cell->IsUserSwappable() && cell->IsTileOccupiable()) _bcHolding = cell;
 }
 
@@ -209,6 +211,7 @@ void GameEngine::RecordCurrentMoveToGameState() { GameState::Instance()->RemainM
 void GameEngine::OnItemSelected() {
     EnableItemMode(true);
     SetStateItem();
+    _currentItem = GameItemManager::Instance().AllocHardCurrencyItem(GameState::Instance()->CurrentItem(), false);
     CancelSelect();
     _moduleHint->StopHint();
 }
@@ -216,4 +219,14 @@ void GameEngine::OnItemSelected() {
 void GameEngine::OnItemCanceled() {
     EnableItemMode(false);
     SetStateUserTurn();
+    GameItemManager::Instance().CancelCurrentItem();
+    _currentItem = nullptr;
+}
+
+void GameEngine::HandleFirstBoardCellForItem(BoardCell* cell) {
+    if (!_currentItem || _currentItem->IsRunning || !_currentItem->TryExecute(_board.get(), cell)) return;
+    GameState::Instance()->IsItemTurn = true;
+    EnableItemMode(false);
+    EnableUI(false);
+    _moduleHint->SetDirty();
 }
