@@ -3,11 +3,13 @@
 // clear; the shown count drops when the piece's flying icon lands.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "runtime/Event.h"
 #include "runtime/GameObject.h"
 #include "runtime/Object.h"
+#include "runtime/render/Sprite.h"
 
 class CollectData {
 public:
@@ -25,6 +27,11 @@ public:
         return CheckTarget(category, kind, color) && currentcount() < 1;
     }
     bool IsNormalBlock() const;
+    /// The kind's icon name with "_" and the colour for a coloured target; empty for a kind
+    /// without an icon.
+    std::string GetIconName() const;
+    /// The sprite "ICON_" + the icon name, looked up once; none when there is no such sprite.
+    rt::SpriteRef GetTargetIcon();
 
     char _charCategory = 0;
     int _intTypeEnum = 0;
@@ -37,4 +44,5 @@ public:
 
 private:
     int _intCurrentCount = 0;
+    rt::SpriteRef _icon;
 };

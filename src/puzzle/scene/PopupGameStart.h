@@ -1,122 +1,92 @@
-// The level-start popup. For now it loads the level into the game state, closes with Play when a
-// life is available and tells its caller which it was; the title,
-// the clear conditions and the booster slots come with the popup itself.
+// The level-start popup: the level's title, its clear conditions and three booster slots, the
+// start ad button and Play. Play with a life stores the chosen boosters in the game state and
+// tells the caller; without one it opens the life shop.
 #pragma once
 
+#include <array>
 #include <functional>
-#include <utility>
+#include <string_view>
+#include <vector>
 
-#include "foundation/Debug.h"
 #include "puzzle/engine/BoardObjectTypes.h"
-#include "puzzle/engine/GameLevelData.h"
-#include "puzzle/engine/GameState.h"
-#include "puzzle/engine/LevelDataLoader.h"
-#include "runtime/Transform.h"
-#include "runtime/ui/Button.h"
-#include "runtime/ui/Image.h"
-#include "runtime/ui/RectTransform.h"
-#include "runtime/ui/Text.h"
+#include "runtime/Object.h"
 #include "ui/AnimatorPopup.h"
-#include "ui/PopupTemplates.h"
-#include "userdata/LifeManager.h"
-#include "userdata/SpecialTaskData.h"
-#include "userdata/UserData.h"
+
+namespace rt {
+class AssetLoader;
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace rt
+
+class GameLevelData;
 
 namespace Brimlet {
+
+class BoosterItemSlot;
 
 class PopupGameStart : public AnimatorPopup {
 public:
     using OnComplete = std::function<void(bool bPlay)>;
+    /// Places of clear conditions on the board.
+    static constexpr int kConditionPlaces = 4;
 
-    rt::Handle<rt::Button> buttonPlay;
-    rt::Handle<rt::Button> buttonClose;
+    // Called in this order, on the main thread.
+    void BrimAwake() override;
+    void Show() override;
+    void OnShow() override;
+    void Hide() override;
+    /// The caller's callback with `_clickPlay`, or the default start from the lobby.
+    void OnHide() override;
+    /// Ignored while a lobby tutorial plays.
+    void AndroidBackButton() override;
 
-    void BrimAwake() override {
-        const rt::Handle<PopupGameStart> self(this);
-        buttonPlay = ButtonAt("Board/ButtonPlay");
-        buttonClose = ButtonAt("Board/ButtonClose");
-        if (buttonPlay) buttonPlay->onClick.Subscribe([self] {
-            if (self) self->OnClickPlay();
-        });
-        if (buttonClose) buttonClose->onClick.Subscribe([self] {
-            if (self) self->OnBtnClose();
-        });
-    }
+    /// Prepares the popup for a level after Show: the level, its title, conditions and slots,
+    /// then the preselected boosters. `nSpecialLevel` below zero: the first open special level.
+    void Set(Enum_LevelType levelType, OnComplete onComplete, int nSpecialLevel, int startBoosterFlag);
+    void LoadLevelAndSet(Enum_LevelType targetType, int specialLevel);
+    bool TryGetSpecialLevel(int& level) const;
+    void SetLevelStyle(const GameLevelData& levelData);
+    void SetClearConditions(const GameLevelData& levelData);
+    void ShowClearCondition(std::string_view clearCondition);
+    void SetBoosters(const GameLevelData& levelData);
+    void SetStartBoosters(int flag);
+    /// The chosen boosters as bits 1, 2, 4: every selected slot, whatever the level allows or
+    /// the player still owns (an unlimited booster is selected by its slot).
+    int GetBoosterFlag() const;
+    /// The player's level is not past MAX_LEVEL.
+    bool CheckPlayable() const;
 
-    void Set(Enum_LevelType levelType, OnComplete onComplete, int nSpecialLevel, int /*startBoosterFlag*/) {
-        _clickPlay = false;
-        onCompleteCallback = std::move(onComplete);
-        _currentTargetLevelType = levelType;
-        this->nSpecialLevel = nSpecialLevel;
-        LoadLevelAndSet(levelType, nSpecialLevel);
-    }
+    void OnClickPlay();
+    /// The lobby tutorial's play step.
+    void ForTutorial() { OnClickPlay(); }
+    void OnBtnClose();
+    /// A slot asks to buy booster `itemID`: the item shop for it.
+    void OnItemBuy(int itemID);
+    /// The item shop has closed.
+    void OnItemPurchased(bool bPurchased, int nItemIndex);
 
-    void LoadLevelAndSet(Enum_LevelType targetType, int specialLevel) {
-        int level = UserData::Instance().commonData().level;
-        Enum_LevelType type = Enum_LevelType::Normal;
-        if (targetType == Enum_LevelType::Special) {
-            int found = specialLevel;
-            if (specialLevel >= 0 || UserData::Instance().specialTaskData().TryGetFirstSpecialLevel(found)) {
-                level = found;
-                type = Enum_LevelType::Special;
-            }
-        }
-        LevelDataLoader::LoadLevelData(
-            level, [](const GameLevelData& data) { GameState::Instance()->leveldata = data; }, type,
-            [](const std::string&) { Debug::LogError("Level load failed"); });
-    }
+    rt::Handle<rt::Button> btnPlay, btnClose;
+    rt::Handle<rt::Text> tfTitle;
+    std::array<rt::Handle<BoosterItemSlot>, 3> goBoosterIcon;
+    std::array<rt::Handle<rt::GameObject>, kConditionPlaces> _listClearConditionContainer;
+    std::array<rt::Handle<rt::Image>, kConditionPlaces> _listClearConditionImages;
+    std::array<rt::Handle<rt::Text>, kConditionPlaces> _listClearConditionCounts;
+    std::vector<rt::Handle<rt::GameObject>> bonusObjects;
 
-    /// Play without a life available closes the popup all the same, with no play.
-    void OnClickPlay() {
-        _clickPlay = LifeManager::Instance()->CheckLifeAvailable();
-        Hide();
-    }
-    void OnBtnClose() {
-        Hide();
-        _clickPlay = false;
-    }
-    void OnHide() override {
-        AnimatorPopup::OnHide();
-        if (OnComplete callback = std::exchange(onCompleteCallback, nullptr)) callback(_clickPlay);
-    }
-
+    bool _bInit = true;
+    Enum_LevelType _currentTargetLevelType = Enum_LevelType::Normal;
     int nSpecialLevel = -1;
     OnComplete onCompleteCallback;
+    bool _clickPlay = false;
 
 private:
-    rt::Button* ButtonAt(std::string_view path) const {
-        rt::Transform* t = transform()->Find(path);
-        return t ? t->gameObject()->GetComponent<rt::Button>() : nullptr;
-    }
-
-    Enum_LevelType _currentTargetLevelType = Enum_LevelType::Normal;
-    bool _clickPlay = false;
+    /// From the lobby after Play: the blurred snapshot, then the puzzle scene.
+    void DefaultLevelStart();
 };
 
-/// The template "PopupGameStart": the board with Play and a close button.
-inline void RegisterGameStartTemplate(rt::AssetLoader& loader) {
-    RegisterPopupTemplate<PopupGameStart>(loader, [](rt::Transform* parent) {
-        rt::RectTransform* root = CreatePopupRoot("PopupGameStart", parent);
-        const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {760, 720});
-        const auto button = [&frame](const char* name, rt::Vec2 at, rt::Vec2 size, const char* label) {
-            rt::RectTransform* rect = rt::RectTransform::Create(name, frame.board);
-            rect->SetAnchoredPosition(at);
-            rect->SetSizeDelta(size);
-            rect->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("ui_button_green");
-            rt::RectTransform* text = rt::RectTransform::Create("Text", rect);
-            text->SetAnchors({0, 0}, {1, 1});
-            text->SetSizeDelta({0, 0});
-            rt::Text* t = text->gameObject()->AddComponent<rt::Text>();
-            t->SetText(label);
-            t->fontSize = 44;
-            t->alignment = rt::TextAlignment::MiddleCenter;
-            return rect->gameObject()->AddComponent<rt::Button>();
-        };
-        button("ButtonPlay", {0, -220}, {360, 130}, "Play");
-        button("ButtonClose", {320, 300}, {90, 90}, "X");
-        frame.Bind(*root->gameObject()->AddComponent<PopupGameStart>());
-        return root->gameObject();
-    });
-}
+/// The template "PopupGameStart".
+void RegisterGameStartTemplate(rt::AssetLoader& loader);
 
 }  // namespace Brimlet

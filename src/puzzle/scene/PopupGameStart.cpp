@@ -1,0 +1,323 @@
+#include "puzzle/scene/PopupGameStart.h"
+
+#include <string>
+#include <utility>
+
+#include "episode/TimedStates.h"
+#include "foundation/Debug.h"
+#include "foundation/Format.h"
+#include "lobby/LobbyTutorialManager.h"
+#include "puzzle/engine/CollectData.h"
+#include "puzzle/engine/GameLevelData.h"
+#include "puzzle/engine/GameState.h"
+#include "puzzle/engine/LevelDataLoader.h"
+#include "puzzle/engine/LevelText.h"
+#include "puzzle/scene/ADButtonInStart.h"
+#include "puzzle/scene/BoosterItemSlot.h"
+#include "puzzle/scene/SceneParts.h"
+#include "runtime/animation/Animator.h"
+#include "runtime/particles/ParticleSystem.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
+#include "shop/PopupItemShop.h"
+#include "shop/PopupLifeShop.h"
+#include "shop/ShopWidgets.h"
+#include "shop/TopGoodsUI.h"
+#include "sound/SoundManager.h"
+#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/CaptureBlurredBG.h"
+#include "ui/PopupCommon.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupTemplates.h"
+#include "userdata/GameConfig.h"
+#include "userdata/LifeManager.h"
+#include "userdata/SpecialTaskData.h"
+#include "userdata/StatisticsData.h"
+#include "userdata/UserData.h"
+
+namespace Brimlet {
+
+namespace {
+
+void PlaySfx(E_SFX sound) { SoundManager::Instance()->game().sfx().Play(sound); }
+
+void HideGoodsBar() {
+    if (TopGoodsUI::HasInstance()) TopGoodsUI::Instance()->Hide();
+}
+
+}  // namespace
+
+void PopupGameStart::BrimAwake() {
+    rt::Transform* root = transform();
+    btnPlay = FindChildComponent<rt::Button>(root, "Board/ButtonPlay");
+    btnClose = FindChildComponent<rt::Button>(root, "Board/ButtonClose");
+    tfTitle = FindChildComponent<rt::Text>(root, "Board/Title");
+    for (size_t k = 0; k < goBoosterIcon.size(); ++k)
+        goBoosterIcon[k] = FindChildComponent<BoosterItemSlot>(root, "Board/Boosters/Booster" + std::to_string(k));
+    for (size_t j = 0; j < kConditionPlaces; ++j) {
+        const std::string place = "Board/Conditions/Condition" + std::to_string(j);
+        _listClearConditionContainer[j] = FindChildObject(root, place);
+        _listClearConditionImages[j] = FindChildComponent<rt::Image>(root, place + "/Icon");
+        _listClearConditionCounts[j] = FindChildComponent<rt::Text>(root, place + "/Count");
+    }
+    if (rt::Handle<rt::GameObject> bonus = FindChildObject(root, "Board/Bonus")) bonusObjects.push_back(bonus);
+    const rt::Handle<PopupGameStart> self(this);
+    if (btnPlay) btnPlay->onClick.Subscribe([self] {
+        if (self) self->OnClickPlay();
+    });
+    if (btnClose) btnClose->onClick.Subscribe([self] {
+        if (self) self->OnBtnClose();
+    });
+}
+
+void PopupGameStart::Set(Enum_LevelType levelType, OnComplete onComplete, int specialLevel, int startBoosterFlag) {
+    _clickPlay = false;
+    onCompleteCallback = std::move(onComplete);
+    _currentTargetLevelType = levelType;
+    nSpecialLevel = specialLevel;
+    LoadLevelAndSet(levelType, specialLevel);
+    SetStartBoosters(startBoosterFlag);
+}
+
+void PopupGameStart::LoadLevelAndSet(Enum_LevelType targetType, int) {
+    int level = UserData::Instance().commonData().level;
+    Enum_LevelType type = Enum_LevelType::Normal;
+    if (targetType == Enum_LevelType::Special) {
+        int special = -1;
+        if (TryGetSpecialLevel(special)) {
+            level = special;
+            type = Enum_LevelType::Special;
+        }
+    }
+    bool loaded = false;
+    LevelDataLoader::LoadLevelData(
+        level,
+        [this, &loaded](const GameLevelData& data) {
+            loaded = true;
+            SetLevelStyle(data);
+        },
+        type, [](const std::string&) { Debug::LogError("Level load failed"); });
+    // Without the level the game state still holds the one before, which Play would start.
+    if (btnPlay) btnPlay->SetInteractable(loaded);
+}
+
+bool PopupGameStart::TryGetSpecialLevel(int& level) const {
+    if (nSpecialLevel >= 0) {
+        level = nSpecialLevel;
+        return true;
+    }
+    if (UserData::Instance().specialTaskData().TryGetFirstSpecialLevel(level)) return true;
+    level = -1;
+    return false;
+}
+
+void PopupGameStart::SetLevelStyle(const GameLevelData& levelData) {
+    const bool special = levelData.level_type == Enum_LevelType::Special;
+    if (tfTitle) {
+        if (special) tfTitle->SetText(LocalString("Bonus Level"));
+        else if (CheckPlayable()) tfTitle->SetText(Format("{0} {1}", LocalString("200000"), UserData::Instance().commonData().level));
+        else tfTitle->SetText("Max Level");
+    }
+    for (const rt::Handle<rt::GameObject>& go : bonusObjects) SetActiveIf(go, special);
+    GameState::Instance()->leveldata = levelData;
+    SetClearConditions(levelData);
+    SetBoosters(levelData);
+    _currentTargetLevelType = levelData.level_type;
+}
+
+void PopupGameStart::SetClearConditions(const GameLevelData& levelData) { ShowClearCondition(levelData.clear_rawcondition); }
+
+void PopupGameStart::ShowClearCondition(std::string_view clearCondition) {
+    for (const rt::Handle<rt::GameObject>& place : _listClearConditionContainer) SetActiveIf(place, false);
+    size_t j = 0;
+    for (std::string_view entry : LevelText::Split(clearCondition, '-')) {
+        if (entry.empty()) continue;
+        if (j >= kConditionPlaces) {
+            Debug::LogWarning(Format("level {0}: only the first {1} clear conditions are shown",
+                                     GameState::Instance()->leveldata.gid, kConditionPlaces));
+            break;
+        }
+        CollectData target;
+        target.ParseData(entry);
+        SetActiveIf(_listClearConditionContainer[j], true);
+        if (_listClearConditionCounts[j]) _listClearConditionCounts[j]->SetText(std::to_string(target.targetcount));
+        if (_listClearConditionImages[j]) _listClearConditionImages[j]->sprite = target.GetTargetIcon();
+        ++j;
+    }
+}
+
+void PopupGameStart::SetBoosters(const GameLevelData& levelData) {
+    const rt::Handle<PopupGameStart> self(this);
+    for (size_t k = 0; k < goBoosterIcon.size(); ++k) {
+        BoosterItemSlot* slot = goBoosterIcon[k].Get();
+        if (!slot) continue;
+        slot->SetIndex(static_cast<int>(k), levelData.CheckBoosterItemPermission(static_cast<int>(k)) ? 1 : 0);
+        if (_bInit) slot->OnItemBuy.Subscribe([self](int itemID) {
+            if (self) self->OnItemBuy(itemID);
+        });
+    }
+    _bInit = false;
+}
+
+void PopupGameStart::SetStartBoosters(int flag) {
+    for (size_t k = 0; k < goBoosterIcon.size(); ++k)
+        if ((flag & (1 << k)) != 0 && goBoosterIcon[k]) goBoosterIcon[k]->ForceExecute();
+}
+
+int PopupGameStart::GetBoosterFlag() const {
+    int flag = 0;
+    for (const rt::Handle<BoosterItemSlot>& slot : goBoosterIcon)
+        if (slot) flag += slot->flagNum();
+    return flag;
+}
+
+bool PopupGameStart::CheckPlayable() const { return GameConfig::option.MAX_LEVEL >= UserData::Instance().commonData().level; }
+
+void PopupGameStart::Show() {
+    AnimatorPopup::Show();
+    // The sound player plays one value at most once a frame, so this is heard once.
+    PlaySfx(E_SFX::kx_sfx_common_pop_in);
+    if (btnPlay) btnPlay->SetInteractable(true);
+}
+
+void PopupGameStart::OnShow() {
+    AnimatorPopup::OnShow();
+    std::optional<rt::Vec3> at;
+    if (btnPlay) at = btnPlay->transform()->position();
+    LobbyTutorialManager::CheckAndExecute(LobbyTutorialManager::E_Type::GAME_START, at);
+}
+
+void PopupGameStart::OnClickPlay() {
+    if (LifeManager::Instance()->CheckLifeAvailable()) {
+        if (btnPlay) btnPlay->SetInteractable(false);
+        GameState::Instance()->boosterFlag = GetBoosterFlag();
+        PlaySfx(E_SFX::zq_sfx_common_button);
+        _clickPlay = true;
+        Hide();
+        return;
+    }
+    _clickPlay = false;
+    Hide();
+    PopupManager::Instance()->Show<PopupLifeShop>().Then([](rt::Handle<PopupLifeShop>) {});
+}
+
+void PopupGameStart::OnBtnClose() {
+    Hide();
+    _clickPlay = false;
+}
+
+void PopupGameStart::Hide() {
+    if (_clickPlay) HideGoodsBar();
+    AnimatorPopup::Hide();
+}
+
+void PopupGameStart::OnHide() {
+    AnimatorPopup::OnHide();
+    if (OnComplete callback = std::exchange(onCompleteCallback, nullptr)) callback(_clickPlay);
+    else DefaultLevelStart();
+}
+
+void PopupGameStart::DefaultLevelStart() {
+    if (!_clickPlay) return;
+    if (!SceneTransitionManagerRenew::HasInstance() ||
+        SceneTransitionManagerRenew::Instance()->currentSceneType() != SceneType::E_LOBBY)
+        return;
+    HideGoodsBar();
+    const auto toPuzzle = [] {
+        UserData::Instance().statistics().LevelStartFrom = Enum_LevelStartPoint::Lobby;
+        SoundManager::Instance()->lobby().bgm().Stop();
+        SceneTransitionManagerRenew::Instance()->ChangeScene(SceneType::E_INGAME);
+    };
+    if (CaptureBlurredBG* blurred = CaptureBlurredBG::Instance()) blurred->CaptureBG(toPuzzle);
+    else toPuzzle();
+}
+
+void PopupGameStart::AndroidBackButton() {
+    if (LobbyTutorialManager::isPlaying) return;
+    AnimatorPopup::AndroidBackButton();
+}
+
+void PopupGameStart::OnItemBuy(int itemID) {
+    const rt::Handle<PopupGameStart> self(this);
+    PopupManager::Instance()->Show<PopupItemShop>().Then([self, itemID](rt::Handle<PopupItemShop> shop) {
+        if (!shop) return;
+        shop->Set(itemID, [self](bool bPurchased, int nItemIndex) {
+            if (self) self->OnItemPurchased(bPurchased, nItemIndex);
+        });
+    });
+}
+
+void PopupGameStart::OnItemPurchased(bool bPurchased, int nItemIndex) {
+    if (!bPurchased || nItemIndex < 21 || nItemIndex > 23) return;
+    if (BoosterItemSlot* slot = goBoosterIcon[static_cast<size_t>(nItemIndex - 21)].Get()) slot->OnRefresh();
+}
+
+namespace {
+
+/// A booster slot with its parts named as BaseItemSlot and BoosterItemSlot find them.
+void BuildBoosterSlot(rt::RectTransform* parent, int k) {
+    rt::RectTransform* slot = MakeRect("Booster" + std::to_string(k), parent, {150, 150}, {-170.0f + 170.0f * static_cast<float>(k), 0});
+    MakeImage("Locked", slot, "icon_lock", {150, 150}, {0, 0});
+    MakeImage("Selected", slot, "ui_frame", {160, 160}, {0, 0});
+    rt::Button* button = MakeButton("Button", slot, "ui_panel", {140, 140}, {0, 0});
+    static const char* const kPictures[] = {"icon_booster_bomb", "icon_booster_rainbow", "icon_booster_line", "icon_item_hammer",
+                                            "icon_item_cross"};
+    for (int i = 0; i < 5; ++i)
+        MakeImage("Pack" + std::to_string(i), static_cast<rt::RectTransform*>(button->transform()), kPictures[i], {110, 110}, {0, 0});
+    rt::RectTransform* info = MakeRect("Info", slot, {60, 44}, {48, -52});
+    MakeImage("CountBg", info, "ui_bar", {60, 44}, {0, 0});
+    MakeText("Count", info, {60, 44}, {0, 0}, 28);
+    MakeImage("AddIcon", slot, "ui_button_green", {44, 44}, {48, -52});
+    MakeText("Plus", static_cast<rt::RectTransform*>(slot->Find("AddIcon")), {44, 44}, {0, 0}, 32, "+");
+    MakeImage("SelectedIcon", slot, "icon_star", {44, 44}, {48, -52});
+    rt::Image* unlimited = MakeImage("UnlimitedTime", slot, "icon_timed", {120, 40}, {0, -90});
+    MakeText("Text", static_cast<rt::RectTransform*>(unlimited->transform()), {120, 40}, {0, 0}, 22);
+    MakeButton("Unlock", slot, "ui_dim", {150, 150}, {0, 0})->gameObject()->GetComponent<rt::Image>()->color = rt::Color{0, 0, 0, 0};
+    rt::Image* guide = MakeImage("UnlockGuide", slot, "ui_panel", {220, 60}, {0, 110});
+    MakeText("Text", static_cast<rt::RectTransform*>(guide->transform()), {220, 60}, {0, 0}, 22, "Coming soon");
+    guide->gameObject()->AddComponent<rt::Animator>()->SetController(MakeTimedStates({"UnlockBoosterGuide_in"}, 1.5f));
+    guide->gameObject()->SetActive(false);
+    rt::RectTransform* purchased = MakeRect("Purchased", slot, {10, 10}, {0, 0});
+    purchased->gameObject()->AddComponent<rt::ParticleSystem>();
+    purchased->gameObject()->SetActive(false);
+    slot->gameObject()->AddComponent<BoosterItemSlot>();
+}
+
+}  // namespace
+
+void RegisterGameStartTemplate(rt::AssetLoader& loader) {
+    RegisterPopupTemplate<PopupGameStart>(loader, [](rt::Transform* parent) {
+        rt::RectTransform* root = CreatePopupRoot("PopupGameStart", parent);
+        const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {760, 900});
+        rt::RectTransform* board = frame.board;
+        MakeImage("Bonus", board, "icon_star", {90, 90}, {-300, 380})->gameObject()->SetActive(false);
+        MakeText("Title", board, {600, 80}, {0, 370}, 52);
+        MakeButton("ButtonClose", board, "ui_button_close", {80, 80}, {330, 400});
+        MakeText("ConditionsLabel", board, {600, 44}, {0, 280}, 28, "Goals");
+        rt::RectTransform* conditions = MakeRect("Conditions", board, {640, 150}, {0, 180});
+        for (int j = 0; j < PopupGameStart::kConditionPlaces; ++j) {
+            rt::RectTransform* place = MakeRect("Condition" + std::to_string(j), conditions, {140, 140}, {-240.0f + 160.0f * static_cast<float>(j), 0});
+            MakeImage("Icon", place, "ICON_NORMAL", {100, 100}, {0, 14});
+            MakeText("Count", place, {140, 40}, {0, -56}, 30);
+            place->gameObject()->SetActive(false);
+        }
+        MakeText("BoostersLabel", board, {600, 44}, {0, 60}, 28, "Boosters");
+        rt::RectTransform* boosters = MakeRect("Boosters", board, {640, 170}, {0, -60});
+        for (int k = 0; k < 3; ++k) BuildBoosterSlot(boosters, k);
+        rt::RectTransform* ad = MakeRect("ADButton", board, {600, 90}, {0, -210});
+        MakeButton("ButtonAdMove", ad, "ui_button_blue", {420, 84}, {0, 0});
+        MakeText("Label", static_cast<rt::RectTransform*>(ad->Find("ButtonAdMove")), {420, 84}, {0, 0}, 28, "+2 moves: watch a video");
+        rt::Image* check = MakeImage("CheckAdMove", ad, "icon_moves", {420, 84}, {0, 0});
+        MakeText("Label", static_cast<rt::RectTransform*>(check->transform()), {420, 84}, {0, 0}, 28, "+2 moves ready");
+        check->gameObject()->SetActive(false);
+        ad->gameObject()->AddComponent<ADButtonInStart>();
+        rt::Button* play = MakeButton("ButtonPlay", board, "ui_button_green", {360, 120}, {0, -340});
+        MakeText("Text", static_cast<rt::RectTransform*>(play->transform()), {360, 120}, {0, 0}, 44, "Play");
+        frame.Bind(*root->gameObject()->AddComponent<PopupGameStart>());
+        return root->gameObject();
+    });
+}
+
+}  // namespace Brimlet

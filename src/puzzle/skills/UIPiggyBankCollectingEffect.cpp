@@ -1,0 +1,5 @@
+#include "puzzle/skills/UIPiggyBankCollectingEffect.h"
+
+void UIPiggyBankCollectingEffect::Show(std::function<void()> onComplete) {
+    if (onComplete) onComplete();
+}
