@@ -1,17 +1,26 @@
 // The one way between the lobby and the puzzle scene after start-up, and the player of the
-// full-screen overlays. For now a move tells the scene roots at once, in the order a covered
-// transition would (end, ready, start), and an overlay is only recorded as shown or hidden; the
-// transitions' effects come with the manager itself.
+// full-screen overlays. A move picks its transition by the pair of scene types, shows the
+// transition's effects one after the other, tells the scene being left to end and the one entered
+// to get ready, then hides the effects in reverse and tells the entered scene to start.
 #pragma once
 
-#include "foundation/Debug.h"
+#include <map>
+#include <memory>
+#include <vector>
+
 #include "foundation/SingletonForGameObject.h"
+#include "runtime/Object.h"
+#include "runtime/Routine.h"
 #include "startup/ISceneTransition.h"
+#include "startup/SceneTransition.h"
+
+namespace rt {
+class GameObject;
+}
 
 namespace Brimlet {
 
-enum class SceneType { E_NONE = 0, E_LOBBY = 1, E_INGAME = 2, E_MOVE_EPISODE = 3, E_WHITE_BG = 4 };
-enum class SceneTransitionType { E_DEFAULT = 0, E_LOBBY_TO_INGAME = 1, E_INGAME_TO_LOBBY = 2, E_MOVE_EPISODE = 3, E_WHITE_BG = 4 };
+class TransitionComponentBase;
 
 class SceneTransitionManagerRenew : public SingletonForGameObject<SceneTransitionManagerRenew> {
 public:
@@ -19,41 +28,50 @@ public:
     static inline ISceneTransition* (*lobbyRoot)() = nullptr;
     static inline ISceneTransition* (*ingameRoot)() = nullptr;
 
+    rt::Handle<TransitionComponentBase> tsFullScreen;
+    rt::Handle<TransitionComponentBase> tsBlocker;
+    rt::Handle<TransitionComponentBase> tsLoadingTooltip;
+    rt::Handle<TransitionComponentBase> tsMoveEpisode;
+    rt::Handle<TransitionComponentBase> tsWhiteBg;
+    /// Swallows the player's touches while a transition is on screen.
+    rt::Handle<rt::GameObject> goTouchBlocker;
+
+    /// Set-up: builds the effects when the object has none, hides them and itself.
+    void BrimAwake() override;
+
+    /// A scene move.
+    void ChangeScene(SceneType type);
+    /// Shows or hides the overlay of `type` without a scene move.
+    void ChangeScene(SceneType type, bool bShow);
+    /// A move or an overlay is on screen.
+    bool IsShow() const;
+    /// The episode-move overlay was last asked to show and not yet to hide.
+    bool isMoveEpisodeShown() const { return _bMoveEpisodeShown; }
+
     SceneType currentSceneType() const { return _currentSceneType; }
     SceneType prevSceneType() const { return _prevSceneType; }
 
-    void ChangeScene(SceneType type) {
-        _prevSceneType = _currentSceneType;
-        _currentSceneType = type;
-        const bool known = (_prevSceneType == SceneType::E_LOBBY && type == SceneType::E_INGAME) ||
-                           (_prevSceneType == SceneType::E_INGAME && type == SceneType::E_LOBBY);
-        if (!known) Debug::LogError("SceneTransitionManagerRenew: an unintended scene change");
-        if (ISceneTransition* prev = GetIScene(_prevSceneType)) prev->EndScene();
-        if (ISceneTransition* next = GetIScene(_currentSceneType)) {
-            next->OnSceneReady();
-            next->StartScene();
-        }
-    }
-    /// Shows or hides the overlay of `type` without a scene move.
-    void ChangeScene(SceneType type, bool bShow) {
-        if (type == SceneType::E_MOVE_EPISODE) _bMoveEpisodeShown = bShow;
-        if (type == SceneType::E_WHITE_BG) _bWhiteBgShown = bShow;
-    }
-    /// A move or an overlay is on screen.
-    bool IsShow() const { return _bMoveEpisodeShown || _bWhiteBgShown; }
-    bool isMoveEpisodeShown() const { return _bMoveEpisodeShown; }
+    /// The transition object of a type, made on first use and kept.
+    SceneTransitionBase* GetTransitionMap(SceneTransitionType type);
+    TransitionComponentBase* GetEffectComponenet(TransitionEffectType type) const;
+    static ISceneTransition* GetIScene(SceneType type);
+
+    void PlayTransition(const std::vector<TransitionEffectType>& list, bool bCallback);
+    void CloseTransition(const std::vector<TransitionEffectType>& list, bool bCallback);
 
 private:
-    static ISceneTransition* GetIScene(SceneType type) {
-        if (type == SceneType::E_LOBBY && lobbyRoot) return lobbyRoot();
-        if (type == SceneType::E_INGAME && ingameRoot) return ingameRoot();
-        return nullptr;
-    }
+    rt::Routine OpenRoutine(std::vector<TransitionEffectType> list, bool bCallback);
+    rt::Routine CloseRoutine(std::vector<TransitionEffectType> list, bool bCallback);
+    void StopTransitionRoutines();
+    void ShowTransition(SceneTransitionType type, bool bShow, bool bCallback);
 
+    std::map<SceneTransitionType, std::unique_ptr<SceneTransitionBase>> dicTransition;
+    SceneTransitionBase* _currentTransitionMap = nullptr;
+    rt::RoutineHandle _openRoutine;
+    rt::RoutineHandle _closeRoutine;
     SceneType _currentSceneType = SceneType::E_LOBBY;
     SceneType _prevSceneType = SceneType::E_NONE;
     bool _bMoveEpisodeShown = false;
-    bool _bWhiteBgShown = false;
 };
 
 }  // namespace Brimlet
