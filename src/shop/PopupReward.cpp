@@ -9,8 +9,6 @@
 #include "runtime/Transform.h"
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/ui/Button.h"
-#include "runtime/ui/Image.h"
-#include "runtime/ui/LayoutGroup.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 #include "shop/FindChildComponent.h"
@@ -220,52 +218,12 @@ void PopupReward::Arrived() {
     NetworkManager::Instance().Save();
 }
 
-namespace {
-
-// A view: the row of item slots, one per kind in catalogue order, and its two buttons.
-template <class TView>
-TView* BuildView(const char* name, rt::RectTransform* board) {
-    rt::RectTransform* root = rt::RectTransform::Create(name, board);
-    root->SetAnchors({0, 0}, {1, 1});
-    root->SetSizeDelta({0, 0});
-    rt::RectTransform* row = rt::RectTransform::Create("Items", root);
-    row->SetSizeDelta({460, 120});
-    row->SetAnchoredPosition({0, 40});
-    auto* layout = row->gameObject()->AddComponent<rt::HorizontalLayoutGroup>();
-    layout->spacing = 12;
-    layout->childAlignment = rt::Alignment::MiddleCenter;
-    std::vector<RewardItem> slots;
-    rt::AssetLoader& assets = rt::AssetLoader::Current();
-    for (const std::string& sprite : GoodsIcon::SpriteNames()) {
-        rt::RectTransform* slot = rt::RectTransform::Create("Item", row);
-        slot->SetSizeDelta({96, 120});
-        rt::RectTransform* icon = rt::RectTransform::Create("Icon", slot);
-        icon->SetSizeDelta({80, 80});
-        icon->SetAnchoredPosition({0, 16});
-        icon->gameObject()->AddComponent<rt::Image>()->sprite = assets.LoadSprite(sprite);
-        RewardItem item;
-        item.goRoot = slot->gameObject();
-        item.transIcon = icon;
-        item.textQuantity = MakeText("Quantity", slot, {96, 36}, {0, -42}, 26);
-        slot->gameObject()->SetActive(false);
-        slots.push_back(std::move(item));
-    }
-    row->gameObject()->AddComponent<RewardItems>()->arrRewardItem = std::move(slots);
-    MakeButton("ButtonReceive", root, "ui_button_green", {220, 84}, {0, -120});
-    MakeButton("ButtonOpen", root, "ui_button_blue", {220, 84}, {0, -120});
-    // Added last: its set-up finds the items and buttons above.
-    auto* view = root->gameObject()->AddComponent<TView>();
-    return view;
-}
-
-}  // namespace
-
 void RegisterPopupRewardTemplate(rt::AssetLoader& loader) {
     RegisterPopupTemplate<PopupReward>(loader, [](rt::Transform* parent) {
         rt::RectTransform* root = CreatePopupRoot("PopupReward", parent);
-        rt::RectTransform* board = MakeDimmedBoard(root, {500, 400});
-        BuildView<NormalReward>("NormalReward", board);
-        BuildView<SpecialLevelReward>("SpecialLevelReward", board)->gameObject()->SetActive(false);
+        rt::RectTransform* board = MakeDimmedBoard(root, {520, 520});
+        BuildNormalRewardView(board);
+        BuildSpecialLevelRewardView(board)->gameObject()->SetActive(false);
         rt::RectTransform* ball = rt::RectTransform::Create("LevelBall", root);
         ball->SetAnchors({0.5f, 0}, {0.5f, 0});
         ball->SetSizeDelta({160, 160});

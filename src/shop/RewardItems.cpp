@@ -2,14 +2,29 @@
 
 #include <utility>
 
+#include "foundation/Utility.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
+#include "runtime/animation/Animator.h"
 #include "runtime/ui/Text.h"
+#include "sound/SoundManager.h"
 
 namespace Brimlet {
 
+using E = GoodsIcon::E_Type;
+
+void RewardItem::PlayAni(std::string_view name) {
+    if (animator) animator->Play(name);
+}
+
 void RewardItem::SetQuantity(const std::string& text) {
     if (textQuantity) textQuantity->SetText(text);
+}
+
+void RewardItem::SetQuantityAnimate(int endCount) {
+    if (!textQuantity) return;
+    const int shown = Utility::GetOnlyNumberAtString(textQuantity->text());
+    Utility::AnimateNumber(textQuantity, shown, endCount, true, nullptr, 0);
 }
 
 void RewardItem::SetActive(bool active) {
@@ -25,6 +40,15 @@ void RewardItems::SetData(std::shared_ptr<std::vector<RewardInfo>> list) {
         if (!item) continue;
         item->SetActive(true);
         SetQuantity(info.eType, info);
+        switch (info.eType) {
+            case E::COIN:
+                item->PlayAni("FX_RewardListItems_Coin");
+                SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_ui_coin_collect);
+                break;
+            case E::CASH: item->PlayAni("FX_RewardListItems_Cash"); break;
+            case E::JEWEL: item->PlayAni("FX_RewardListItems_Jewel"); break;
+            default: item->PlayAni("FX_RewardListItems_Item"); break;
+        }
     }
 }
 
@@ -36,6 +60,10 @@ RewardItem* RewardItems::GetRewardItem(GoodsIcon::E_Type kind) {
 
 void RewardItems::SetQuantity(GoodsIcon::E_Type kind, const RewardInfo& info) {
     if (RewardItem* item = GetRewardItem(kind)) item->SetQuantity(GoodsIcon::GetValueToString(kind, info.quantity));
+}
+
+void RewardItems::SetQuantityAnimate(GoodsIcon::E_Type kind, const RewardInfo& info) {
+    if (RewardItem* item = GetRewardItem(kind)) item->SetQuantityAnimate(info.quantity);
 }
 
 rt::Vec3 RewardItems::GetIconPosition(GoodsIcon::E_Type kind) const {

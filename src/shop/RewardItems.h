@@ -1,8 +1,11 @@
 // The reward popup's item list: one slot per goods kind, showing the popup's list of rewards.
-// For now each slot shows its icon and amount; the slots' animations come with the reward views.
+// Each shown slot pops in with the animation of its kind; the coin slot can count up to a
+// raised amount.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/DisplayMonoBehaviour.h"
@@ -12,6 +15,7 @@
 #include "userdata/StatisticsData.h"
 
 namespace rt {
+class Animator;
 class GameObject;
 class Text;
 class Transform;
@@ -23,9 +27,15 @@ namespace Brimlet {
 struct RewardItem {
     rt::Handle<rt::GameObject> goRoot;
     rt::Handle<rt::Text> textQuantity;
+    rt::Handle<rt::Animator> animator;
+    /// The start point of the slot's flight.
     rt::Handle<rt::Transform> transIcon;
 
+    /// Plays the animator state from its start; it runs once the slot is shown.
+    void PlayAni(std::string_view name);
     void SetQuantity(const std::string& text);
+    /// Counts the label from the number it shows to `endCount`, with group separators.
+    void SetQuantityAnimate(int endCount);
     void SetActive(bool active);
 };
 
@@ -40,6 +50,8 @@ public:
     /// The slot of the kind; none for a kind outside the catalogue.
     RewardItem* GetRewardItem(GoodsIcon::E_Type kind);
     void SetQuantity(GoodsIcon::E_Type kind, const RewardInfo& info);
+    /// The slot's label counts to the entry's quantity.
+    void SetQuantityAnimate(GoodsIcon::E_Type kind, const RewardInfo& info);
     /// The world position of the slot's icon, or of the list for a kind without a slot.
     rt::Vec3 GetIconPosition(GoodsIcon::E_Type kind) const;
     const std::shared_ptr<std::vector<RewardInfo>>& rewardInfoList() const { return listRewardInfo; }

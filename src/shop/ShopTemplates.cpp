@@ -1,8 +1,10 @@
 #include "shop/ShopTemplates.h"
 
 #include "shop/GoodsIcon.h"
+#include "shop/PopupDailyBonus.h"
 #include "shop/PopupItemShop.h"
 #include "shop/PopupJewelShop.h"
+#include "shop/PopupLevelReward.h"
 #include "shop/PopupLifeShop.h"
 #include "shop/PopupOutOfJewel.h"
 #include "shop/PopupPiggyBank.h"
@@ -24,6 +26,8 @@ void RegisterShopTemplates(rt::AssetLoader& loader) {
     RegisterPopupItemShopTemplate(loader);
     RegisterPopupRecommendItemTemplate(loader);
     RegisterPopupPiggyBankTemplates(loader);
+    RegisterPopupDailyBonusTemplate(loader);
+    RegisterPopupLevelRewardTemplate(loader);
 }
 
 }  // namespace Brimlet
