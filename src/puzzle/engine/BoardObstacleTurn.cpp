@@ -1,16 +1,34 @@
 // The board's obstacle turn between the player's moves.
 #include "puzzle/engine/Board.h"
+
+#include "foundation/Utility.h"
 #include "puzzle/engine/BoardCell.h"
 #include "puzzle/pieces/BlockBase.h"
+#include "puzzle/pieces/BubbleBlock.h"
+#include "puzzle/pieces/JackInTheBoxBlock.h"
 
 bool Board::RunObstacle() { return RunJackInTheBox(); }
 
-// The trucks and the bubbles act with their own obstacle pieces; until those exist nothing acts.
-bool Board::RunJackInTheBox() { return false; }
+// Every truck runs its turn, whatever the others did.
+bool Board::RunJackInTheBox() {
+    bool acted = false;
+    for (BlockBase* block : GetBlocksByType(E_Blocktype::JACKINTHEBOX))
+        if (auto* truck = dynamic_cast<JackInTheBoxBlock*>(block)) acted = truck->Run() || acted;
+    return acted;
+}
 
 bool Board::RunPreUserTurnObstacles() { return !isBubblePopped && RunBubble(); }
 
-bool Board::RunBubble() { return false; }
+// One bubble spreads, at the lowest level that any of them can use.
+bool Board::RunBubble() {
+    std::vector<BlockBase*> bubbles = GetBlocksByType(E_Blocktype::BUBBLE);
+    if (bubbles.empty()) return false;
+    Brimlet::Utility::ShuffleList(bubbles);
+    for (int priority = 0; priority <= 2; ++priority)
+        for (BlockBase* block : bubbles)
+            if (auto* bubble = dynamic_cast<BubbleBlock*>(block); bubble && bubble->RunBubble(priority)) return true;
+    return false;
+}
 
 bool Board::CheckAndPopBonusBomb() {
     bool found = false;

@@ -165,6 +165,13 @@ void BlockBase::DetachBlockLayered() {
     CheckDrop();
 }
 
+BlockLayeredBase* BlockBase::ReleaseBlockLayered() {
+    BlockLayeredBase* layer = _layered;
+    _layered = nullptr;
+    if (layer) layer->DetachFromBlock();
+    return layer;
+}
+
 // ---- tests ----------------------------------------------------------------------------------
 
 bool BlockBase::IsDroppable() const { return !(_layered && _layered->IsPreventDrop()) && _property->isDroppable; }

@@ -139,6 +139,8 @@ public:
     // Layers: the block owns the layer it carries.
     void AttachBlockLayered(BlockLayeredBase* layer);
     void DetachBlockLayered();
+    /// Lets go of the layer without a report or a fall, for a skill that moves it to another block.
+    BlockLayeredBase* ReleaseBlockLayered();
 
     bool IsDroppable() const;
     bool IsDroppableState() const;

@@ -1,21 +1,44 @@
-// The projectile of a bring-down colour bomb that repaints a piece. This form ends in its first
-// update.
+// The projectile of a bring-down colour bomb: it flies from the piece to its target for one
+// second and replaces the target by a piece of the bomb's colour, keeping the target's layer.
 #pragma once
 
 #include <memory>
 
 #include "puzzle/engine/BoardObjectTypes.h"
-#include "puzzle/skills/GameSkillInstant.h"
+#include "puzzle/skills/GameSkillBase.h"
+#include "puzzle/skills/SkillVisual.h"
 #include "runtime/Math.h"
+#include "runtime/tween/Tween.h"
 
-class ColorBombProjectile : public GameSkillInstant {
+class ColorBombProjectile : public GameSkillBase {
 public:
-    using GameSkillInstant::GameSkillInstant;
-    void SetSkill(rt::Vec2 origin_, BlockBase* target_, E_Blocktype type_, int color_);
+    static constexpr float kFlight = 1.0f;
 
-protected:
+    using GameSkillBase::GameSkillBase;
+    ~ColorBombProjectile() override;
+
+    void SetSkill(rt::Vec2 origin_, BlockBase* target_, E_Blocktype combinedtype_, int color_);
+    void Ignite() override;
+    /// Driven by its tweens.
+    void UpdateMe(float) override {}
+    /// Gives its visual back; a projectile destroyed in flight replaces nothing.
+    void Destroy() override;
+
+    /// The replacement piece, once landed.
+    BlockBase* newblock() const { return _newblock.lock().get(); }
+
+private:
+    void Land();
+    void ReplaceTarget();
+
     rt::Vec2 _origin;
     std::weak_ptr<BlockBase> _target;
+    /// The replacement's kind and colour.
     E_Blocktype _type = E_Blocktype::NONE;
     int _color = 0;
+    SkillVisual _effect;
+    bool _bDestroyed = false;
+    std::weak_ptr<BlockBase> _newblock;
+    rt::TweenHandle _tweenX;
+    rt::TweenHandle _tweenY;
 };
