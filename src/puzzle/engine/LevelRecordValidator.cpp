@@ -46,6 +46,22 @@ std::string CheckToken(std::string_view token, std::string_view categories) {
     return {};
 }
 
+// The parameters a block kind reads: a level below 1 on a kind that loses levels leaves a piece
+// nothing can remove; a colour above 6 on a coloured kind has no colour. The gamcho's C is its
+// group, not a colour.
+std::string CheckBlockParameters(std::string_view token) {
+    if (token.size() < 2 || token[0] != 'B') return {};
+    std::vector<std::string_view> fields = Split(token, '.');
+    fields.erase(fields.begin());
+    const GameBoardObjectParameter param(fields);
+    const char kind = token[1];
+    if (param.L != -1 && param.L < 1 && std::string_view("GIJKMN").find(kind) != std::string_view::npos)
+        return Format("token \"{0}\" has a level below 1", token);
+    if (param.C > 6 && std::string_view("AFL").find(kind) != std::string_view::npos)
+        return Format("token \"{0}\" has a colour above 6", token);
+    return {};
+}
+
 // A column and a row counted from the top, joined by ".".
 bool ReadCell(std::string_view text, int& col, int& row) {
     const std::vector<std::string_view> parts = Split(text, '.');
@@ -161,6 +177,7 @@ std::string LevelRecordValidator::ValidateBoardString(std::string_view board) {
         std::string reason;
         LevelText::ForEachPart(entries[k], ':', [&](std::string_view token) {
             reason = CheckToken(token, {});
+            if (reason.empty()) reason = CheckBlockParameters(token);
             hasTile = hasTile || (reason.empty() && token[0] == 'T');
             return reason.empty();
         });
@@ -175,7 +192,9 @@ std::string LevelRecordValidator::ValidateBoardString(std::string_view board) {
         if (!column || *column < 0 || *column >= kColumns) return Format("preset item \"{0}\" has no column 0 to 11", item);
         for (std::string_view entry : Split(fields[1], '-')) {
             if (entry == "O") continue;
-            if (std::string reason = CheckToken(entry, "B"); !reason.empty()) return "preset " + reason;
+            std::string reason = CheckToken(entry, "B");
+            if (reason.empty()) reason = CheckBlockParameters(entry);
+            if (!reason.empty()) return "preset " + reason;
         }
     }
     return {};
