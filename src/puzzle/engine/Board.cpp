@@ -10,8 +10,11 @@
 #include "puzzle/engine/LevelRecordValidator.h"
 #include "puzzle/engine/LevelText.h"
 #include "puzzle/engine/MatchUtil.h"
+#include "puzzle/pieces/BeltSystem.h"
 #include "puzzle/pieces/BlockBase.h"
 #include "puzzle/pieces/BlockLayeredBase.h"
+#include "puzzle/pieces/GeneratorSystem.h"
+#include "puzzle/pieces/GoldBarMission.h"
 #include "puzzle/pieces/SpecialBlockBase.h"
 #include "puzzle/pieces/TileBase.h"
 #include "puzzle/pieces/TileLayeredBase.h"
@@ -107,11 +110,51 @@ void Board::Init() {
         _missionTokens.push_back(cell->AddEventListner(E_BoardCellEvent::MISSION_COLLECTED,
                                                        [this](BoardCell* c, AbstractGameBoardObject* d) { OnMissionCollected(c, d); }));
     initDroppingGrid();
-    // 7, 8. Belts, generators and gold bars join the board with their pieces; their strings
-    // were checked with the level.
+    // 7, 8. Belts, generators and gold bars.
+    InitSystems();
     // 9. Outlines; 10. generator chains.
     for (const auto& cell : _listBoardCells) cell->DrawOutlines();
     InitDropGridDepth();
+    // A bar with nothing over it from the start hears no removal event, so it is tested once
+    // here; else its level could never be won.
+    if (_missionGoldBar) _missionGoldBar->CheckRelease();
+}
+
+void Board::InitSystems() {
+    // The value of the last item of a key, split into its parts.
+    const auto valuesOf = [](const std::string& text, char key) {
+        std::vector<std::string_view> values;
+        bool found = false;
+        for (std::string_view item : LevelText::Split(text, '^')) {
+            const std::vector<std::string_view> kv = LevelText::Split(item, '=');
+            if (kv.size() != 2 || kv[0].size() != 1 || kv[0][0] != key) continue;
+            values = LevelText::Split(kv[1], '-');
+            found = true;
+        }
+        return found ? values : std::vector<std::string_view>{};
+    };
+    const std::string& system = _leveldata.system_rawdata;
+    if (std::string reason = LevelRecordValidator::ValidateSystemString(system); !reason.empty()) {
+        Brimlet::Debug::LogError("Board: level " + std::to_string(_leveldata.gid) + " has broken belts or generators (" +
+                                 reason + "); they are left out");
+    } else if (!system.empty()) {
+        if (auto belts = valuesOf(system, 'B'); !belts.empty()) {
+            _sysBelt = std::make_unique<BeltSystem>();
+            _sysBelt->SetData(this, belts);
+        }
+        if (auto generators = valuesOf(system, 'G'); !generators.empty()) {
+            _sysGenerator = std::make_unique<GeneratorSystem>();
+            _sysGenerator->SetData(this, generators);
+        }
+    }
+    const std::string& mission = _leveldata.mission_rawdata;
+    if (std::string reason = LevelRecordValidator::ValidateMissionString(mission); !reason.empty()) {
+        Brimlet::Debug::LogError("Board: level " + std::to_string(_leveldata.gid) + " has broken gold bars (" + reason +
+                                 "); they are left out");
+    } else if (auto groups = valuesOf(mission, 'C'); !groups.empty()) {
+        _missionGoldBar = std::make_unique<GoldBarMission>();
+        _missionGoldBar->SetData(this, groups);
+    }
 }
 
 void Board::Place(int mincol, int maxcol, int minrow, int maxrow) {
@@ -147,6 +190,12 @@ void Board::InitPresetData(const std::string& presetPart) {
 }
 
 void Board::Destroy() {
+    if (_missionGoldBar) _missionGoldBar->Destroy();
+    _missionGoldBar.reset();
+    if (_sysBelt) _sysBelt->Destroy();
+    _sysBelt.reset();
+    if (_sysGenerator) _sysGenerator->Destroy();
+    _sysGenerator.reset();
     for (const auto& cell : _listBoardCells) cell->ClearDroppingGrid();
     for (std::size_t i = 0; i < _missionTokens.size() && i < _listBoardCells.size(); ++i)
         _listBoardCells[i]->RemoveEventListener(E_BoardCellEvent::MISSION_COLLECTED, _missionTokens[i]);
@@ -196,7 +245,9 @@ void Board::SetTouchEnabled(bool enabled) {
     for (const auto& cell : _listBoardCells) cell->SetTouchEnabled(enabled);
 }
 
-void Board::UpdateGoldbar(float) {}
+void Board::UpdateGoldbar(float delta) {
+    if (_missionGoldBar) _missionGoldBar->UpdateMe(delta);
+}
 
 void Board::handleEmpty(BoardCell* cell) {
     if (cell->block) return;
@@ -298,4 +349,8 @@ void Board::OnTileLayeredRemoved(BoardCell* cell, TileLayeredBase* layer) {
     GameState::Instance()->CollectTileLayered(layer->type, layer->color, cell ? cell->GetWorldPosition() : rt::Vec3{});
 }
 
-void Board::OnMissionCollected(BoardCell*, AbstractGameBoardObject*) {}
+void Board::OnMissionCollected(BoardCell*, AbstractGameBoardObject* data) {
+    auto* bar = dynamic_cast<GoldBar*>(data);
+    if (!bar) return;
+    GameState::Instance()->CollectMission(bar->type, bar->color, bar->GetWorldPosition(), bar->GetSize());
+}

@@ -64,6 +64,9 @@ public:
     void initDroppingGrid();
     void InitDropGridDepth();
     void InitPresetData(const std::string& presetPart);
+    /// Builds the belts and generators from the system string and the gold bars from the
+    /// mission string; a string the level checks refuse is logged and builds nothing.
+    void InitSystems();
 
     // The obstacle turn, asked by the engine between the player's moves.
     /// The jack-in-the-box trucks act; true when any did.
@@ -117,10 +120,10 @@ public:
     std::array<std::array<int, GameEngineConfig::MAX_BOARD_COLUMN>, GameEngineConfig::MAX_BOARD_ROW> _listRowCells{};
     bool isBubblePopped = false;
     bool isReverseGravity = false;
-    /// The belt, generator and gold-bar systems; none until their pieces exist.
-    BeltSystem* _sysBelt = nullptr;
-    GeneratorSystem* _sysGenerator = nullptr;
-    GoldBarMission* _missionGoldBar = nullptr;
+    /// The belt, generator and gold-bar systems; none when the level has none.
+    std::unique_ptr<BeltSystem> _sysBelt;
+    std::unique_ptr<GeneratorSystem> _sysGenerator;
+    std::unique_ptr<GoldBarMission> _missionGoldBar;
 
 private:
     void constructDroppingGrid(BoardCell* cell);

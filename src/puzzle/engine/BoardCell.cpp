@@ -14,6 +14,7 @@
 #include "puzzle/pieces/BlockBase.h"
 #include "puzzle/pieces/BlockLayeredBase.h"
 #include "puzzle/pieces/GameBoardManager.h"
+#include "puzzle/pieces/Generator.h"
 #include "puzzle/pieces/TileBase.h"
 #include "puzzle/pieces/TileLayeredBase.h"
 #include "runtime/GameObject.h"
@@ -260,8 +261,10 @@ void BoardCell::DrawOutlines() {
 void BoardCell::setNewBlock() {
     GameBoardManager& factory = GameBoardManager::Instance();
     BlockBase* b = nullptr;
-    // A generator object would produce first; generators stand on the board with their issue.
-    if (!_presetData.empty()) {
+    // While preset entries remain they decide, and the generator is not asked for a block
+    // that would only be thrown away.
+    if (_presetData.empty() && generator) b = generator->GenerateBlock();
+    if (!b && !_presetData.empty()) {
         const BoardCellData entry = _presetData.front();
         _presetData.erase(_presetData.begin());
         b = factory.AllocBlock(entry.blocktype, Param(entry.blockparam));

@@ -21,6 +21,8 @@ class AbstractGameBoardObject;
 class Board;
 class BlockBase;
 class BoardCellCollider;
+class Generator;
+class GoldBar;
 class TileBase;
 
 enum class E_BoardCellEvent { TILELAYERED_REMOVED = 0, MISSION_COLLECTED = 1, JACKINTHEBOX_REMOVED = 2 };
@@ -115,6 +117,7 @@ public:
     TileBase* tile = nullptr;    ///< owned by the object factory
     BlockBase* block = nullptr;  ///< owned by the object factory
     bool isGenerator = false;
+    Generator* generator = nullptr;  ///< owned by the board's generator system
     std::vector<BoardCellData> _presetData;
     bool isBringdownDestination = false;
     std::string dropDirection = "S";
@@ -132,6 +135,7 @@ public:
     int _totalValue = 0;
     int _targetingCount = 0;
     int countTargeted = 0;
+    GoldBar* goldBar = nullptr;  ///< owned by the board's gold-bar mission
 
 private:
     void ComputeDisplayPosition();

@@ -8,6 +8,7 @@
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/HintSettingValues.h"
 #include "puzzle/pieces/BlockBase.h"
+#include "puzzle/pieces/TileBase.h"
 #include "runtime/Random.h"
 
 namespace {
@@ -68,8 +69,9 @@ int BoardCell::GetTotalValueOfTotal() const {
     return sum;
 }
 
-// No gold bar lies under a cell until the gold-bar mission places them.
-int BoardCell::CheckGoal_HiddenObject() const { return 0; }
+int BoardCell::CheckGoal_HiddenObject() const {
+    return goldBar && tile && tile->IsLayered() ? HintSettingValues::GOAL_BLOCK : 0;
+}
 
 bool BoardCell::IsBoomerangTargetable() const {
     return block && block->health > _targetingCount && (block->type == E_Blocktype::BRINGDOWN || block->IsPoppableState());
