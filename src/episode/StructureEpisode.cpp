@@ -12,6 +12,7 @@
 #include "foundation/Format.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyTutorialManager.h"
+#include "lobby/LobbyUIBlueprint.h"
 #include "lobby/LobbyUIButtons.h"
 #include "lobby/LobbyUIDownload.h"
 #include "lobby/LobbyUILevelBall.h"
@@ -201,6 +202,8 @@ void StructureEpisode::StartEpisodeScript(int nEpisode) {
 rt::Routine StructureEpisode::ShowHomeAfterFrame() {
     co_await rt::NextFrame{};
     SetLobbyView(Lobby::E_View::HOME);
+    // The blueprint's off button then starts the lobby tutorials.
+    if (LobbyUIBlueprint* blueprint = EpisodePeers::LobbyElement<LobbyUIBlueprint>()) blueprint->ShowBlueprint();
 }
 
 rt::Task<void> StructureEpisode::InstallDoneTask(ITaskData& taskData, std::string strHead) {

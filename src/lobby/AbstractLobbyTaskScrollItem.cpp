@@ -4,10 +4,12 @@
 #include "foundation/Format.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyUIButtons.h"
+#include "puzzle/scene/PopupHowtoPlay.h"
 #include "runtime/Routine.h"
 #include "services/AppEventManager.h"
 #include "startup/SceneTransitionManagerRenew.h"
 #include "ui/CoverManager.h"
+#include "ui/PopupManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -57,8 +59,10 @@ void AbstractLobbyTaskScrollItem::MoveToPlayingEpisode(int nEpisode, std::functi
 }
 
 void AbstractLobbyTaskScrollItem::LackCoin(const std::string& strId, int nPrice) {
-    // The how-to-play popup of normal levels comes with the level popups.
     Debug::Log(Format("Not enough coins for {0}: {1}", strId, nPrice));
+    PopupManager::Instance()->Show<PopupHowtoPlay>().Then([](rt::Handle<PopupHowtoPlay> popup) {
+        if (popup) popup->SetNormal();
+    });
     AppEventManager::NO_MORE_COIN(strId, nPrice);
 }
 

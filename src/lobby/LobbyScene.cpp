@@ -26,9 +26,11 @@
 #include "lobby/PopupCrossPromotion.h"
 #include "shop/PopupJewelShop.h"
 #include "shop/PopupLifeShop.h"
+#include "lobby/LobbyTutorialManager.h"
 #include "lobby/PopupSettings.h"
 #include "lobby/SkipUI.h"
 #include "puzzle/scene/PopupGameStart.h"
+#include "puzzle/scene/PopupHowtoPlay.h"
 #include "runtime/GameObject.h"
 #include "runtime/animation/AnimationClip.h"
 #include "runtime/animation/Animator.h"
@@ -372,7 +374,9 @@ void RegisterLobbyTemplates(rt::AssetLoader& loader) {
             return root->gameObject();
         });
     };
-    simple(static_cast<PopupSettings*>(nullptr), "PopupSettings");
+    RegisterPopupSettingsTemplate(loader);
+    RegisterPopupHowtoPlayTemplate(loader);
+    RegisterLobbyTutorialTemplate(loader);
     // The entry popups that nobody registers yet show and close as they are.
     if (!loader.HasTemplate("PopupDailyBonus")) simple(static_cast<PopupDailyBonus*>(nullptr), "PopupDailyBonus");
     if (!loader.HasTemplate("PopupRateUs")) simple(static_cast<PopupRateUs*>(nullptr), "PopupRateUs");

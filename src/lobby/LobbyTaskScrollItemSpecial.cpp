@@ -7,8 +7,10 @@
 #include "lobby/Lobby.h"
 #include "lobby/LobbyTaskCoinFlight.h"
 #include "lobby/LobbyUIPlace.h"
+#include "puzzle/scene/PopupHowtoPlay.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
+#include "ui/PopupManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -44,8 +46,10 @@ void LobbyTaskScrollItemSpecial::OnClickGo() {
     SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
     if (!row) return;
     if (!_bCleared) {
-        // The how-to-play popup of the special level comes with the level popups.
-        Debug::Log(Format("The special level {0} of {1} is not cleared yet", row->special_level, row->id));
+        const int level = row->special_level;
+        PopupManager::Instance()->Show<PopupHowtoPlay>().Then([level](rt::Handle<PopupHowtoPlay> popup) {
+            if (popup) popup->SetSpecial(level);
+        });
         return;
     }
     if (row->GetEpisode() == UserData::Instance().episode) {

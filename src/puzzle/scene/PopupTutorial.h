@@ -13,13 +13,14 @@
 
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "puzzle/scene/PopupGameQuit.h"
+#include "puzzle/scene/GuidePopupButton.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
+#include "sound/SoundManager.h"
 #include "ui/AnimatorPopup.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupTemplates.h"
@@ -74,7 +75,7 @@ public:
     /// The next phase, or the close after the last one.
     void OnBtnNext() {
         if (!isShow()) return;  // already closing
-        PlayLevelPopupSound(E_SFX::zq_sfx_common_button);
+        SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button);
         ++_curPhase;
         if (_curPhase >= static_cast<int>(_arrPhaseObj.size())) {
             Hide();
@@ -139,7 +140,7 @@ inline void RegisterPopupTutorialTemplate(rt::AssetLoader& loader) {
                 phase->SetSizeDelta({0, 0});
                 CreateTemplateLabel("Text", phase, {680, 300}, {0, 60}, 44, rt::Color{0.25f, 0.2f, 0.15f, 1})
                     ->SetText(LocalString(pages[p][i]));
-                CreateLevelPopupButton("ButtonNext", phase, {0, -190}, {300, 110}, LocalString("1"));
+                CreateGuideButton("ButtonNext", phase, {0, -190}, {300, 110}, LocalString("1"));
             }
         }
         frame.Bind(*root->gameObject()->AddComponent<PopupTutorial>());
