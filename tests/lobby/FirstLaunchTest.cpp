@@ -1,0 +1,153 @@
+// A new player's first launch, played headless as a player would: the title screen's boot and
+// start button, the narrative with the name, the episode-start script, the blueprint, the four
+// lobby tutorials with the first task between them, and then the first level.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LobbyFixture.h"
+#include "characters/PopupChangeName.h"
+#include "characters/ScriptUI.h"
+#include "lobby/LobbyTutorialManager.h"
+#include "lobby/LobbyUIBlueprint.h"
+#include "puzzle/engine/GameState.h"
+#include "puzzle/engine/LevelTablePacker.h"
+#include "puzzle/scene/PopupGameStart.h"
+#include "runtime/SceneManager.h"
+#include "runtime/backend/headless/HeadlessBackend.h"
+#include "runtime/input/Input.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/InputField.h"
+#include "startup/Container.h"
+#include "startup/InitScreen.h"
+#include "startup/SceneLoader.h"
+#include "startup/SceneTransitionManagerRenew.h"
+#include "support/HeadlessFixture.h"
+#include "userdata/UserData.h"
+
+namespace {
+
+using namespace Brimlet;
+using Type = LobbyTutorialManager::E_Type;
+
+class FirstLaunchTest : public brimtest::HeadlessFixture {
+protected:
+    void SetUp() override {
+        HeadlessFixture::SetUp();
+        // The authored tables and small houses, as the app's content folder holds them.
+        const std::filesystem::path tables = dataDir() / "content" / "tables";
+        std::filesystem::create_directories(tables);
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(BRIM_CONTENT_DIR) / "tables"))
+            std::filesystem::copy_file(entry.path(), tables / entry.path().filename());
+        std::vector<std::string> errors;
+        ASSERT_TRUE(LevelTablePacker::PackAll(std::filesystem::path(BRIM_CONTENT_DIR) / "levels", dataDir() / "content", errors))
+            << (errors.empty() ? "" : errors.front());
+        rt::AssetLoader& assets = engine().assets();
+        for (int episode = 1; episode <= 3; ++episode) {
+            const std::string name = StructureEpisode::GetEpisodeToString(episode);
+            assets.RegisterText("houses/" + name + ".json", brimtest::SmallHouse(name));
+        }
+        RegisterStartupTemplates(assets);
+        RegisterStartupScenes(engine().scenes());
+    }
+    // Runs frames until `done`: the boot's server and bundle checks fail in real time, there being
+    // no server.
+    template <class Done>
+    bool RunUntil(Done done, int frames = 10000) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            AdvanceFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    static InitScreen* Title() { return Container::HasInstance() ? Container::Instance()->initScreen.Get() : nullptr; }
+    template <class T>
+    static rt::Handle<T> Shown() {
+        if (!PopupManager::HasInstance()) return {};
+        for (const auto& [name, popup] : PopupManager::Instance()->popups())
+            if (auto* p = dynamic_cast<T*>(popup.Get()); p && p->gameObject()->activeInHierarchy() && p->isShow())
+                return rt::Handle<T>(p);
+        return {};
+    }
+    void Note(const std::string& step) {
+        if (steps.empty() || steps.back() != step) steps.push_back(step);
+    }
+    void PressBack() {
+        backend().PressKey(rt::KeyCode::Escape);
+        AdvanceFrames(2);
+    }
+    // One move of the player on what the screen shows; false when nothing asks for one.
+    bool Play() {
+        if (!firstTaskDone && UserData::Instance().taskData().GetDoneTask(1, "001_01")) {
+            firstTaskDone = true;
+            Note("first task done");
+        }
+        if (LobbyTutorialManager::isPlaying) {
+            LobbyTutorialManager* manager = LobbyTutorialManager::manager.Get();
+            for (size_t i = 0; i < manager->arrItem.size(); ++i) {
+                LobbyTutorialItemBase& item = *manager->arrItem[i];
+                if (!item.gameObject()->activeSelf()) continue;
+                Note("tutorial " + std::to_string(i));
+                // The back key does nothing while a tutorial plays.
+                const Lobby::E_View view = Lobby::Instance()->eView();
+                PressBack();
+                EXPECT_TRUE(LobbyTutorialManager::isPlaying) << "tutorial " << i;
+                EXPECT_EQ(Lobby::Instance()->eView(), view);
+                item.button->onClick.Raise();
+                return true;
+            }
+        }
+        if (rt::Handle<PopupChangeName> name = Shown<PopupChangeName>()) {
+            Note("name");
+            name->textName->SetText("Robin");
+            name->OnClickApply();
+            return true;
+        }
+        if (ScriptUI* script = ScriptUI::Lobby(); script && script->isPlaying()) {
+            Note(script->eType() == ScriptUI::E_Type::NARRATIVE ? "narrative" : "script " + std::to_string(static_cast<int>(script->eType())));
+            script->OnClickNext();
+            return true;
+        }
+        if (Lobby::HasInstance() && Lobby::Instance()->lobbyUI) {
+            LobbyUIBlueprint* blueprint = Lobby::Instance()->lobbyUI->GetUI<LobbyUIBlueprint>();
+            if (blueprint && blueprint->buttonBlueprintOff && blueprint->buttonBlueprintOff->gameObject()->activeInHierarchy()) {
+                Note("blueprint");
+                blueprint->buttonBlueprintOff->onClick.Raise();
+                return true;
+            }
+        }
+        return false;
+    }
+    std::vector<std::string> steps;
+    bool firstTaskDone = false;
+};
+
+TEST_F(FirstLaunchTest, FromTheTitleScreenThroughTheTutorialsToTheFirstLevel) {
+    (void)engine().scenes().LoadScene(SceneLoader::SPLASH);
+    ASSERT_TRUE(RunUntil([] { return Title() && Title()->step() == InitScreen::E_Step::COMPLETE; }));
+    Title()->OnClickStart();
+    ASSERT_TRUE(RunUntil([] { return Container::HasInstance() && !Title(); }));
+    EXPECT_TRUE(UserData::Instance().commonData().isFirstLaunch);
+    EXPECT_EQ(UserData::Instance().commonData().level, 1);
+
+    // The player taps whatever asks for a tap until the level starts.
+    for (int i = 0; i < 2000 && SceneTransitionManagerRenew::Instance()->currentSceneType() != SceneType::E_INGAME; ++i) {
+        Play();
+        Advance(0.25);
+    }
+    EXPECT_EQ(SceneTransitionManagerRenew::Instance()->currentSceneType(), SceneType::E_INGAME);
+    // Script 0 starts the episode; 2 and 3 come before and after the first task.
+    EXPECT_EQ(steps, (std::vector<std::string>{"narrative", "name", "narrative", "script 0", "blueprint", "tutorial 0",
+                                               "tutorial 1", "script 2", "script 3", "first task done", "tutorial 2",
+                                               "tutorial 3"}));
+    EXPECT_EQ(UserData::Instance().commonData().userName, "Robin");
+    for (Type type : {Type::TASK_UI_CLICK, Type::TASK_CLICK, Type::LEVEL_BALL, Type::GAME_START})
+        EXPECT_FALSE(LobbyTutorialManager::IsAvailable(type)) << static_cast<int>(type);
+    EXPECT_EQ(GameState::Instance()->leveldata.gid, 1) << "the first level is loaded";
+}
+
+}  // namespace
