@@ -23,17 +23,25 @@ namespace {
 
 constexpr uint32_t kSeed = 1606;
 
-// The tile and block kinds that play by their own rules so far. A level is played only when its
-// board and clear condition name no other kind and it has no belts, generators or gold bars;
-// each obstacle issue adds its kinds here and records the levels that join.
-const std::set<std::string> kBuiltKinds = {"TA", "TB", "YA", "YB", "BA", "BB", "BC", "BD", "BE", "BH", "LA", "LB", "LC"};
+// The tile, block and mission kinds that play by their own rules so far. A level is played only
+// when its board, its clear condition and its generators' products name no other kind; each
+// obstacle issue adds its kinds here and records the levels that join. Belts, generators and
+// gold bars are built.
+const std::set<std::string> kBuiltKinds = {"TA", "TB", "YA", "YB", "BA", "BB", "BC", "BD", "BE", "BH", "LA", "LB", "LC", "MA"};
 
 bool UsesOnlyBuiltKinds(const GameLevelData& level) {
     static const std::regex head("[A-Z]{2}");
-    const std::string text = level.board_rawdata + " " + level.clear_rawcondition;
+    std::string text = level.board_rawdata + " " + level.clear_rawcondition;
+    // The products of the generators: "G=col.row:token,count,percent:…", generators joined by "-".
+    static const std::regex generators("(^|\\^)G=([^^]*)");
+    static const std::regex product(":([A-Z]{2})");
+    for (std::sregex_iterator g(level.system_rawdata.begin(), level.system_rawdata.end(), generators), end; g != end; ++g) {
+        const std::string entries = (*g)[2].str();
+        for (std::sregex_iterator it(entries.begin(), entries.end(), product); it != end; ++it) text += " " + (*it)[1].str();
+    }
     for (std::sregex_iterator it(text.begin(), text.end(), head), end; it != end; ++it)
         if (!kBuiltKinds.count(it->str())) return false;
-    return level.system_rawdata.empty() && level.mission_rawdata.empty();
+    return true;
 }
 
 // The authored table's records that are valid, by level; read once.
