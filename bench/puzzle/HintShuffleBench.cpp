@@ -1,10 +1,14 @@
 // The hint search and the shuffle on a full 12 × 9 board of six colours at rest: the best move
-// found from scratch (target ≤ 20 µs), and one shuffle of the whole board (target ≤ 50 µs).
+// found from scratch (target ≤ 20 µs), the search that finds no move (target ≤ 0.5 µs), and one
+// shuffle of the whole board (target ≤ 50 µs).
 #include <benchmark/benchmark.h>
 
 #include "BenchLevel.h"
+#include "puzzle/engine/Board.h"
+#include "puzzle/engine/BoardCell.h"
 #include "puzzle/engine/HintModule.h"
 #include "puzzle/engine/ShuffleUtil.h"
+#include "puzzle/pieces/BlockBase.h"
 #include "puzzle/pieces/GameBoardManager.h"
 #include "runtime/Log.h"
 
@@ -18,6 +22,21 @@ void BM_HintSearchFullBoard(benchmark::State& state) {
     rt::SetLogSink({});
 }
 BENCHMARK(BM_HintSearchFullBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_HintSearchNoMove(benchmark::State& state) {
+    rt::SetLogSink([](rt::LogLevel, std::string_view) {});
+    benchlevel::Level level(6);
+    Board& board = *level.game->board();
+    // Colours in diagonal stripes: no swap lines up three or closes a square.
+    for (int col = 0; col < board.colCount; ++col)
+        for (int row = 0; row < board.rowCount; ++row)
+            if (BlockBase* block = board.getBoardCellByPos(col, row)->block) block->color = (col + 2 * row) % 6 + 1;
+    HintModule hints;
+    if (hints.GetHint(board)) state.SkipWithError("the striped board has a move");
+    for (auto _ : state) benchmark::DoNotOptimize(hints.GetHint(board));
+    rt::SetLogSink({});
+}
+BENCHMARK(BM_HintSearchNoMove)->Unit(benchmark::kMicrosecond);
 
 void BM_ShuffleFullBoard(benchmark::State& state) {
     rt::SetLogSink([](rt::LogLevel, std::string_view) {});

@@ -208,12 +208,21 @@ std::unique_ptr<MatchInfo> BoardUtil::FindMatch(const Board& board, BoardCell* o
 
 bool BoardUtil::MakesMatch(const Board& board, BoardCell* origin) {
     if (!origin || !origin->block || !origin->block->IsMatchableState()) return false;
+    // The test of SearchFrom's result without building it: a line of three or a square.
     const int color = origin->block->color, col = origin->Col(), row = origin->Row();
-    if (!CheckBlock(board, col - 1, row, color, nullptr) && !CheckBlock(board, col + 1, row, color, nullptr) &&
-        !CheckBlock(board, col, row - 1, color, nullptr) && !CheckBlock(board, col, row + 1, color, nullptr))
-        return false;
-    const std::unique_ptr<MatchInfo> match = FindMatch(board, origin);
-    return match && match->isMatchableSet();
+    const auto same = [&](int c, int r) { return CheckBlock(board, c, r, color, nullptr); };
+    const auto run = [&](int dc, int dr) {
+        int n = 0;
+        for (int c = col + dc, r = row + dr; n < 2 && same(c, r); c += dc, r += dr) ++n;
+        return n;
+    };
+    if (run(-1, 0) + run(1, 0) >= 2 || run(0, -1) + run(0, 1) >= 2) return true;
+    for (int side : {-1, 1}) {
+        if (!same(col + side, row)) continue;
+        for (int vertical : {1, -1})
+            if (same(col, row + vertical) && same(col + side, row + vertical)) return true;
+    }
+    return false;
 }
 
 std::unique_ptr<MatchInfo> BoardUtil::FindInnerBetterMatch(const Board& board, std::unique_ptr<MatchInfo> result) {

@@ -1,6 +1,8 @@
 #include "puzzle/engine/HintModule.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardCell.h"
@@ -18,6 +20,59 @@ bool IsLineLike(E_Blocktype type) {
 }
 
 bool IsSpecialCell(const BoardCell* cell) { return dynamic_cast<const SpecialBlockBase*>(cell->block) != nullptr; }
+
+/// The matchable colour of every block by cell, read once per search: whether a swap makes a
+/// match is then asked of the grid, as the board would answer it with the two blocks exchanged.
+class ColourGrid {
+public:
+    explicit ColourGrid(const Board& board) : _cols(board.colCount), _rows(board.rowCount) {
+        for (const auto& owned : board.GetListBoardCells()) {
+            const BoardCell& cell = *owned;
+            const BlockBase* block = cell.block;
+            const std::size_t at = Index(cell.Col(), cell.Row());
+            _using[at] = cell.isUsing;
+            _colour[at] = block && block->IsMatchableState() ? block->color : kNone;
+        }
+    }
+
+    bool SwapMakesMatch(const BoardCell& a, const BoardCell& b) {
+        std::swap(_colour[Index(a.Col(), a.Row())], _colour[Index(b.Col(), b.Row())]);
+        const bool found = MatchAt(a.Col(), a.Row()) || MatchAt(b.Col(), b.Row());
+        std::swap(_colour[Index(a.Col(), a.Row())], _colour[Index(b.Col(), b.Row())]);
+        return found;
+    }
+
+private:
+    static constexpr int kNone = INT_MIN;
+
+    static std::size_t Index(int col, int row) { return static_cast<std::size_t>(col + row * GameEngineConfig::MAX_BOARD_COLUMN); }
+    int At(int col, int row) const {
+        if (col < 0 || row < 0 || col >= _cols || row >= _rows) return kNone;
+        const std::size_t at = Index(col, row);
+        return _using[at] ? _colour[at] : kNone;
+    }
+    /// A line of three or a square through the cell, as BoardUtil::MakesMatch tests it.
+    bool MatchAt(int col, int row) const {
+        const int colour = At(col, row);
+        if (colour == kNone) return false;
+        const auto run = [&](int dc, int dr) {
+            int n = 0;
+            for (int c = col + dc, r = row + dr; n < 2 && At(c, r) == colour; c += dc, r += dr) ++n;
+            return n;
+        };
+        if (run(-1, 0) + run(1, 0) >= 2 || run(0, -1) + run(0, 1) >= 2) return true;
+        for (int side : {-1, 1}) {
+            if (At(col + side, row) != colour) continue;
+            for (int vertical : {1, -1})
+                if (At(col, row + vertical) == colour && At(col + side, row + vertical) == colour) return true;
+        }
+        return false;
+    }
+
+    int _cols, _rows;
+    std::array<bool, GameEngineConfig::MAX_BOARD_COLUMN * GameEngineConfig::MAX_BOARD_ROW> _using{};
+    std::array<int, GameEngineConfig::MAX_BOARD_COLUMN * GameEngineConfig::MAX_BOARD_ROW> _colour{};
+};
 
 }  // namespace
 
@@ -92,10 +147,13 @@ std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
         return at >= 0 && static_cast<std::size_t>(at) < i && list[static_cast<std::size_t>(at)] == near;
     };
     std::vector<std::shared_ptr<HintSet>> sets;
+    // Only a match gives a candidate of more than two blocks: a swap that makes none is passed by.
+    ColourGrid grid(board);
     for (std::size_t i = 0; i < plain.size(); ++i) {
         BoardCell* cell = plain[i];
         for (BoardCell* near : cell->listNearBoardCell) {
             if (earlier(near, plain, i) || !near->IsTileOccupiable() || (near->block && !near->IsUserSwappable())) continue;
+            if (!grid.SwapMakesMatch(*cell, *near)) continue;
             for (const HintInfo& info : BoardUtil::FindPossibleHintInfo(board, cell, near)) {
                 if (info.hintBlocks.size() <= 2) continue;
                 auto set = std::make_shared<HintSet>();

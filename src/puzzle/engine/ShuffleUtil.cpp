@@ -16,6 +16,7 @@
 namespace {
 
 using Groups = ShuffleUtil::Groups;
+using Slot = ShuffleUtil::Slot;
 using Cells = std::vector<BoardCell*>;
 
 constexpr int kFillSteps = 999;
@@ -87,10 +88,10 @@ bool ShuffleUtil::Shuffle(Board* board) {
     }
     BlockCountInfo info = GetBlockCountInfo(blocks);
     if (info.IsPossibleToMakeThreeMatchPattern()) {
-        const std::vector<Cells> slots = GetThreeMatchingPatternSlot(*board, cells);
+        std::vector<Slot> slots = GetThreeMatchingPatternSlot(*board, cells);
         if (!slots.empty()) {
             Groups& groups = info.listofsamecolorblocklist;
-            bool done = TryPopulatePatternNoPreMatchAllowed(*board, slots, freeCells, groups);
+            bool done = TryPopulatePatternNoPreMatchAllowed(*board, std::move(slots), freeCells, groups);
             if (!done) {
                 const Cells patternable = GetHardShufflePatternableBoardcell(*board, freeCells);
                 std::vector<PossibleMatchInfo> candidates;
@@ -139,34 +140,48 @@ BlockCountInfo ShuffleUtil::GetBlockCountInfo(const std::vector<BlockBase*>& blo
     return info;
 }
 
-std::vector<BoardCell*> ShuffleUtil::CheckThreeMatchPattern(const Board& board, const BoardCell* pivot, int pattern) {
-    Cells slot;
+std::optional<ShuffleUtil::Slot> ShuffleUtil::CheckThreeMatchPattern(const Board& board, const BoardCell* pivot, int pattern) {
+    Slot slot{};
+    std::size_t i = 0;
     for (const auto& [dc, dr] : THREE_MATCH_PATTERNS[static_cast<std::size_t>(pattern)]) {
         BoardCell* cell = board.getBoardCellByPos(pivot->Col() + dc, pivot->Row() + dr);
-        if (!cell || !cell->isUsing) return {};
-        slot.push_back(cell);
+        if (!cell || !cell->isUsing) return std::nullopt;
+        slot[i++] = cell;
     }
     return slot;
 }
 
-std::vector<std::vector<BoardCell*>> ShuffleUtil::GetThreeMatchingPatternSlot(const Board& board,
-                                                                              const std::vector<BoardCell*>& cells) {
-    std::vector<Cells> slots;
+std::vector<ShuffleUtil::Slot> ShuffleUtil::GetThreeMatchingPatternSlot(const Board& board, const std::vector<BoardCell*>& cells) {
+    // Which cells are used and empty, read once for the sixteen patterns of every pivot.
+    std::array<bool, GameEngineConfig::MAX_BOARD_COLUMN * GameEngineConfig::MAX_BOARD_ROW> open{};
+    const auto at = [&](int col, int row) { return static_cast<std::size_t>(col + row * board.colCount); };
+    for (int col = 0; col < board.colCount; ++col)
+        for (int row = 0; row < board.rowCount; ++row) {
+            const BoardCell* cell = board.getBoardCellByPos(col, row);
+            open[at(col, row)] = cell && cell->isUsing && cell->IsEmpty();
+        }
+    std::vector<Slot> slots;
+    slots.reserve(cells.size() * THREE_MATCH_PATTERNS.size());
     for (BoardCell* pivot : cells)
-        for (int pattern = 0; pattern < static_cast<int>(THREE_MATCH_PATTERNS.size()); ++pattern) {
-            Cells slot = CheckThreeMatchPattern(board, pivot, pattern);
+        for (const auto& pattern : THREE_MATCH_PATTERNS) {
+            const bool all = std::all_of(pattern.begin(), pattern.end(), [&](const std::array<int, 2>& offset) {
+                const int col = pivot->Col() + offset[0], row = pivot->Row() + offset[1];
+                return col >= 0 && row >= 0 && col < board.colCount && row < board.rowCount && open[at(col, row)];
+            });
+            if (!all) continue;
+            Slot slot{};
+            for (std::size_t i = 0; i < slot.size(); ++i)
+                slot[i] = board.getBoardCellByPos(pivot->Col() + pattern[i][0], pivot->Row() + pattern[i][1]);
             // A gap that cannot hold a block (a pipe) could never take the mover.
-            if (slot.empty() || !slot.front()->IsTileOccupiable()) continue;
-            if (std::all_of(slot.begin(), slot.end(), [](const BoardCell* cell) { return cell->IsEmpty(); }))
-                slots.push_back(std::move(slot));
+            if (slot.front()->IsTileOccupiable()) slots.push_back(slot);
         }
     return slots;
 }
 
-bool ShuffleUtil::TryPopulatePatternNoPreMatchAllowed(const Board& board, std::vector<std::vector<BoardCell*>> slots,
-                                                      std::vector<BoardCell*>& freeCells, Groups& groups) {
+bool ShuffleUtil::TryPopulatePatternNoPreMatchAllowed(const Board& board, std::vector<Slot> slots, std::vector<BoardCell*>& freeCells,
+                                                      Groups& groups) {
     Brimlet::Utility::ShuffleList(slots);
-    for (const Cells& slot : slots) {
+    for (const Slot& slot : slots) {
         const Cells three{slot[1], slot[2], slot[3]};
         if (!std::all_of(three.begin(), three.end(), [&](const BoardCell* cell) { return Contains(freeCells, cell); }))
             continue;
@@ -223,9 +238,9 @@ std::vector<BoardCell*> ShuffleUtil::GetHardShufflePatternableBoardcell(const Bo
     Cells out;
     for (BoardCell* pivot : freeCells) {
         for (int pattern = 0; pattern < static_cast<int>(THREE_MATCH_PATTERNS.size()); ++pattern) {
-            const Cells slot = CheckThreeMatchPattern(board, pivot, pattern);
-            if (slot.empty()) continue;
-            for (BoardCell* cell : slot)
+            const std::optional<Slot> slot = CheckThreeMatchPattern(board, pivot, pattern);
+            if (!slot) continue;
+            for (BoardCell* cell : *slot)
                 if (Contains(freeCells, cell) && !Contains(out, cell)) out.push_back(cell);
             if (!Contains(out, pivot)) out.push_back(pivot);
             break;

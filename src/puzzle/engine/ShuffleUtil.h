@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class Board;
@@ -22,6 +23,8 @@ struct PossibleMatchInfo {
 class ShuffleUtil {
 public:
     using Groups = std::vector<std::vector<BlockBase*>>;
+    /// A pattern's four cells at a pivot, in the pattern's order.
+    using Slot = std::array<BoardCell*, 4>;
     /// The 16 patterns as (column, row) offsets from a pivot: the gap, the two cells of the line
     /// beside it, and the mover next to the gap.
     static const std::array<std::array<std::array<int, 2>, 4>, 16> THREE_MATCH_PATTERNS;
@@ -39,11 +42,10 @@ public:
     static std::vector<BoardCell*> GetShuffleableBoardCells(const Board& board);
     static std::vector<BlockBase*> GetShuffleableBoardCellsWithBlock(const std::vector<BoardCell*>& cells);
     static BlockCountInfo GetBlockCountInfo(const std::vector<BlockBase*>& blocks);
-    /// The pattern's four cells at the pivot when all exist and are used; else empty.
-    static std::vector<BoardCell*> CheckThreeMatchPattern(const Board& board, const BoardCell* pivot, int pattern);
-    static std::vector<std::vector<BoardCell*>> GetThreeMatchingPatternSlot(const Board& board,
-                                                                            const std::vector<BoardCell*>& cells);
-    static bool TryPopulatePatternNoPreMatchAllowed(const Board& board, std::vector<std::vector<BoardCell*>> slots,
+    /// The pattern's four cells at the pivot when all exist and are used; else none.
+    static std::optional<Slot> CheckThreeMatchPattern(const Board& board, const BoardCell* pivot, int pattern);
+    static std::vector<Slot> GetThreeMatchingPatternSlot(const Board& board, const std::vector<BoardCell*>& cells);
+    static bool TryPopulatePatternNoPreMatchAllowed(const Board& board, std::vector<Slot> slots,
                                                     std::vector<BoardCell*>& freeCells, Groups& groups);
     /// Fills the cells from `index` on with the groups' blocks, none making a match.
     static bool PopulateRemainBlocksNoMatchAllowed(const Board& board, std::vector<BoardCell*>& cells, Groups& groups,
