@@ -177,20 +177,19 @@ void UIIngameSetting::OnBGMButton() {
     _bBGMEnalbed = !_bBGMEnalbed;
     ShowSwitches();
     SoundManager& sound = *SoundManager::Instance();
-    sound.SetBgmMute(!sound.bgmMute());
-    if (!sound.bgmMute()) sound.game().bgm().Play(E_BGM::qvr_bgm_in);
-    PlayerPrefsManager::SetInt(PlayerPrefsManager::BGM, sound.bgmMute() ? 0 : 1);
+    sound.SetBgmMute(!_bBGMEnalbed);
+    if (_bBGMEnalbed) sound.game().bgm().Play(E_BGM::qvr_bgm_in);
+    PlayerPrefsManager::SetInt(PlayerPrefsManager::BGM, _bBGMEnalbed ? 1 : 0);
     PlayButtonSound();
 }
 
 void UIIngameSetting::OnSFXButton() {
     _bSFXEnalbed = !_bSFXEnalbed;
     ShowSwitches();
-    SoundManager& sound = *SoundManager::Instance();
-    sound.SetSfxMute(!sound.sfxMute());
+    SoundManager::Instance()->SetSfxMute(!_bSFXEnalbed);
     // Silent when the sound was just muted.
     PlayButtonSound();
-    PlayerPrefsManager::SetInt(PlayerPrefsManager::SFX, sound.sfxMute() ? 0 : 1);
+    PlayerPrefsManager::SetInt(PlayerPrefsManager::SFX, _bSFXEnalbed ? 1 : 0);
 }
 
 }  // namespace Brimlet
