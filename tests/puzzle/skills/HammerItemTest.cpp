@@ -7,6 +7,7 @@
 
 #include "puzzle/BoardTestSupport.h"
 #include "assets/ResourceManager.h"
+#include "puzzle/engine/CollectData.h"
 #include "puzzle/pieces/BlockLayeredBase.h"
 #include "puzzle/pieces/TileBase.h"
 #include "puzzle/pieces/TileLayeredBase.h"
@@ -264,4 +265,25 @@ TEST_F(HammerItemTest, TheCrossHammerPopsItsCellAndSweepsItsRowAndColumn) {
         engine->Clear();
         completions = 0;
     }
+}
+
+TEST_F(HammerItemTest, AHammerThatTakesTheLastGrassOffAGoldBarWinsTheLevel) {
+    // The bar lies under the bare grass of the top row's middle cell; the level asks for it.
+    std::vector<std::string> rows = kRows;
+    rows[0][2] = 'g';
+    GameState::Instance()->leveldata.mission_rawdata = "C=2.6:1:1";
+    EngineFixture::Start(HammerBoard(rows), 5, "MA:1");
+    BoardCell* cell = At(2, 2);
+    ASSERT_NE(cell->goldBar, nullptr);
+    // Two hammers: the grass has two levels.
+    for (int use = 0; use < 2; ++use) {
+        Select(E_ItemsType::SINGLEHAMMER);
+        TapItem(cell);
+        RunToUserTurn();
+    }
+    EXPECT_EQ(cell->goldBar, nullptr);
+    EXPECT_EQ(GameState::Instance()->collectTargets.front()->currentRealCount, 0);
+    for (int frames = 0; engine->state() != State::END && frames < 600; ++frames) AdvanceFrames(1);
+    EXPECT_EQ(engine->endReason(), "cleared");
+    EXPECT_EQ(GameState::Instance()->CurrentMove(), 5);
 }
