@@ -27,23 +27,20 @@ void BringdownBlock::SetParam(const GameBoardObjectParameter* param) {
 
 bool BringdownBlock::AtDestination() const { return boardcell && boardcell->isBringdownDestination; }
 
-void BringdownBlock::SetDropMStateComplete() {
-    if (!AtDestination()) {
-        BlockBase::SetDropMStateComplete();
-        return;
-    }
-    StopAlphaScale();
+bool BringdownBlock::StopAtDestination() {
+    if (!AtDestination()) return false;
     FinalAction();
     SetIdleMState();
+    return true;
+}
+
+void BringdownBlock::SetDropMStateComplete() {
+    StopAlphaScale();
+    if (!StopAtDestination()) BlockBase::SetDropMStateComplete();
 }
 
 void BringdownBlock::SetCustomTargetMStateComplete() {
-    if (!AtDestination()) {
-        BlockBase::SetCustomTargetMStateComplete();
-        return;
-    }
-    FinalAction();
-    SetIdleMState();
+    if (!StopAtDestination()) BlockBase::SetCustomTargetMStateComplete();
 }
 
 void BringdownBlock::SetSwapStateComplete() {
@@ -53,8 +50,7 @@ void BringdownBlock::SetSwapStateComplete() {
     }
     if (rt::GameObject* effect = _goSwapEffect.Get()) effect->SetActive(false);
     z(static_cast<float>(GameEngineConfig::OFFSET_ROW_Z * boardcell->Row()));
-    FinalAction();
-    SetIdleMState();
+    StopAtDestination();
 }
 
 void BringdownBlock::SetPop(bool, bool) { SetPopOnlyLayered(); }

@@ -40,4 +40,6 @@ public:
 
 private:
     bool AtDestination() const;
+    /// At a destination: the final action, and no further fall or report.
+    bool StopAtDestination();
 };

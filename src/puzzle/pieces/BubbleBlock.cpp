@@ -4,7 +4,6 @@
 
 #include "foundation/Utility.h"
 #include "puzzle/engine/BoardCell.h"
-#include "puzzle/engine/GameEngineConfig.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/pieces/GameBoardManager.h"
 #include "puzzle/pieces/Properties.h"
@@ -64,11 +63,9 @@ void BubbleBlock::CreateBubble(BoardCell* target) {
     }
     auto* bubble = dynamic_cast<BubbleBlock*>(GameBoardManager::Instance().AllocBlock(E_Blocktype::BUBBLE, nullptr));
     if (!bubble) return;
-    bubble->x(target->displayX);
-    bubble->y(target->displayY);
-    bubble->z(static_cast<float>(GameEngineConfig::OFFSET_ROW_Z * target->Row()));
     target->AttachBlock(bubble);
     bubble->AssignBoardCell(target);
+    target->ResetPosition();
     bubble->PlayGenAnimation(boardcell);
     bubble->SetInvincible(kNewBubbleInvincible);
 }

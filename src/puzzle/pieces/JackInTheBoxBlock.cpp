@@ -192,11 +192,9 @@ void JackInTheBoxBlock::CreateNewNormalBlockOnOldPosition(BoardCell* old) {
     param.C = color;
     BlockBase* block = GameBoardManager::Instance().AllocBlock(E_Blocktype::NORMAL, &param);
     if (!block) return;
-    block->x(old->displayX);
-    block->y(old->displayY);
-    block->z(static_cast<float>(GameEngineConfig::OFFSET_ROW_Z * old->Row()));
     old->AttachBlock(block);
     block->AssignBoardCell(old);
+    old->ResetPosition();
     block->PlayMakeAnimation();
     block->SetInvincible(0);
 }
