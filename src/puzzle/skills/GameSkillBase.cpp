@@ -66,11 +66,11 @@ rt::TweenHandle SlideTo(const std::weak_ptr<BlockBase>& piece, float x, float y,
 
 }  // namespace
 
-void GameSkillCombination::HoldAndSlide(bool toMidpoint) {
+void GameSkillCombination::HoldAndSlide(bool toMidpoint, bool hold) {
     BlockBase* m = master();
     BlockBase* s = slave();
-    if (m) m->SetHoldBySkill();
-    if (s) s->SetHoldBySkill();
+    if (m && hold) m->SetHoldBySkill();
+    if (s && hold) s->SetHoldBySkill();
     if (!m || !s) {
         _bStepDone = true;
         return;

@@ -76,9 +76,9 @@ public:
     BoardCell* origin() const { return _bcOrigin; }
 
 protected:
-    /// Holds both pieces and slides the master onto the slave, or both to their midpoint, in
-    /// 0.1 s; the end of the master's slide sets `_bStepDone`.
-    void HoldAndSlide(bool toMidpoint = false);
+    /// Holds both pieces (unless `hold` is off) and slides the master onto the slave, or both to
+    /// their midpoint, in 0.1 s; the end of the master's slide sets `_bStepDone`.
+    void HoldAndSlide(bool toMidpoint = false, bool hold = true);
     /// Both pieces shown or hidden, when they still live.
     void ShowPieces(bool show);
     /// Terminates the piece as collected, once, unless it is gone.

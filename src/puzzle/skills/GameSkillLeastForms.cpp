@@ -5,8 +5,6 @@
 #include "puzzle/pieces/SpecialBlockBase.h"
 #include "puzzle/skills/BringDownColorBombSkill.h"
 #include "puzzle/skills/ColorBombProjectile.h"
-#include "puzzle/skills/SkillApplyBooster.h"
-#include "puzzle/skills/SkillTwoByTwoCombinationBoomerang.h"
 
 void ColorBombProjectile::SetSkill(rt::Vec2 origin_, BlockBase* target_, E_Blocktype type_, int color_) {
     _origin = origin_;
@@ -19,11 +17,3 @@ void BringDownColorBombSkill::SetSkill(BoardCell* origin_, BringdownBlock* block
     _origin = origin_;
     _block = WeakBlock(block_);
 }
-
-void SkillTwoByTwoCombinationBoomerang::SetSkill(BoardCell* origin_, E_Blocktype combinedtype_, bool iscarpet_) {
-    _origin = origin_;
-    _combinedType = combinedtype_;
-    IsCarpet = iscarpet_;
-}
-
-void SkillApplyBooster::Act() { GameState::Instance()->boosterApplied = true; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "foundation/Debug.h"
 #include "puzzle/engine/BoardCell.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/pieces/BlockBase.h"
@@ -26,6 +27,7 @@
 #include "puzzle/skills/SkillTwoByTwoOtherCombination.h"
 #include "puzzle/skills/SkillWildCombination.h"
 #include "puzzle/skills/SkillWildCombinationProjectile.h"
+#include "ui/EffectManager.h"
 
 namespace {
 
@@ -36,6 +38,9 @@ std::shared_ptr<Skill> Pair(Board* board_, BlockBase* master_, BlockBase* slave_
     skill->SetSkill(master_, slave_);
     return skill;
 }
+
+/// The extra-move flight's kind MOVE_2.
+constexpr int kExtraMoveKind = 0;
 
 bool IsLine(E_Blocktype type) { return type == E_Blocktype::VERTICAL || type == E_Blocktype::HORIZONTAL; }
 
@@ -271,5 +276,20 @@ void GameSkillManager::AddApplyExtraMove() {
     GameState* state = GameState::Instance();
     if (!state->extraMove) return;
     state->extraMove = false;
-    state->SetCurrentMove(state->CurrentMove() + 2);
+    // The moves are the level's: a flight that lands after its game state has gone adds none.
+    const rt::Handle<GameState> level(state);
+    auto land = [level] {
+        GameState* landed = level.Get();
+        if (!landed) return;
+        landed->SetCurrentMove(landed->CurrentMove() + 2);
+        landed->RemainMove = landed->CurrentMove();
+        Brimlet::Debug::Log("Extra move 처리");
+    };
+    Brimlet::CommonEffect* common = Brimlet::EffectManager::HasInstance() ? Brimlet::EffectManager::Instance()->common() : nullptr;
+    if (!common) {
+        Brimlet::Debug::LogWarning("GameSkillManager: no common effects for the extra-move flight; the moves are added at once");
+        land();
+        return;
+    }
+    common->ExtraMove(kExtraMoveKind, land);
 }

@@ -1,6 +1,5 @@
 #include "puzzle/skills/SkillNewBoomerang.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "puzzle/engine/Board.h"
@@ -9,6 +8,7 @@
 #include "puzzle/engine/HintSettingValues.h"
 #include "puzzle/pieces/BlockBase.h"
 #include "puzzle/pieces/TileBase.h"
+#include "puzzle/skills/BoomerangFlight.h"
 #include "puzzle/skills/GameEffectManager.h"
 #include "runtime/Random.h"
 
@@ -42,10 +42,8 @@ void SkillNewBoomerang::MoveTo(rt::Vec3 position) {
 void SkillNewBoomerang::Ignite() {
     isIgnited = true;
     const rt::Vec3 at = _bcOrigin ? rt::Vec3{_bcOrigin->displayX, _bcOrigin->displayY, _ZLayerPos} : rt::Vec3{0, 0, _ZLayerPos};
-    _goSkin.Take("WILD_SPINE", false, at, true);
+    boomerang::TakeVisuals(_goSkin, _goSkinForSmoke, _goSkinForTargeting, at);
     _v3Position = at;
-    _goSkinForSmoke.TakeUnder("PLANETARGETLASER", _goSkin.object(), {30, 0, 0}, false);
-    _goSkinForTargeting.Take("WILD_SPINE", false, {}, false);
     StartStep0(nullptr, {}, false);
 }
 
@@ -67,9 +65,7 @@ bool SkillNewBoomerang::SetTarget(BoardCell* formerTarget, rt::Vec3 formerPositi
     if (!_bcTarget) return false;
     targetValue = _bcTarget->CellValue();
     _bcTarget->SetBoomerangTarget();
-    _goSkinForTargeting.MoveTo({_bcTarget->displayX, _bcTarget->displayY, 0});
-    _goSkinForTargeting.Show(true);
-    _goSkinForTargeting.PlayOnce("TARGETING", {});
+    boomerang::MarkTarget(_goSkinForTargeting, *_bcTarget);
     targetPos = {_bcTarget->displayX, _bcTarget->displayY, _ZLayerPos};
     startPos = _v3Position;
     if (!isRetarget) {
@@ -113,12 +109,7 @@ void SkillNewBoomerang::UpdateMe(float delta_) {
 
 void SkillNewBoomerang::Fly(float delta_) {
     fMovingTime += delta_;
-    // The curve's parameter stops at its end, so a step past it lands on the target.
-    const float t = std::min(fMovingTime, 1.0f);
-    const float u = 1 - t;
-    const float a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-    MoveTo({a * startPos.x + b * pointA.x + c * pointB.x + d * targetPos.x,
-            a * startPos.y + b * pointA.y + c * pointB.y + d * targetPos.y, targetPos.z});
+    MoveTo(boomerang::CurvePoint(startPos, pointA, pointB, targetPos, fMovingTime));
     _fAngle += 31;
     _goSkin.RotateZ(_fAngle);
     const float dx = _v3Position.x - targetPos.x;
@@ -168,8 +159,5 @@ void SkillNewBoomerang::CheckComplete() {
 void SkillNewBoomerang::Destroy() {
     _bcTarget = nullptr;
     targetValue = 0;
-    _goSkin.RotateZ(0);
-    _goSkinForSmoke.Release();
-    _goSkin.Release();
-    _goSkinForTargeting.Release();
+    boomerang::ReleaseVisuals(_goSkin, _goSkinForSmoke, _goSkinForTargeting);
 }

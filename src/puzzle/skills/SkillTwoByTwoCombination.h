@@ -1,9 +1,16 @@
-// Two swapped boomerangs. This form ends in its first update and collects both pieces.
+// Two swapped boomerangs: after the merge, the eight cells around the meeting cell are struck
+// and three boomerangs leave it in the same step.
 #pragma once
 
-#include "puzzle/skills/GameSkillInstant.h"
+#include "puzzle/skills/SkillTwoByTwoCombinationBase.h"
 
-class SkillTwoByTwoCombination : public GameSkillPairInstant {
+class SkillTwoByTwoCombination : public SkillTwoByTwoCombinationBase {
 public:
-    using GameSkillPairInstant::GameSkillPairInstant;
+    using SkillTwoByTwoCombinationBase::SkillTwoByTwoCombinationBase;
+
+protected:
+    void PlaySounds() override;
+    /// The slave's present position.
+    rt::Vec2 EffectPosition() const override;
+    void StrikeAndLaunch() override;
 };
