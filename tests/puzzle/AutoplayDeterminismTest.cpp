@@ -27,7 +27,8 @@ constexpr uint32_t kSeed = 1606;
 // when its board, its clear condition and its generators' products name no other kind; each
 // obstacle issue adds its kinds here and records the levels that join. Belts, generators and
 // gold bars are built.
-const std::set<std::string> kBuiltKinds = {"TA", "TB", "YA", "YB", "BA", "BB", "BC", "BD", "BE", "BH", "LA", "LB", "LC", "MA"};
+const std::set<std::string> kBuiltKinds = {"TA", "TB", "YA", "YB", "BA", "BB", "BC", "BD", "BE", "BF", "BG", "BH",
+                                           "BI", "BJ", "BK", "BL", "BM", "BN", "LA", "LB", "LC", "MA"};
 
 bool UsesOnlyBuiltKinds(const GameLevelData& level) {
     static const std::regex head("[A-Z]{2}");
