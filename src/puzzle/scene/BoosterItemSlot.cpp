@@ -1,13 +1,19 @@
 #include "puzzle/scene/BoosterItemSlot.h"
 
-#include <cmath>
+#include <string>
 
+#include "episode/TimedStates.h"
 #include "foundation/AnimationPlayer.h"
 #include "foundation/TimerManager.h"
 #include "puzzle/scene/SceneParts.h"
 #include "runtime/Time.h"
+#include "runtime/animation/Animator.h"
 #include "runtime/particles/ParticleSystem.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
+#include "shop/ShopWidgets.h"
 #include "sound/SoundManager.h"
 #include "userdata/BoosterItemManager.h"
 #include "userdata/ItemUserData.h"
@@ -88,6 +94,35 @@ void BoosterItemSlot::Update() {
     if (!_checkUnlimited) return;
     if (txtUnlimitedTime) txtUnlimitedTime->SetText(TimerManager::GetRemainMMSSOrHour(static_cast<int>(remaining)));
     OnUnlimitedSelect(true);
+}
+
+BoosterItemSlot* BuildBoosterItemSlot(std::string_view name, rt::RectTransform* parent, rt::Vec2 at) {
+    rt::RectTransform* slot = MakeRect(name, parent, {150, 150}, at);
+    MakeImage("Locked", slot, "icon_lock", {150, 150}, {0, 0});
+    MakeImage("Selected", slot, "ui_frame", {160, 160}, {0, 0});
+    rt::Button* button = MakeButton("Button", slot, "ui_panel", {140, 140}, {0, 0});
+    static const char* const kPictures[] = {"icon_booster_bomb", "icon_booster_rainbow", "icon_booster_line", "icon_item_hammer",
+                                            "icon_item_cross"};
+    for (int i = 0; i < 5; ++i)
+        MakeImage("Pack" + std::to_string(i), static_cast<rt::RectTransform*>(button->transform()), kPictures[i], {110, 110}, {0, 0});
+    rt::RectTransform* info = MakeRect("Info", slot, {60, 44}, {48, -52});
+    MakeImage("CountBg", info, "ui_bar", {60, 44}, {0, 0});
+    MakeText("Count", info, {60, 44}, {0, 0}, 28);
+    rt::Image* add = MakeImage("AddIcon", slot, "ui_button_green", {44, 44}, {48, -52});
+    MakeText("Plus", static_cast<rt::RectTransform*>(add->transform()), {44, 44}, {0, 0}, 32, "+");
+    MakeImage("SelectedIcon", slot, "icon_star", {44, 44}, {48, -52});
+    rt::Image* unlimited = MakeImage("UnlimitedTime", slot, "icon_timed", {120, 40}, {0, -90});
+    MakeText("Text", static_cast<rt::RectTransform*>(unlimited->transform()), {120, 40}, {0, 0}, 22);
+    // The locked slot's button takes the tap without covering the look.
+    MakeButton("Unlock", slot, "ui_dim", {150, 150}, {0, 0})->gameObject()->GetComponent<rt::Image>()->color = rt::Color{0, 0, 0, 0};
+    rt::Image* guide = MakeImage("UnlockGuide", slot, "ui_panel", {220, 60}, {0, 110});
+    MakeText("Text", static_cast<rt::RectTransform*>(guide->transform()), {220, 60}, {0, 0}, 22, "Coming soon");
+    guide->gameObject()->AddComponent<rt::Animator>()->SetController(MakeTimedStates({"UnlockBoosterGuide_in"}, 1.5f));
+    guide->gameObject()->SetActive(false);
+    rt::RectTransform* purchased = MakeRect("Purchased", slot, {10, 10}, {0, 0});
+    purchased->gameObject()->AddComponent<rt::ParticleSystem>();
+    purchased->gameObject()->SetActive(false);
+    return slot->gameObject()->AddComponent<BoosterItemSlot>();
 }
 
 }  // namespace Brimlet

@@ -5,8 +5,13 @@
 #include "puzzle/scene/BaseItemSlot.h"
 #include "runtime/Event.h"
 
+#include <string_view>
+
+#include "runtime/Math.h"
+
 namespace rt {
 class ParticleSystem;
+class RectTransform;
 }
 
 namespace Brimlet {
@@ -41,5 +46,8 @@ public:
     float timeElapsed = 0;
     bool _checkUnlimited = false;
 };
+
+/// A booster slot of a template, its parts named as the slot finds them.
+BoosterItemSlot* BuildBoosterItemSlot(std::string_view name, rt::RectTransform* parent, rt::Vec2 at);
 
 }  // namespace Brimlet

@@ -3,20 +3,16 @@
 #include <string>
 #include <utility>
 
-#include "episode/TimedStates.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "lobby/LobbyTutorialManager.h"
-#include "puzzle/engine/CollectData.h"
 #include "puzzle/engine/GameLevelData.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/LevelDataLoader.h"
-#include "puzzle/engine/LevelText.h"
 #include "puzzle/scene/ADButtonInStart.h"
 #include "puzzle/scene/BoosterItemSlot.h"
+#include "puzzle/scene/ClearConditionPlaces.h"
 #include "puzzle/scene/SceneParts.h"
-#include "runtime/animation/Animator.h"
-#include "runtime/particles/ParticleSystem.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
@@ -56,12 +52,7 @@ void PopupGameStart::BrimAwake() {
     tfTitle = FindChildComponent<rt::Text>(root, "Board/Title");
     for (size_t k = 0; k < goBoosterIcon.size(); ++k)
         goBoosterIcon[k] = FindChildComponent<BoosterItemSlot>(root, "Board/Boosters/Booster" + std::to_string(k));
-    for (size_t j = 0; j < kConditionPlaces; ++j) {
-        const std::string place = "Board/Conditions/Condition" + std::to_string(j);
-        _listClearConditionContainer[j] = FindChildObject(root, place);
-        _listClearConditionImages[j] = FindChildComponent<rt::Image>(root, place + "/Icon");
-        _listClearConditionCounts[j] = FindChildComponent<rt::Text>(root, place + "/Count");
-    }
+    Places().Find(root, "Board/Conditions");
     if (rt::Handle<rt::GameObject> bonus = FindChildObject(root, "Board/Bonus")) bonusObjects.push_back(bonus);
     const rt::Handle<PopupGameStart> self(this);
     if (btnPlay) btnPlay->onClick.Subscribe([self] {
@@ -130,22 +121,7 @@ void PopupGameStart::SetLevelStyle(const GameLevelData& levelData) {
 void PopupGameStart::SetClearConditions(const GameLevelData& levelData) { ShowClearCondition(levelData.clear_rawcondition); }
 
 void PopupGameStart::ShowClearCondition(std::string_view clearCondition) {
-    for (const rt::Handle<rt::GameObject>& place : _listClearConditionContainer) SetActiveIf(place, false);
-    size_t j = 0;
-    for (std::string_view entry : LevelText::Split(clearCondition, '-')) {
-        if (entry.empty()) continue;
-        if (j >= kConditionPlaces) {
-            Debug::LogWarning(Format("level {0}: only the first {1} clear conditions are shown",
-                                     GameState::Instance()->leveldata.gid, kConditionPlaces));
-            break;
-        }
-        CollectData target;
-        target.ParseData(entry);
-        SetActiveIf(_listClearConditionContainer[j], true);
-        if (_listClearConditionCounts[j]) _listClearConditionCounts[j]->SetText(std::to_string(target.targetcount));
-        if (_listClearConditionImages[j]) _listClearConditionImages[j]->sprite = target.GetTargetIcon();
-        ++j;
-    }
+    Places().Show(clearCondition, GameState::Instance()->leveldata.gid);
 }
 
 void PopupGameStart::SetBoosters(const GameLevelData& levelData) {
@@ -254,39 +230,6 @@ void PopupGameStart::OnItemPurchased(bool bPurchased, int nItemIndex) {
     if (BoosterItemSlot* slot = goBoosterIcon[static_cast<size_t>(nItemIndex - 21)].Get()) slot->OnRefresh();
 }
 
-namespace {
-
-/// A booster slot with its parts named as BaseItemSlot and BoosterItemSlot find them.
-void BuildBoosterSlot(rt::RectTransform* parent, int k) {
-    rt::RectTransform* slot = MakeRect("Booster" + std::to_string(k), parent, {150, 150}, {-170.0f + 170.0f * static_cast<float>(k), 0});
-    MakeImage("Locked", slot, "icon_lock", {150, 150}, {0, 0});
-    MakeImage("Selected", slot, "ui_frame", {160, 160}, {0, 0});
-    rt::Button* button = MakeButton("Button", slot, "ui_panel", {140, 140}, {0, 0});
-    static const char* const kPictures[] = {"icon_booster_bomb", "icon_booster_rainbow", "icon_booster_line", "icon_item_hammer",
-                                            "icon_item_cross"};
-    for (int i = 0; i < 5; ++i)
-        MakeImage("Pack" + std::to_string(i), static_cast<rt::RectTransform*>(button->transform()), kPictures[i], {110, 110}, {0, 0});
-    rt::RectTransform* info = MakeRect("Info", slot, {60, 44}, {48, -52});
-    MakeImage("CountBg", info, "ui_bar", {60, 44}, {0, 0});
-    MakeText("Count", info, {60, 44}, {0, 0}, 28);
-    MakeImage("AddIcon", slot, "ui_button_green", {44, 44}, {48, -52});
-    MakeText("Plus", static_cast<rt::RectTransform*>(slot->Find("AddIcon")), {44, 44}, {0, 0}, 32, "+");
-    MakeImage("SelectedIcon", slot, "icon_star", {44, 44}, {48, -52});
-    rt::Image* unlimited = MakeImage("UnlimitedTime", slot, "icon_timed", {120, 40}, {0, -90});
-    MakeText("Text", static_cast<rt::RectTransform*>(unlimited->transform()), {120, 40}, {0, 0}, 22);
-    MakeButton("Unlock", slot, "ui_dim", {150, 150}, {0, 0})->gameObject()->GetComponent<rt::Image>()->color = rt::Color{0, 0, 0, 0};
-    rt::Image* guide = MakeImage("UnlockGuide", slot, "ui_panel", {220, 60}, {0, 110});
-    MakeText("Text", static_cast<rt::RectTransform*>(guide->transform()), {220, 60}, {0, 0}, 22, "Coming soon");
-    guide->gameObject()->AddComponent<rt::Animator>()->SetController(MakeTimedStates({"UnlockBoosterGuide_in"}, 1.5f));
-    guide->gameObject()->SetActive(false);
-    rt::RectTransform* purchased = MakeRect("Purchased", slot, {10, 10}, {0, 0});
-    purchased->gameObject()->AddComponent<rt::ParticleSystem>();
-    purchased->gameObject()->SetActive(false);
-    slot->gameObject()->AddComponent<BoosterItemSlot>();
-}
-
-}  // namespace
-
 void RegisterGameStartTemplate(rt::AssetLoader& loader) {
     RegisterPopupTemplate<PopupGameStart>(loader, [](rt::Transform* parent) {
         rt::RectTransform* root = CreatePopupRoot("PopupGameStart", parent);
@@ -296,16 +239,11 @@ void RegisterGameStartTemplate(rt::AssetLoader& loader) {
         MakeText("Title", board, {600, 80}, {0, 370}, 52);
         MakeButton("ButtonClose", board, "ui_button_close", {80, 80}, {330, 400});
         MakeText("ConditionsLabel", board, {600, 44}, {0, 280}, 28, "Goals");
-        rt::RectTransform* conditions = MakeRect("Conditions", board, {640, 150}, {0, 180});
-        for (int j = 0; j < PopupGameStart::kConditionPlaces; ++j) {
-            rt::RectTransform* place = MakeRect("Condition" + std::to_string(j), conditions, {140, 140}, {-240.0f + 160.0f * static_cast<float>(j), 0});
-            MakeImage("Icon", place, "ICON_NORMAL", {100, 100}, {0, 14});
-            MakeText("Count", place, {140, 40}, {0, -56}, 30);
-            place->gameObject()->SetActive(false);
-        }
+        BuildClearConditionPlaces(board, {0, 180});
         MakeText("BoostersLabel", board, {600, 44}, {0, 60}, 28, "Boosters");
         rt::RectTransform* boosters = MakeRect("Boosters", board, {640, 170}, {0, -60});
-        for (int k = 0; k < 3; ++k) BuildBoosterSlot(boosters, k);
+        for (int k = 0; k < 3; ++k)
+            BuildBoosterItemSlot("Booster" + std::to_string(k), boosters, {-170.0f + 170.0f * static_cast<float>(k), 0});
         rt::RectTransform* ad = MakeRect("ADButton", board, {600, 90}, {0, -210});
         MakeButton("ButtonAdMove", ad, "ui_button_blue", {420, 84}, {0, 0});
         MakeText("Label", static_cast<rt::RectTransform*>(ad->Find("ButtonAdMove")), {420, 84}, {0, 0}, 28, "+2 moves: watch a video");

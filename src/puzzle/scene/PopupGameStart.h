@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "puzzle/engine/BoardObjectTypes.h"
+#include "puzzle/scene/ClearConditionPlaces.h"
 #include "runtime/Object.h"
 #include "ui/AnimatorPopup.h"
 
@@ -30,7 +31,7 @@ class PopupGameStart : public AnimatorPopup {
 public:
     using OnComplete = std::function<void(bool bPlay)>;
     /// Places of clear conditions on the board.
-    static constexpr int kConditionPlaces = 4;
+    static constexpr int kConditionPlaces = ClearConditionPlaces::kCount;
 
     // Called in this order, on the main thread.
     void BrimAwake() override;
@@ -82,6 +83,9 @@ public:
     bool _clickPlay = false;
 
 private:
+    ClearConditionPlaces Places() {
+        return {_listClearConditionContainer, _listClearConditionImages, _listClearConditionCounts};
+    }
     /// From the lobby after Play: the blurred snapshot, then the puzzle scene.
     void DefaultLevelStart();
 };

@@ -140,6 +140,7 @@ void BuildSwitch(rt::RectTransform* panel, const char* name, rt::Vec2 at, const 
 
 void RegisterIngameUITemplates(rt::AssetLoader& loader) {
     RegisterClearConditionTemplate(loader);
+    if (loader.HasTemplate(UIIngame::kTemplate)) return;
     loader.RegisterTemplate(UIIngame::kTemplate, [](rt::Transform* parent) {
         rt::RectTransform* root = Stretch(rt::RectTransform::Create(UIIngame::kTemplate, parent));
         rt::RectTransform* top = MakeRect("Top", root, {520, 170}, {0, 0});
