@@ -26,6 +26,7 @@
 #include "shop/ShopWidgets.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
+#include "ui/PopupCommon.h"
 #include "userdata/GameConfig.h"
 #include "userdata/UserData.h"
 
@@ -105,6 +106,7 @@ void AbstractReward::OnClickToLobby() {
 }
 
 void AbstractReward::SetData(E_RewardType, std::shared_ptr<std::vector<RewardInfo>> list, DelegateReceiveReward onReceiveReward) {
+    if (const rt::Handle<rt::Text> label = FindChildComponent<rt::Text>(transform(), "ButtonReceive/Label")) label->SetText(LocalString("1"));
     if (rewardItems) rewardItems->SetData(std::move(list));
     delegateReceiveReward = std::move(onReceiveReward);
 }
@@ -305,11 +307,11 @@ void BuildGiftBox(rt::RectTransform* parent, std::string_view name, rt::Color bo
     rt::Image* base = MakeImage("Body", box, "ui_panel", {150, 110}, {0, -20});
     base->type = rt::Image::Type::Sliced;
     base->color = body;
-    MakeImage("RibbonV", box, "ui_bar_fill", {30, 110}, {0, -20})->color = ribbon;
+    MakeImage("RibbonV", box, "ui_panel", {30, 110}, {0, -20})->color = ribbon;
     rt::Image* lid = MakeImage("Lid", box, "ui_panel", {170, 44}, {0, 44});
     lid->type = rt::Image::Type::Sliced;
     lid->color = body;
-    MakeImage("RibbonLid", box, "ui_bar_fill", {30, 44}, {0, 44})->color = ribbon;
+    MakeImage("RibbonLid", box, "ui_panel", {30, 44}, {0, 44})->color = ribbon;
     if (star) MakeImage("Star", box, "icon_star", {64, 64}, {0, -22});
 }
 
@@ -321,7 +323,8 @@ rt::RectTransform* ViewRoot(const char* name, rt::RectTransform* board) {
 }
 
 void BuildButtons(rt::RectTransform* root, float y) {
-    MakeButton("ButtonReceive", root, "ui_button_green", {220, 84}, {0, y});
+    MakeText("Label", static_cast<rt::RectTransform*>(MakeButton("ButtonReceive", root, "ui_button_green", {220, 84}, {0, y})->transform()),
+             {200, 60}, {0, 0}, 34)->color = {1, 1, 1, 1};
     MakeImage("Icon", static_cast<rt::RectTransform*>(MakeButton("ButtonOpen", root, "ui_button_blue", {220, 84}, {0, y})->transform()),
               "icon_star", {56, 56}, {0, 0})->raycastTarget = false;
 }
@@ -330,17 +333,15 @@ void BuildButtons(rt::RectTransform* root, float y) {
 
 NormalReward* BuildNormalRewardView(rt::RectTransform* board) {
     rt::RectTransform* root = ViewRoot("NormalReward", board);
-    BuildItems(root, {0, 60});
-    rt::RectTransform* box = MakeRect("Box", root, {170, 150}, {0, 60});
+    BuildItems(root, {0, 90});
+    rt::RectTransform* box = MakeRect("Box", root, {170, 150}, {0, 90});
     BuildGiftBox(box, "Gift", {0.85f, 0.45f, 0.25f, 1}, {0.99f, 0.84f, 0.3f, 1}, false);
     box->gameObject()->AddComponent<rt::Animator>()->SetController(RewardBoxController());
     box->gameObject()->AddComponent<RewardAniEvent>();
     box->gameObject()->SetActive(false);
-    BuildButtons(root, -90);
-    rt::Button* ad = MakeButton("ButtonAD", root, "ui_button_blue", {300, 80}, {0, -190});
-    auto* adRect = static_cast<rt::RectTransform*>(ad->transform());
-    MakeImage("IconVideo", adRect, "icon_moves", {52, 52}, {-110, 0})->raycastTarget = false;
-    MakeText("TextMoreAD", adRect, {210, 60}, {24, 0}, 28)->color = {1, 1, 1, 1};
+    BuildButtons(root, -40);
+    rt::Button* ad = MakeButton("ButtonAD", root, "ui_button_blue", {300, 80}, {0, -140});
+    MakeText("TextMoreAD", static_cast<rt::RectTransform*>(ad->transform()), {280, 60}, {0, 0}, 30)->color = {1, 1, 1, 1};
     ad->gameObject()->SetActive(false);
     // Added last: its set-up finds the parts above.
     return root->gameObject()->AddComponent<NormalReward>();

@@ -1,5 +1,6 @@
 #include "shop/PopupDailyBonus.h"
 
+#include <iterator>
 #include <utility>
 
 #include "foundation/Debug.h"
@@ -26,6 +27,9 @@ namespace Brimlet {
 namespace {
 
 using E = GoodsIcon::E_Type;
+
+// The goods of the draw, as the popup shows them.
+constexpr E kDrawGoods[4] = {E::LIFE_FINITE, E::BOOSTER1_FINITE, E::BOOSTER2_FINITE, E::BOOSTER3_FINITE};
 
 void PlayBack() { SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_back_button_click); }
 
@@ -64,8 +68,14 @@ void PopupDailyBonus::BrimAwake() {
 
 void PopupDailyBonus::Show() {
     AnimatorPopup::Show();
-    for (const auto& [path, id] : {std::pair{"Board/Title", "DailyBonus_Title"}, {"Board/Text", "DailyBonus_Text"}})
+    for (const auto& [path, id] :
+         {std::pair{"Board/Title", "DailyBonus_Title"}, {"Board/Text", "DailyBonus_Text"}, {"Board/ButtonAd/Label", "DailyBonus_Watch"}})
         if (const rt::Handle<rt::Text> label = FindChildComponent<rt::Text>(transform(), path)) label->SetText(LocalString(id));
+    // The amounts of the draw, in the language of the moment.
+    if (rt::Transform* goods = transform()->Find("Board/Goods"))
+        for (size_t i = 0; i < goods->children().size() && i < std::size(kDrawGoods); ++i)
+            if (const rt::Handle<rt::Text> label = FindChildComponent<rt::Text>(goods->children()[i], "Quantity"))
+                label->SetText(GoodsIcon::GetValueToString(kDrawGoods[i], kQuantity));
 }
 
 void PopupDailyBonus::OnClickX() {
@@ -104,16 +114,15 @@ void RegisterPopupDailyBonusTemplate(rt::AssetLoader& loader) {
         MakeText("Text", board, {420, 80}, {0, 150}, 26);
         // The goods of the draw, two by two.
         const rt::Vec2 at[4] = {{-90, 50}, {90, 50}, {-90, -80}, {90, -80}};
-        const E goods[4] = {E::LIFE_FINITE, E::BOOSTER1_FINITE, E::BOOSTER2_FINITE, E::BOOSTER3_FINITE};
         rt::RectTransform* grid = MakeRect("Goods", board, {400, 280}, {0, 0});
         for (int i = 0; i < 4; ++i) {
             rt::RectTransform* cell = MakeRect("Good", grid, {150, 120}, at[i]);
             MakeImage("Panel", cell, "ui_panel", {150, 120}, {0, 0})->type = rt::Image::Type::Sliced;
-            MakeImage("Icon", cell, GoodsIcon::SpriteNames()[static_cast<size_t>(goods[i]) - 1], {72, 72}, {0, 14});
-            MakeText("Quantity", cell, {140, 34}, {0, -38}, 24, GoodsIcon::GetValueToString(goods[i], PopupDailyBonus::kQuantity));
+            MakeImage("Icon", cell, GoodsIcon::SpriteNames()[static_cast<size_t>(kDrawGoods[i]) - 1], {72, 72}, {0, 14});
+            MakeText("Quantity", cell, {140, 34}, {0, -38}, 24);
         }
         rt::Button* ad = MakeButton("ButtonAd", board, "ui_button_green", {260, 90}, {0, -210});
-        MakeImage("IconVideo", static_cast<rt::RectTransform*>(ad->transform()), "icon_moves", {60, 60}, {0, 0})->raycastTarget = false;
+        MakeText("Label", static_cast<rt::RectTransform*>(ad->transform()), {240, 70}, {0, 0}, 32)->color = {1, 1, 1, 1};
         MakeButton("ButtonX", board, "ui_button_close", {64, 64}, {200, 250});
         frame.Bind(*root->gameObject()->AddComponent<PopupDailyBonus>());
         return root->gameObject();

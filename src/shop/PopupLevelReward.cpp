@@ -158,19 +158,17 @@ void PopupLevelReward::OnClickMoveToLobby() {
 void RegisterPopupLevelRewardTemplate(rt::AssetLoader& loader) {
     RegisterPopupTemplate<PopupLevelReward>(loader, [](rt::Transform* parent) {
         rt::RectTransform* root = CreatePopupRoot("PopupLevelReward", parent);
-        rt::RectTransform* bg = rt::RectTransform::Create("Bg", root);
-        bg->SetAnchors({0, 0}, {1, 1});
-        bg->SetSizeDelta({0, 0});
-        bg->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("ui_dim");
-        bg->gameObject()->AddComponent<rt::Button>();
-        rt::RectTransform* board = MakeRect("Board", root, {500, 620}, {0, 0});
-        rt::RectTransform* title = MakeRect("Title", board, {400, 120}, {0, 230});
-        MakeImage("Star", title, "icon_star", {120, 120}, {0, 0});
+        // The whole screen behind the board leads to the lobby.
+        rt::RectTransform* board = MakeDimmedBoard(root, {500, 620});
+        root->Find("Bg")->gameObject()->AddComponent<rt::Button>();
+        rt::RectTransform* title = MakeRect("Title", board, {400, 140}, {0, 220});
+        MakeImage("Star", title, "icon_star", {140, 140}, {0, 0});
         title->gameObject()->AddComponent<rt::Animator>()->SetController(LevelResultTitleController());
-        MakeText("LevelCaption", board, {300, 40}, {0, 140}, 30)->color = {1, 1, 1, 1};
-        MakeText("Level", board, {300, 90}, {0, 85}, 72)->color = {1, 0.9f, 0.4f, 1};
-        rt::RectTransform* rewards = MakeRect("Rewards", board, {460, 130}, {0, -40});
-        const std::pair<const char*, float> entries[3] = {{"icon_star", -150}, {"icon_cash", 0}, {"icon_coin", 150}};
+        MakeText("LevelCaption", board, {300, 40}, {0, 125}, 30);
+        MakeText("Level", board, {300, 90}, {0, 70}, 72)->color = {0.95f, 0.6f, 0.1f, 1};
+        rt::RectTransform* rewards = MakeRect("Rewards", board, {460, 130}, {0, -60});
+        // The coins first: the one entry a show turns on.
+        const std::pair<const char*, float> entries[3] = {{"icon_coin", 0}, {"icon_cash", -150}, {"icon_star", 150}};
         for (const auto& [icon, x] : entries) {
             rt::RectTransform* entry = MakeRect("Entry", rewards, {140, 130}, {x, 0});
             MakeImage("Panel", entry, "ui_panel", {130, 130}, {0, 0})->type = rt::Image::Type::Sliced;
@@ -181,7 +179,7 @@ void RegisterPopupLevelRewardTemplate(rt::AssetLoader& loader) {
             item->Reset();
             entry->gameObject()->SetActive(false);
         }
-        rt::RectTransform* group = MakeRect("ButtonGroup", board, {460, 100}, {0, -220});
+        rt::RectTransform* group = MakeRect("ButtonGroup", board, {460, 100}, {0, -225});
         group->gameObject()->AddComponent<rt::CanvasGroup>();
         MakeText("Label", static_cast<rt::RectTransform*>(MakeButton("ButtonContinue", group, "ui_button_green", {220, 90}, {-115, 0})->transform()),
                  {200, 60}, {0, 0}, 32);
