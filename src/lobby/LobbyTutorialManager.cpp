@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "characters/ScriptUI.h"
+#include "characters/UiParts.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "lobby/Lobby.h"
@@ -14,8 +15,10 @@
 #include "lobby/LobbyUILevelBall.h"
 #include "puzzle/scene/PopupGameStart.h"
 #include "runtime/GameObject.h"
+#include "runtime/Layers.h"
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
@@ -31,16 +34,20 @@ namespace {
 
 // Where the template waits, off screen, until it has loaded.
 constexpr rt::Vec3 kLoadingPlace{10000, 10000, 10000};
+// The lobby interface's design size, and a drawing order over the popups (0) and the scene
+// transitions (90), under the input cover (100).
+constexpr rt::Vec2 kReference{1080, 1920};
+constexpr int kSortingOrder = 95;
 
 LobbyUI* LobbyInterface() {
     return Lobby::HasInstance() && Lobby::Instance()->lobbyUI ? Lobby::Instance()->lobbyUI.Get() : nullptr;
 }
 
-// The canvas the tutorials stand on: the effect manager's, else the popups' own, so a hand can
-// stand over the level-start popup.
-rt::Transform* TutorialCanvas() {
-    if (EffectManager::HasInstance() && EffectManager::Instance()->rtCanvas) return EffectManager::Instance()->rtCanvas.Get();
-    return PopupManager::Instance()->transform()->parent();
+// Where the tutorials stand: on the effect manager's canvas, else on their own canvas under
+// the effect manager, which lasts the whole run; either way over the lobby and its popups.
+rt::Transform* TutorialParent() {
+    EffectManager* effects = EffectManager::Instance();
+    return effects->rtCanvas ? static_cast<rt::Transform*>(effects->rtCanvas.Get()) : effects->transform();
 }
 
 }  // namespace
@@ -164,7 +171,7 @@ bool LobbyTutorialManager::Load(E_Type type, rt::Vec3 position) {
         Debug::LogError(Format("LobbyTutorialManager: no template \"{0}\"; no tutorial is shown", kTemplate));
         return false;
     }
-    rt::Transform* parent = TutorialCanvas();
+    rt::Transform* parent = TutorialParent();
     if (!parent) {
         Debug::LogError("LobbyTutorialManager: no canvas to show the tutorial on");
         return false;
@@ -224,34 +231,24 @@ void LobbyTutorialManager::HideBlockBg() {
 
 namespace {
 
-rt::RectTransform* Rect(const char* name, rt::Transform* parent, rt::Vec2 anchor, rt::Vec2 at, rt::Vec2 size) {
+rt::RectTransform* Stretch(const char* name, rt::Transform* parent) {
     rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
-    rect->SetAnchors(anchor, anchor);
-    rect->SetAnchoredPosition(at);
-    rect->SetSizeDelta(size);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
     return rect;
-}
-
-rt::Text* Label(rt::Transform* parent, const char* name, rt::Vec2 at, rt::Vec2 size, int fontSize) {
-    rt::Text* label = Rect(name, parent, {0.5f, 0.5f}, at, size)->gameObject()->AddComponent<rt::Text>();
-    label->fontSize = fontSize;
-    label->alignment = rt::TextAlignment::MiddleCenter;
-    label->color = {0.25f, 0.2f, 0.15f, 1};
-    label->raycastTarget = false;
-    return label;
 }
 
 // A hand with its highlight, placed for a control anchored at `anchor` + `at` on the lobby's
 // interface, hidden.
 template <class T>
 void Item(rt::Transform* items, const char* name, rt::Vec2 anchor, rt::Vec2 at, rt::Vec2 maskSize, const char* stringId) {
-    rt::RectTransform* root = Rect(name, items, anchor, at, {0, 0});
-    rt::RectTransform* mask = Rect("Mask", root, {0.5f, 0.5f}, {0, 0}, maskSize);
-    rt::Image* frame = mask->gameObject()->AddComponent<rt::Image>();
+    rt::RectTransform* root = ui_parts::MakeRect(name, items, {0, 0}, at);
+    root->SetAnchors(anchor, anchor);
+    rt::Image* frame = ui_parts::MakeImage("Mask", root, maskSize, {0, 0}, rt::Color::White());
     frame->sprite = rt::AssetLoader::Current().LoadSprite("ui_frame");
     frame->raycastTarget = false;
-    rt::RectTransform* hand = Rect("Hand", root, {0.5f, 0.5f}, {60, -60}, {150, 150});
-    hand->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("icon_star");
+    rt::Image* hand = ui_parts::MakeImage("Hand", root, {150, 150}, {60, -60}, rt::Color::White());
+    hand->sprite = rt::AssetLoader::Current().LoadSprite("icon_star");
     hand->gameObject()->AddComponent<rt::Button>();
     root->gameObject()->AddComponent<T>()->stringtableId = stringId;
     root->gameObject()->SetActive(false);
@@ -261,26 +258,28 @@ void Item(rt::Transform* items, const char* name, rt::Vec2 anchor, rt::Vec2 at, 
 
 void RegisterLobbyTutorialTemplate(rt::AssetLoader& loader) {
     loader.RegisterTemplate(LobbyTutorialManager::kTemplate, [](rt::Transform* parent) {
-        rt::RectTransform* root = rt::RectTransform::Create(LobbyTutorialManager::kTemplate, parent);
-        root->SetAnchors({0, 0}, {1, 1});
-        root->SetSizeDelta({0, 0});
+        rt::RectTransform* root = Stretch(LobbyTutorialManager::kTemplate, parent);
         root->SetLocalPosition(kLoadingPlace);
-        rt::RectTransform* black = rt::RectTransform::Create("BlackBg", root);
-        black->SetAnchors({0, 0}, {1, 1});
-        black->SetSizeDelta({0, 0});
+        root->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
+        // Its own canvas when it stands on none: drawn like the lobby's interface, over the
+        // popups and under the input cover.
+        rt::Canvas* canvas = root->gameObject()->AddComponent<rt::Canvas>();
+        canvas->scaleMode = rt::Canvas::ScaleMode::ScaleWithScreenSize;
+        canvas->referenceResolution = kReference;
+        canvas->matchWidthOrHeight = 0.5f;
+        canvas->SetSortingOrder(kSortingOrder);
+        rt::RectTransform* black = Stretch("BlackBg", root);
         // Takes every touch but the hand's.
         black->gameObject()->AddComponent<rt::Image>()->color = {0, 0, 0, 0.6f};
         black->gameObject()->SetActive(false);
-        rt::RectTransform* box = Rect("ScriptBox", root, {0.5f, 0.5f}, {0, 260}, {900, 300});
-        rt::Image* boxBg = box->gameObject()->AddComponent<rt::Image>();
-        boxBg->sprite = rt::AssetLoader::Current().LoadSprite("talk_bg_default");
-        boxBg->raycastTarget = false;
-        Label(box, "Name", {-300, 110}, {260, 60}, 40);
-        Label(box, "Desc", {0, -20}, {840, 200}, 44);
+        rt::Image* box = ui_parts::MakeImage("ScriptBox", root, {900, 300}, {0, 260}, rt::Color::White());
+        box->sprite = rt::AssetLoader::Current().LoadSprite("talk_bg_default");
+        box->raycastTarget = false;
+        const rt::Color ink{0.25f, 0.2f, 0.15f, 1};
+        ui_parts::MakeText("Name", box->transform(), {260, 60}, {-300, 110}, 40, ink);
+        ui_parts::MakeText("Desc", box->transform(), {840, 200}, {0, -20}, 44, ink);
         box->gameObject()->SetActive(false);
-        rt::RectTransform* items = rt::RectTransform::Create("Items", root);
-        items->SetAnchors({0, 0}, {1, 1});
-        items->SetSizeDelta({0, 0});
+        rt::RectTransform* items = Stretch("Items", root);
         // In E_Type order; the task-list and level buttons' places on the lobby interface.
         Item<LobbyTutorialTaskUIClick>(items, "TaskUIClick", {1, 0}, {-120, 330}, {200, 200}, "380101");
         Item<LobbyTutorialTaskClick>(items, "TaskClick", {0.5f, 0.5f}, {0, 0}, {360, 480}, "380102");

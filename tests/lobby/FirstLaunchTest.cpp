@@ -14,12 +14,14 @@
 #include "characters/ScriptUI.h"
 #include "lobby/LobbyTutorialManager.h"
 #include "lobby/LobbyUIBlueprint.h"
+#include "lobby/PopupSettings.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/LevelTablePacker.h"
 #include "puzzle/scene/PopupGameStart.h"
 #include "runtime/SceneManager.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "runtime/input/Input.h"
+#include "runtime/render/DrawList.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/InputField.h"
 #include "startup/Container.h"
@@ -76,6 +78,20 @@ protected:
     void Note(const std::string& step) {
         if (steps.empty() || steps.back() != step) steps.push_back(step);
     }
+    bool OnScreen(const char* name) {
+        AdvanceFrames(1);
+        const rt::DrawCommand* shown = engine().graphics().drawList().FindObject(name);
+        const rt::ScreenMetrics& screen = engine().graphics().screen();
+        return shown && shown->bounds.y + shown->bounds.height <= static_cast<float>(screen.height) && shown->bounds.y >= 0;
+    }
+    // Taps the named object where it is drawn on top.
+    void Tap(const char* name) {
+        AdvanceFrames(1);
+        const rt::DrawCommand* shown = engine().graphics().drawList().FindObject(name);
+        ASSERT_NE(shown, nullptr) << name << " is not drawn";
+        backend().Tap({shown->bounds.x + shown->bounds.width / 2, shown->bounds.y + shown->bounds.height / 2});
+        AdvanceFrames(3);
+    }
     void PressBack() {
         backend().PressKey(rt::KeyCode::Escape);
         AdvanceFrames(2);
@@ -97,7 +113,15 @@ protected:
                 PressBack();
                 EXPECT_TRUE(LobbyTutorialManager::isPlaying) << "tutorial " << i;
                 EXPECT_EQ(Lobby::Instance()->eView(), view);
-                item.button->onClick.Raise();
+                // Only the hand takes a tap: one on the settings button, where it is on screen,
+                // opens nothing.
+                if (OnScreen("Setting")) {
+                    Tap("Setting");
+                    EXPECT_FALSE(Shown<PopupSettings>()) << "tutorial " << i;
+                    EXPECT_TRUE(item.gameObject()->activeSelf()) << "tutorial " << i;
+                }
+                Tap("Hand");
+                EXPECT_FALSE(item.gameObject()->activeSelf()) << "tutorial " << i;
                 return true;
             }
         }

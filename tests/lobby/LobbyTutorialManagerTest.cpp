@@ -182,7 +182,6 @@ TEST_F(LobbyTutorialManagerTest, TheHandsLeadAFirstVisitFromTheBlueprintToPlay) 
     EXPECT_EQ(ShownItem(), static_cast<int>(Type::GAME_START));
     EXPECT_FALSE(Manager()->goScriptBox->activeSelf()) << "the play hand says nothing";
     EXPECT_EQ(Item(Type::GAME_START).transform()->position(), start->btnPlay->transform()->position());
-    EXPECT_GT(Manager()->transform()->GetSiblingIndex(), start->transform()->GetSiblingIndex()) << "over the popup";
 
     Press(Type::GAME_START);
     Advance(1.0);
