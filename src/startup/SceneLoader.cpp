@@ -10,6 +10,7 @@
 #include "characters/PopupEpisodeMove.h"
 #include "episode/PopupLobbyTablet.h"
 #include "lobby/LobbyScene.h"
+#include "puzzle/scene/IngameScene.h"
 #include "services/PopupRateUs.h"
 #include "shop/ShopTemplates.h"
 #include "startup/Container.h"
@@ -41,7 +42,10 @@ void Reconnect::Start() { StartRoutine(LoadContainerAfterAFrame()); }
 void RegisterStartupScenes(rt::SceneManager& scenes) {
     scenes.RegisterScene(SceneLoader::SPLASH, [](rt::Scene&) { rt::GameObject::Create("Splash")->AddComponent<Splash>(); });
     scenes.RegisterScene(SceneLoader::CONTAINER, [](rt::Scene&) { rt::AssetLoader::Current().Instantiate("Container"); });
-    scenes.RegisterScene("Game", [](rt::Scene&) { rt::GameObject::Create("Game")->AddComponent<Game>(); });
+    scenes.RegisterScene("Game", [](rt::Scene&) {
+        rt::GameObject::Create("Game")->AddComponent<Game>();
+        BuildIngameScene();
+    });
     scenes.RegisterScene("Lobby", [](rt::Scene&) { BuildLobbyScene(); });
     scenes.RegisterScene(SceneLoader::RECONNECT, [](rt::Scene&) { rt::GameObject::Create("Reconnect")->AddComponent<Reconnect>(); });
 }
@@ -62,6 +66,7 @@ void RegisterStartupTemplates(rt::AssetLoader& loader) {
     RegisterContainerTemplate(loader);
     RegisterShopTemplates(loader);
     RegisterLobbyTemplates(loader);
+    RegisterIngameSceneTemplates(loader);
 }
 
 }  // namespace Brimlet

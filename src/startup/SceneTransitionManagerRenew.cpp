@@ -37,12 +37,14 @@ rt::Image* Fill(rt::RectTransform* rect, rt::Color colour) {
     return image;
 }
 
-rt::Text* Label(const char* name, rt::Transform* parent, rt::Vec2 at, const std::string& textId) {
+// Its text is read from the string table when a transition plays: the manager may be made
+// before the tables are loaded.
+rt::Text* Label(SceneTransitionManagerRenew& manager, const char* name, rt::Transform* parent, rt::Vec2 at, const std::string& textId) {
     rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
     rect->SetAnchoredPosition(at);
     rect->SetSizeDelta({900, 80});
     rt::Text* text = rect->gameObject()->AddComponent<rt::Text>();
-    text->SetText(LocalString(textId));
+    manager.AddLabel(text, textId);
     text->fontSize = 44;
     text->alignment = rt::TextAlignment::MiddleCenter;
     return text;
@@ -94,7 +96,7 @@ void BuildEffects(SceneTransitionManagerRenew& manager) {
     auto* tsFullScreen = curtain->gameObject()->AddComponent<TransitionFullScreen>();
     rt::RectTransform* curtainArt = FullScreen("Curtain", curtain);
     Fill(curtainArt, {0.16f, 0.12f, 0.22f, 1});
-    Label("Logo", curtainArt, {0, 80}, "Loading_1");
+    Label(manager, "Logo", curtainArt, {0, 80}, "Loading_1");
     tsFullScreen->animator = AnimatorOn(curtainArt->gameObject(), StatesOf({"FX_IngameLoading_In_Tip", "FX_IngameLoading_Out_Tip",
                                                                             "FX_IngameLoading_Logo_In", "FX_IngameLoading_Logo_Out"},
                                                                            0.3f));
@@ -107,11 +109,11 @@ void BuildEffects(SceneTransitionManagerRenew& manager) {
     icon->SetSizeDelta({120, 120});
     Fill(icon, {1, 1, 1, 0.9f});
     tsTooltip->target = icon->gameObject();
-    rt::Text* loading = Label("LoadingText", tooltip, {0, -400}, "Loading_1");
+    rt::Text* loading = Label(manager, "LoadingText", tooltip, {0, -400}, "Loading_1");
     tsTooltip->cgLoadingTxt = loading->gameObject()->AddComponent<rt::CanvasGroup>();
     for (int i = 2; i <= 5; ++i) {
         const std::string name = "Tip_" + std::to_string(i);
-        rt::Text* tip = Label(name.c_str(), tooltip, {0, -200}, "Loading_" + std::to_string(i));
+        rt::Text* tip = Label(manager, name.c_str(), tooltip, {0, -200}, "Loading_" + std::to_string(i));
         tip->gameObject()->SetActive(false);
         tsTooltip->listTips.emplace_back(tip->gameObject());
     }
@@ -226,7 +228,11 @@ void SceneTransitionManagerRenew::StopTransitionRoutines() {
     _closeRoutine = {};
 }
 
+void SceneTransitionManagerRenew::AddLabel(rt::Text* text, std::string textId) { _labels.emplace_back(text, std::move(textId)); }
+
 void SceneTransitionManagerRenew::PlayTransition(const std::vector<TransitionEffectType>& list, bool bCallback) {
+    for (const auto& [text, id] : _labels)
+        if (text) text->SetText(LocalString(id));
     gameObject()->SetActive(true);
     if (goTouchBlocker) goTouchBlocker->SetActive(true);
     StopTransitionRoutines();

@@ -6,6 +6,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/SingletonForGameObject.h"
@@ -16,7 +18,8 @@
 
 namespace rt {
 class GameObject;
-}
+class Text;
+}  // namespace rt
 
 namespace Brimlet {
 
@@ -57,6 +60,8 @@ public:
     static ISceneTransition* GetIScene(SceneType type);
 
     void PlayTransition(const std::vector<TransitionEffectType>& list, bool bCallback);
+    /// A text of the effects, filled from the string table each time a transition plays.
+    void AddLabel(rt::Text* text, std::string textId);
     void CloseTransition(const std::vector<TransitionEffectType>& list, bool bCallback);
 
 private:
@@ -72,6 +77,7 @@ private:
     SceneType _currentSceneType = SceneType::E_LOBBY;
     SceneType _prevSceneType = SceneType::E_NONE;
     bool _bMoveEpisodeShown = false;
+    std::vector<std::pair<rt::Handle<rt::Text>, std::string>> _labels;
 };
 
 }  // namespace Brimlet

@@ -1,6 +1,9 @@
 // The engine's set-up, fixed step, stability tests, state handlers and state entries.
 #include "puzzle/engine/GameEngine.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "foundation/Debug.h"
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardCell.h"
@@ -11,6 +14,7 @@
 #include "puzzle/engine/GameSceneEffectManager.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/HintModule.h"
+#include "puzzle/engine/IngameSceneLink.h"
 #include "puzzle/engine/IngameObjectPoolManager.h"
 #include "puzzle/engine/MatchUtil.h"
 #include "puzzle/engine/ShuffleUtil.h"
@@ -25,13 +29,36 @@
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
 #include "runtime/Transform.h"
+#include "network/NetworkManager.h"
+#include "services/ADManager.h"
+#include "services/AppEventManager.h"
 #include "sound/GameSoundManager.h"
+#include "shop/GoodsIcon.h"
+#include "tables/TableManager.h"
+#include "userdata/SpecialTaskData.h"
+#include "userdata/GameConfig.h"
+#include "userdata/LifeManager.h"
+#include "userdata/PlayerPrefsManager.h"
+#include "userdata/UserData.h"
 
 namespace {
 
 using State = GameEngine::E_EngineState;
 
 GameState* Gs() { return GameState::Instance(); }
+
+/// The sum of the current counts of every clear target.
+int RemainGoalCount() {
+    int sum = 0;
+    for (const auto& target : Gs()->collectTargets) sum += target->currentcount();
+    return sum;
+}
+
+/// Both first-launch funnel events of one step.
+void FunnelStep(const char* step) {
+    Brimlet::AppEventManager::INITIAL_LAUNCH_FUNNEL_1(step);
+    Brimlet::AppEventManager::INITIAL_LAUNCH_FUNNEL_OBJ_1(step);
+}
 
 rt::GameObject* FirstChildOrNew(rt::Transform* parent, const char* name) {
     if (parent->childCount() > 0) return parent->GetChild(0)->gameObject();
@@ -190,10 +217,17 @@ void GameEngine::OnDestroy() {
 void GameEngine::StartLevel() {
     ShowHideBoard(true);
     GameState* state = Gs();
+    const int level = _levelData.gid;
+    Brimlet::AppEventManager::AppEvent_INITIAL_LAUNCH_FUNNEL_forLevelPlay(level, true);
+    Brimlet::AppEventManager::LEVEL_STARTED(state->boosterFlag, RemainGoalCount(), level, static_cast<int>(_levelData.level_type),
+                                            Brimlet::LifeManager::Instance()->currentLife(),
+                                            Brimlet::UserData::Instance().statistics().GetCurrentPointString());
     state->hasGotMoveFromAD = false;
     state->IsLevelStarted = true;
     state->playCountInSession += 1;
+    if (scene) scene->ShowUI(true);
     SetStateShowingGravity();
+    Brimlet::NetworkManager::Instance().GameStart(std::to_string(level));
 }
 
 void GameEngine::ShowHideBoard(bool bShow) {
@@ -279,8 +313,15 @@ void GameEngine::RunStateHandler(float delta) {
             if (IsBoardStable(delta)) SetStatePreFinale();
             break;
         case State::PREFINALE:
-            // The level-clear effect stands finished at once until the HUD plays it.
-            if (noPopup && IsBoardStable(delta)) SetStatePreFinaleComplete();
+            if (noPopup && IsBoardStable(delta)) {
+                _bPopupOpened = true;
+                if (scene) {
+                    scene->SetBlocker(true);
+                    scene->ShowLevelClearEffect([this] { SetStatePreFinaleComplete(); });
+                } else {
+                    SetStatePreFinaleComplete();
+                }
+            }
             break;
         case State::FINALE:
             if (IsBoardStable(delta)) SetStatePostFinale();
@@ -391,7 +432,8 @@ void GameEngine::SetStateShowingGravity() {
 
 void GameEngine::SetStateShowingStartSlide() {
     _enumEngineState = State::SHOWINGSTARTSLIDE;
-    OpenEnginePopup("PopupIngameStartSlide", &GameEngine::CustomShowStartPopupCompleted);
+    OpenEnginePopup("PopupIngameStartSlide", &GameEngine::CustomShowStartPopupCompleted,
+                    [this](std::function<void()> onClose) { scene->ShowStartSlide(std::move(onClose)); });
 }
 
 void GameEngine::SetStatePreDrop() {
@@ -405,7 +447,9 @@ void GameEngine::SetStateTutorial() {
         _bPopupOpened = false;
         return;
     }
-    OpenEnginePopup("PopupTutorial", &GameEngine::CustomShowTutorialPopupCompleted);
+    const int index = Gs()->GetTutorialIndex();
+    OpenEnginePopup("PopupTutorial", &GameEngine::CustomShowTutorialPopupCompleted,
+                    [this, index](std::function<void()> onClose) { scene->ShowTutorial(index, std::move(onClose)); });
 }
 
 void GameEngine::SetStateApplyBooster() {
@@ -440,7 +484,8 @@ void GameEngine::SetStateOutOfMove() {
         return;
     }
     _enumEngineState = State::OUTOFMOVE;
-    OpenEnginePopup("PopupIngameOutOfMoves", &GameEngine::CustomShowOutOfMovePopupCompleted);
+    OpenEnginePopup("PopupIngameOutOfMoves", &GameEngine::CustomShowOutOfMovePopupCompleted,
+                    [this](std::function<void()> onClose) { scene->ShowOutOfMoves(std::move(onClose)); });
 }
 
 void GameEngine::SetStateShowingShuffleSlide() {
@@ -471,8 +516,95 @@ void GameEngine::SetStatePreFinaleComplete() {
 
 void GameEngine::SetStatePostFinale() {
     _enumEngineState = State::POSTFINALE;
-    // The piggy bank and the reward popup stand closed until the HUD shows them.
-    OpenEnginePopup("PopupReward", &GameEngine::CustomShowLevelRewardComplete);
+    _bPopupOpened = true;
+    if (scene && Brimlet::UserData::Instance().PiggyBankData().IsEnabled(_levelData.gid)) {
+        ShowHideBoard(false);
+        scene->ShowPiggyBank([this] { CustomShowLevelRewardPopup(); });
+        return;
+    }
+    CustomShowLevelRewardPopup();
+}
+
+void GameEngine::CustomShowLevelRewardPopup() {
+    GamePlayBalance::LevelClear();
+    ProcessLevelClear();
+    _bPopupOpened = true;
+    Brimlet::UserData& user = Brimlet::UserData::Instance();
+    bool special = false;
+    int episode = 0;
+    std::string taskId;
+    if (_levelData.level_type == Enum_LevelType::Special) {
+        special = true;
+        taskId = Brimlet::SpecialTaskData::GetTaskIdOfSpecialLevel(_levelData.gid);
+        if (!taskId.empty()) {
+            const size_t first = taskId.find('_');
+            const size_t second = first == std::string::npos ? first : taskId.find('_', first + 1);
+            const std::string piece = first == std::string::npos ? "" : taskId.substr(first + 1, second == std::string::npos ? second : second - first - 1);
+            const auto parsed = std::from_chars(piece.data(), piece.data() + piece.size(), episode);
+            if (parsed.ec != std::errc() || parsed.ptr != piece.data() + piece.size())
+                Brimlet::Debug::LogError("no episode in the special task id " + taskId);
+            user.specialTaskData().AddClearedSpecialLevel(episode, _levelData.gid);
+        }
+    } else {
+        user.commonData().UpdateForLevelClear();
+    }
+    static constexpr const char* kReward = "LevelClearReward";
+    if (scene)
+        scene->ShowLevelReward(special, episode, taskId, kReward, [this] { CheckInterstitialAdToLobby(); },
+                               [this] { CheckInterstitialAdToNextLevel(); });
+    if (Brimlet::TableManager::HasInstance() && Brimlet::TableManager::Instance()->isLoadComplete())
+        if (const Brimlet::Table_reward_listRow* row = Brimlet::TableManager::Instance()->Getreward_listRow(kReward)) {
+            if (const int coins = row->GetAmount(Brimlet::GoodsIcon::E_Type::COIN); coins > 0) Brimlet::AppEventManager::COIN_EARNED("Level Clear", coins);
+            if (const int cash = row->GetAmount(Brimlet::GoodsIcon::E_Type::CASH); cash > 0) Brimlet::AppEventManager::CASH_EARNED("Level Clear", cash);
+        }
+    if (!scene) CheckInterstitialAdToLobby();
+}
+
+void GameEngine::ProcessLevelClear() {
+    if (scene) scene->ShowUI(false);
+    ShowHideBoard(false);
+    Brimlet::LifeManager* lives = Brimlet::LifeManager::Instance();
+    if (!lives->isUnlimited()) lives->Increase(1);
+    const int level = _levelData.gid;
+    Brimlet::AppEventManager::AppEvent_INITIAL_LAUNCH_FUNNEL_forLevelPlay(level, false);
+    const int seconds = PlaySeconds();
+    Brimlet::StatisticsData& statistics = Brimlet::UserData::Instance().statistics();
+    GameState* state = Gs();
+    Brimlet::AppEventManager::LEVEL_CLEARED(level, 3000, statistics.LastLevelFailCount, (seconds + 9) / 10 * 10, state->RemainMove,
+                                            state->boosterFlag, state->ItemUseCount, state->extraMovePurchaseCount,
+                                            static_cast<int>(_board ? _board->GetSpecialBlocks().size() : 0), lives->currentLife(),
+                                            static_cast<int>(_levelData.level_type));
+    Brimlet::NetworkManager::Instance().GameEnd(std::to_string(level), true);
+    statistics.LevelClear();
+    statistics.LevelStartFrom = Brimlet::Enum_LevelStartPoint::LevelClear;
+    if (level == 1) Brimlet::AppEventManager::InitialBrimAppEvent(9);
+    Brimlet::UserData::Instance().commonData().Save();
+}
+
+void GameEngine::CheckInterstitialAd(std::function<void()> action) {
+    Brimlet::InterstitialAD* ad = Brimlet::ADManager::Instance().interstitial();
+    if (!ad || !Brimlet::GameConfig::adConfig.IsAvailableInterstitial(true)) {
+        action();
+        return;
+    }
+    ad->ShowAD(Brimlet::ADConfig::Enum_Reward::INTERSTITIAL, "Clear count", action, action);
+}
+
+void GameEngine::CheckInterstitialAdToLobby() {
+    CheckInterstitialAd([this] { _bPopupOpened = false; });
+}
+
+void GameEngine::CheckInterstitialAdToNextLevel() {
+    CheckInterstitialAd([this] {
+        if (!scene) {
+            _bPopupOpened = false;
+            return;
+        }
+        scene->ShowNextLevelStart([this](bool bPlay) {
+            if (bPlay) scene->ConsoleLoadLevelFromStreamingAssets(Brimlet::UserData::Instance().commonData().level);
+            else _bPopupOpened = false;
+        });
+    });
 }
 
 void GameEngine::SetStateShowingComboToastEffect() {
@@ -502,19 +634,35 @@ void GameEngine::SetStateShowingNoPossibleMoveSlide() {
 void GameEngine::SetStateShowingQuitPopup() {
     _enumEngineState = State::SHOWINGQUITPOPUP;
     Gs()->isQuitRequested = false;
-    OpenEnginePopup("PopupGameQuit", &GameEngine::CustomShowQuitPopupCompleted);
+    OpenEnginePopup("PopupGameQuit", &GameEngine::CustomShowQuitPopupCompleted,
+                    [this](std::function<void()> onClose) { scene->ShowQuit(std::move(onClose)); });
 }
 
-void GameEngine::SetStateShowingItemShopPopup(int) {
+void GameEngine::SetStateShowingItemShopPopup(int idx) {
+    EnableUI(false);
     _enumEngineState = State::SHOWINGITEMSHOPPOPUP;
     _bPopupOpened = true;
-    CustomShowItemShopPopupCompleted(false, 0);
+    if (!scene) {
+        CustomShowItemShopPopupCompleted(false, idx);
+        return;
+    }
+    const rt::Handle<GameEngine> self(this);
+    scene->ShowItemShop(idx, [self](bool bPurchased, int nItemIndex) {
+        if (self) self->CustomShowItemShopPopupCompleted(bPurchased, nItemIndex);
+    });
 }
 
-void GameEngine::OpenEnginePopup(const char* name, void (GameEngine::*onClose)()) {
+void GameEngine::OpenEnginePopup(const char* name, void (GameEngine::*onClose)(), const std::function<void(std::function<void()>)>& open) {
     _bPopupOpened = true;
-    Brimlet::Debug::Log(std::string("GameEngine: ") + name);
-    (this->*onClose)();
+    if (!scene) {
+        Brimlet::Debug::Log(std::string("GameEngine: ") + name);
+        (this->*onClose)();
+        return;
+    }
+    const rt::Handle<GameEngine> self(this);
+    open([self, onClose] {
+        if (self) ((*self.Get()).*onClose)();
+    });
 }
 
 // ---- ends of the level ------------------------------------------------------------------------
@@ -528,22 +676,76 @@ void GameEngine::RequestOpenItemPopup(int idx) {
 }
 
 void GameEngine::CustomHandleClearGame() {
-    GamePlayBalance::LevelClear();
     _endReason = "cleared";
     Brimlet::Debug::Log("GameEngine: level " + std::to_string(_levelData.gid) + " cleared");
+    if (scene) scene->MoveToLobby();
 }
 
 void GameEngine::CustomHandleOutOfMoveFailGame() {
     GamePlayBalance::LevelFailed();
-    _bSendEvent95 = true;
     LevelFailed("out of moves");
+    LevelFailAppEvents(false);
+    if (!_bSendEvent95) {
+        _bSendEvent95 = true;
+        FunnelStep("95. No More Moves");
+    }
+    if (scene) scene->CustomHandleQuitFaileGameBoard();
 }
 
-void GameEngine::CustomHandleNoMorePossibleMoveFailGame() { LevelFailed("no possible move"); }
+void GameEngine::CustomHandleNoMorePossibleMoveFailGame() {
+    LevelFailed("no possible move");
+    LevelFailAppEvents(false);
+    if (scene) scene->CustomHandleQuitFaileGame();
+}
 
-void GameEngine::CustomHandleQuitFailGame() { LevelFailed("quit"); }
+void GameEngine::CustomHandleQuitFailGame() {
+    LevelFailed("quit");
+    LevelFailAppEvents(true);
+    // The board goes as in Clear, but the engine keeps its game-state subscriptions.
+    if (_board) {
+        _board->Destroy();
+        _board.reset();
+    }
+    if (_moduleHint) _moduleHint->Clear();
+    CancelSelect();
+    GameBoardManager::Instance().Clear();
+    GameBoardDisplayManager::Instance().Clear();
+    GameEffectManager::Instance().Clear();
+    GameSkillManager::Instance().Clear();
+    if (scene) {
+        scene->ShowUI(false);
+        scene->CustomHandleQuitFaileGame();
+    }
+}
 
 void GameEngine::LevelFailed(const char* reason) {
     _endReason = reason;
     Brimlet::Debug::Log("GameEngine: level " + std::to_string(_levelData.gid) + " failed: " + reason);
+}
+
+int GameEngine::PlaySeconds() const {
+    const float seconds = rt::Time::realtimeSinceStartup() - Gs()->StartTimeStamp;
+    return seconds > 0 ? static_cast<int>(std::lround(seconds)) : 0;
+}
+
+void GameEngine::LevelFailAppEvents(bool userQuit) {
+    Brimlet::StatisticsData& statistics = Brimlet::UserData::Instance().statistics();
+    if (!userQuit) FunnelStep("96. Level Failed");
+    statistics.LevelStartFrom = userQuit ? Brimlet::Enum_LevelStartPoint::LevelRetry : Brimlet::Enum_LevelStartPoint::LevelFail;
+    GameState* state = Gs();
+    Brimlet::LifeManager* lives = Brimlet::LifeManager::Instance();
+    const int level = _levelData.gid;
+    Brimlet::AppEventManager::LEVEL_FAILED(RemainGoalCount(), level, PlaySeconds(), state->boosterFlag, state->ItemUseCount,
+                                           state->extraMovePurchaseCount,
+                                           static_cast<int>(_board ? _board->GetSpecialBlocks().size() : 0), lives->currentLife(),
+                                           static_cast<int>(_levelData.level_type));
+    Brimlet::PlayerPrefsManager::SetInt(Brimlet::PlayerPrefsManager::TOTAL_FAIL_COUNT,
+                                        Brimlet::PlayerPrefsManager::GetInt(Brimlet::PlayerPrefsManager::TOTAL_FAIL_COUNT, 0) + 1);
+    Brimlet::AppEventManager::FIRST_TIME_LEVEL_FAILED();
+    if (!lives->CheckLifeAvailable()) {
+        FunnelStep("100. No More Lives");
+        Brimlet::AppEventManager::FIRST_TIME_NO_MORE_LIVES();
+    }
+    Brimlet::NetworkManager::Instance().GameEnd(std::to_string(level), false);
+    statistics.LevelFailed();
 }

@@ -3,6 +3,7 @@
 // per fixed step, through the opening, the turn cycle, the interruptions and the end of a level.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class Board;
 class BoardCell;
 class GameItemBase;
 class HintModule;
+class IngameSceneLink;
 
 class GameEngine : public rt::Component {
 public:
@@ -173,6 +175,15 @@ public:
     void CustomShowQuitPopupCompleted() { _bPopupOpened = false; }
     void CustomShowItemShopPopupCompleted(bool, int) { _bPopupOpened = false; }
     void CustomShowLevelRewardComplete() { _bPopupOpened = false; }
+    /// The statistics, reports, the life given back and the game-end packet of a cleared level.
+    void ProcessLevelClear();
+    /// The reports of a failed or quit level, the failure count and the game-end packet.
+    void LevelFailAppEvents(bool userQuit);
+    void CustomShowLevelRewardPopup();
+    /// Runs `action` after the interstitial when one is due now, else at once.
+    void CheckInterstitialAd(std::function<void()> action);
+    void CheckInterstitialAdToLobby();
+    void CheckInterstitialAdToNextLevel();
 
     E_EngineState state() const { return _enumEngineState; }
     /// How the level ended: "cleared", or the reason of the failure; empty while it runs.
@@ -186,6 +197,8 @@ public:
     rt::GameObject* cursor() const { return _goCursor.Get(); }
     /// The board camera the touches are cast through; set by the scene.
     rt::Camera* gameCamera = nullptr;
+    /// The puzzle scene that shows the level's popups and takes its end; none on a bare board.
+    IngameSceneLink* scene = nullptr;
 
     /// Scene objects shared by the engine and the swaps, made once at the first set-up.
     static inline rt::Handle<rt::GameObject> BOARD_CONTAINER;
@@ -202,10 +215,12 @@ public:
 private:
     void RunStateHandler(float delta);
     void UserTurnHandler(float delta);
-    /// The popups of the level stand closed at once until the puzzle scene shows them: the flag
-    /// is set, then the close action runs.
-    void OpenEnginePopup(const char* name, void (GameEngine::*onClose)());
+    /// Sets the popup flag, then has the scene open the popup with `onClose` as its close action;
+    /// without a scene the popup stands closed at once.
+    void OpenEnginePopup(const char* name, void (GameEngine::*onClose)(), const std::function<void(std::function<void()>)>& open);
     void LevelFailed(const char* reason);
+    /// The play time of the level in whole seconds, rounded.
+    int PlaySeconds() const;
 
     E_EngineState _enumEngineState = E_EngineState::STANDBY;
     GameLevelData _levelData;

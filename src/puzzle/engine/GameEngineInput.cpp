@@ -10,6 +10,7 @@
 #include "puzzle/engine/GameEngine.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/HintModule.h"
+#include "puzzle/engine/IngameSceneLink.h"
 #include "puzzle/pieces/BlockBase.h"
 #include "puzzle/skills/GameItemBase.h"
 #include "puzzle/skills/GameItemManager.h"
@@ -194,9 +195,13 @@ void GameEngine::PlaceCursor(bool active) {
         cursor->transform()->SetLocalPosition({_selectedBoardCell->displayX, _selectedBoardCell->displayY, 0});
 }
 
-// The HUD comes with the puzzle scene; the engine has nothing of its own to switch.
-void GameEngine::EnableUI(bool) {}
-void GameEngine::EnableItemMode(bool) {}
+// The interface belongs to the puzzle scene; without one there is nothing to switch.
+void GameEngine::EnableUI(bool active) {
+    if (scene) scene->EnableUI(active);
+}
+void GameEngine::EnableItemMode(bool enable) {
+    if (scene) scene->EnableItemMode(enable);
+}
 
 void GameEngine::UseMove() {
     GameState* state = GameState::Instance();
