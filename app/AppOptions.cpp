@@ -30,6 +30,7 @@ std::string UsageText() {
            "  --lobby N          show the lobby home view of episode N (1 to 3)\n"
            "  --dump             with --level: print the board, one character per cell and layer\n"
            "  --autoplay         with --headless --level: play the level with the hints, print the outcome\n"
+           "  --play-through N   with --headless: boot, then play N levels from the lobby and back, one line each\n"
            "  --screenshot FILE  write a PNG of the window after --frames frames, then exit\n"
            "  --help             show this text\n";
 }
@@ -86,6 +87,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 break;
             }
             o.lobby = episode;
+        } else if (arg == "--play-through") {
+            int levels = 0;
+            if (!value(text)) break;
+            if (!ParseNumber(text, levels) || levels < 1) {
+                result.error = "--play-through needs a count of levels from 1, not '" + text + "'";
+                break;
+            }
+            o.playThrough = levels;
         } else if (arg == "--dump") {
             o.dump = true;
         } else if (arg == "--autoplay") {
@@ -111,6 +120,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (result.error.empty() && o.autoplay && (!o.headless || !o.level))
         result.error = "--autoplay needs --headless and --level";
+    if (result.error.empty() && o.playThrough && !o.headless) result.error = "--play-through needs --headless";
     return result;
 }
 

@@ -9,8 +9,9 @@
 
 #include "AppOptions.h"
 #include "BoardLevelView.h"
-#include "LobbyView.h"
 #include "BootRun.h"
+#include "LobbyView.h"
+#include "PlayThrough.h"
 #include "ContactSheet.h"
 #include "DemoScene.h"
 #include "GameServices.h"
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
 
     if (windowBackend) return RunWindow(engine, *windowBackend, options);
     if (options.boot) return brimlet::RunBoot(engine);
+    if (options.playThrough) return brimlet::RunPlayThrough(engine, *options.playThrough);
     RunHeadless(engine, options);
     return 0;
 }
