@@ -248,7 +248,7 @@ void Item(rt::Transform* items, const char* name, rt::Vec2 anchor, rt::Vec2 at, 
     frame->sprite = rt::AssetLoader::Current().LoadSprite("ui_frame");
     frame->raycastTarget = false;
     rt::Image* hand = ui_parts::MakeImage("Hand", root, {150, 150}, {60, -60}, rt::Color::White());
-    hand->sprite = rt::AssetLoader::Current().LoadSprite("icon_star");
+    hand->sprite = rt::AssetLoader::Current().LoadSprite("lobby_tutorial_hand");
     hand->gameObject()->AddComponent<rt::Button>();
     root->gameObject()->AddComponent<T>()->stringtableId = stringId;
     root->gameObject()->SetActive(false);
