@@ -148,6 +148,9 @@ inline std::vector<AnimatedVisual> SkeletonVisuals() {
     v.push_back(hidden);
 
     v.push_back({"CARPET", {"CARPETIDLE", "CARPETSTART"}});
+    v.push_back({"PRODUCE", {"PRODUCEIDLE", "PRODUCESTART"}});
+    v.push_back({"ERASER", {"TARGETING", "CLEAN"}});
+    v.push_back({"SCISSORS", {"TARGETING", "MOVE"}});
     v.push_back({"POPUP_COIN", {"TURN"}});
     return v;
 }
@@ -175,7 +178,7 @@ inline constexpr std::array<std::string_view, 6> kBlockSkins = {"block_red", "bl
                                                                 "block_magenta", "block_navy", "block_blue"};
 
 /// Sprites loaded by name (sprites/<name>.png): pooled effects shown as one sprite, goal icons
-/// ("ICON_" and the target's icon name), the board outline and belts, and the interface.
+/// ("ICON_" and the target's icon name), the board outline, belts and generator, and the interface.
 inline std::vector<std::string> SpriteNames() {
     std::vector<std::string> v = {
         // pooled effects of the board
@@ -188,8 +191,8 @@ inline std::vector<std::string> SpriteNames() {
         "ICON_NORMAL", "ICON_VERTICAL", "ICON_HORIZONTAL", "ICON_BOMB", "ICON_WILD", "ICON_PLANE", "ICON_BRINGDOWN",
         "ICON_SLIME_BEAR", "ICON_WOODBLOCK", "ICON_SHIELD", "ICON_BUBBLE", "ICON_JACKINTHEBOX", "ICON_BIGPLATE",
         "ICON_GAMCHO", "ICON_ICE", "ICON_ROPE", "ICON_HIDDEN_OBJECT", "ICON_CARPET", "ICON_COIN",
-        // board outline and belts
-        "OUTLINE_LINE", "OUTLINE_CORNER", "BELT_BODY", "BELT_CORNER",
+        // board outline, belts and the generator's action
+        "OUTLINE_LINE", "OUTLINE_CORNER", "BELT_BODY", "BELT_CORNER", "GENERATORACTION",
         // interface
         "ui_frame", "ui_panel", "ui_dim", "ui_button_green", "ui_button_blue", "ui_button_red", "ui_button_grey",
         "ui_button_close", "ui_bar", "ui_bar_fill", "icon_coin", "icon_jewel", "icon_heart", "icon_heart_timed",

@@ -29,7 +29,8 @@ std::vector<Brimlet::Template> BoardVisualTemplates::Make() {
             return go;
         });
     }
-    for (const char* name : {"OUTLINE", "REDPOP", "YELLOWPOP", "GREENPOP", "BLUEPOP", "PURPLEPOP", "PINKPOP"}) {
+    for (const char* name : {"OUTLINE", "REDPOP", "YELLOWPOP", "GREENPOP", "BLUEPOP", "PURPLEPOP", "PINKPOP", "BELT_BODY",
+                             "BELT_CORNER", "GENERATORACTION"}) {
         const std::string sprite = std::string(name) == "OUTLINE" ? "OUTLINE_LINE" : name;
         out.emplace_back(name, [name, sprite](rt::Transform* parent) {
             rt::GameObject* go = rt::GameObject::Create(name, parent);
