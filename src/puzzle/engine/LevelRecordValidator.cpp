@@ -122,7 +122,8 @@ std::string CheckGoldBars(std::string_view group) {
     for (std::string_view pivot : Split(parts[0], ',')) {
         int col = 0, row = 0;
         if (!ReadCell(pivot, col, row)) return Format("gold-bar pivot \"{0}\" is not a cell", pivot);
-        if (col + *sizeX > kColumns || row + *sizeY > kRows) return Format("gold bar at \"{0}\" leaves the board", pivot);
+        // Compared without adding, so that a huge size cannot overflow.
+        if (*sizeX > kColumns - col || *sizeY > kRows - row) return Format("gold bar at \"{0}\" leaves the board", pivot);
     }
     return {};
 }
