@@ -10,6 +10,11 @@
 #include "puzzle/skills/ColorBombProjectile.h"
 #include "puzzle/skills/GameSkillManager.h"
 
+void BringDownColorBombSkill::SetSkill(BoardCell* origin_, BringdownBlock* block_) {
+    _origin = origin_;
+    _block = WeakBlock(block_);
+}
+
 void BringDownColorBombSkill::Ignite() {
     isIgnited = true;
     auto block = _block.lock();

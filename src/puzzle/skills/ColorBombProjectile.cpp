@@ -12,12 +12,19 @@
 
 ColorBombProjectile::~ColorBombProjectile() = default;
 
+void ColorBombProjectile::SetSkill(rt::Vec2 origin_, BlockBase* target_, E_Blocktype combinedtype_, int color_) {
+    _origin = origin_;
+    _target = WeakBlock(target_);
+    _combinedtype = combinedtype_;
+    _intColor = color_;
+}
+
 void ColorBombProjectile::Ignite() {
     isIgnited = true;
     std::shared_ptr<BlockBase> target = _target.lock();
     if (target) ++target->countTargeted;
     _effect.Take("BRINGDOWN", false, {_origin.x, _origin.y, 0}, true);
-    _effect.PlayLoop("BRINGDOWN" + BringdownBlock::ColorSuffix(_color) + "GOAL2");
+    _effect.PlayLoop("BRINGDOWN" + BringdownBlock::ColorSuffix(_intColor) + "GOAL2");
     const float tx = target ? target->x() : _origin.x;
     const float ty = target ? target->y() : _origin.y;
     auto land = Guarded<ColorBombProjectile>([](ColorBombProjectile& self) { self.Land(); });
@@ -49,8 +56,8 @@ void ColorBombProjectile::ReplaceTarget() {
     target->DetachFromBoardCell();
     target->SetReadyToDispose();
     GameBoardObjectParameter param;
-    param.C = _color;
-    BlockBase* made = GameBoardManager::Instance().AllocBlock(_type, &param);
+    param.C = _intColor;
+    BlockBase* made = GameBoardManager::Instance().AllocBlock(_combinedtype, &param);
     if (made) {
         made->AssignBoardCell(cell);
         cell->AttachBlock(made);

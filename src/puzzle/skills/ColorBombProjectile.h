@@ -33,9 +33,8 @@ private:
 
     rt::Vec2 _origin;
     std::weak_ptr<BlockBase> _target;
-    /// The replacement's kind and colour.
-    E_Blocktype _type = E_Blocktype::NONE;
-    int _color = 0;
+    E_Blocktype _combinedtype = E_Blocktype::NONE;
+    int _intColor = 0;
     SkillVisual _effect;
     bool _bDestroyed = false;
     std::weak_ptr<BlockBase> _newblock;
