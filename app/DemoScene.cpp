@@ -25,6 +25,7 @@
 #include "runtime/render3d/MeshFilter.h"
 #include "runtime/render3d/MeshRenderer.h"
 #include "runtime/render3d/MeshShapes.h"
+#include "runtime/tween/Tweens.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
@@ -37,8 +38,10 @@
 #include "sound/SoundManager.h"
 #include "tables/LocalizationManager.h"
 #include "tables/TableManager.h"
+#include "shop/PopupDailyBonus.h"
 #include "shop/PopupItemShop.h"
 #include "shop/PopupJewelShop.h"
+#include "shop/PopupLevelReward.h"
 #include "shop/PopupLifeShop.h"
 #include "shop/PopupOutOfJewel.h"
 #include "shop/PopupPiggyBank.h"
@@ -237,20 +240,39 @@ void StartShopInterface(std::function<void()> onReady) {
     Brimlet::EffectManager::Instance()->CreateCommonEffect(std::move(onReady));
 }
 
-// A level clear's reward popup under the goods bar, as the puzzle scene opens it.
-void BuildRewardPopup() {
-    StartShopInterface([] {
-        Brimlet::PopupManager::Instance()->Show<Brimlet::PopupReward>().Then([](rt::Handle<Brimlet::PopupReward> popup) {
+// The reward popup under the goods bar: "1" a normal level clear with its coin ad, "special" a
+// special level's box opened to its prop, "box" a boxed reward before it opens.
+void BuildRewardPopup(std::string which) {
+    StartShopInterface([which] {
+        using namespace Brimlet;
+        UserData::Instance().commonData().level = 20;
+        GameConfig::adConfig.SetDefaultValue();
+        GameConfig::adConfig.SetCountryCode("KR");
+        PopupManager::Instance()->Show<PopupReward>().Then([which](rt::Handle<PopupReward> popup) {
             if (!popup) return;
-            popup->AddReward(Brimlet::GoodsIcon::E_Type::COIN, 50).AddReward(Brimlet::GoodsIcon::E_Type::JEWEL, 5);
-            popup->AddReward(Brimlet::GoodsIcon::E_Type::BOOSTER1, 1);
-            popup->Apply(Brimlet::PopupReward::E_Type::CLEAR_NORMAL_LEVEL, nullptr, nullptr);
-            Brimlet::TopGoodsUI::Instance()->Attach(Brimlet::TopGoodsUI::E_Align::CENTER, Brimlet::TopGoodsUI::kDefaultGoods, popup.Get());
+            using E = GoodsIcon::E_Type;
+            popup->AddReward(E::COIN, 50).AddReward(E::JEWEL, 5).AddReward(E::BOOSTER1, 1);
+            PopupReward::E_Type type = PopupReward::E_Type::CLEAR_NORMAL_LEVEL;
+            if (which == "special") {
+                popup->SetSpecialProp(1, "sp_001_01");
+                type = PopupReward::E_Type::CLEAR_SPECIAL_LEVEL;
+            } else if (which == "box") {
+                type = PopupReward::E_Type::RECEIVE_REWARD_WITH_BOX;
+            }
+            popup->Apply(type, nullptr, nullptr);
+            TopGoodsUI::Instance()->Attach(TopGoodsUI::E_Align::CENTER, TopGoodsUI::kDefaultGoods, popup.Get());
+            if (which == "special") {
+                const rt::Handle<SpecialLevelReward> view = popup->specialLevelReward;
+                rt::Tweens::Delay(0.7f).OnComplete([view] {
+                    if (view) view->OnClickOpen();
+                });
+            }
         });
     });
 }
 
-// One shop by name: jewel, outofjewel, starter, life, item or piggy.
+// One shop by name: jewel, outofjewel, starter, life, item, piggy, daily (the daily bonus) or
+// result (the level result screen, which raises the level of the profile it runs on).
 void BuildShop(std::string which) {
     StartShopInterface([which] {
         using namespace Brimlet;
@@ -269,6 +291,12 @@ void BuildShop(std::string which) {
         } else if (which == "piggy") {
             for (int i = 0; i < 8; ++i) UserData::Instance().PiggyBankData().CallAfterLevelClear();
             (void)popups.Show<PopupPiggyBank>();
+        } else if (which == "daily") {
+            (void)popups.Show<PopupDailyBonus>();
+        } else if (which == "result") {
+            popups.Show<PopupLevelReward>().Then([](rt::Handle<PopupLevelReward> result) {
+                if (result && !result->_rewardListItems.empty()) result->_rewardListItems.front()->SetListItemType(Enum_RewardListItemType::Coin, 3000);
+            });
         }
     });
 }
@@ -343,9 +371,10 @@ void BuildDemo(rt::Scene&) {
 
     // BRIMLET_DEMO_MESSAGE=1: the message box over the blurred demo.
     if (const char* message = std::getenv("BRIMLET_DEMO_MESSAGE"); message && std::strcmp(message, "1") == 0) BuildMessageBox();
-    // BRIMLET_DEMO_REWARD=1: the reward popup of a level clear.
-    if (const char* reward = std::getenv("BRIMLET_DEMO_REWARD"); reward && std::strcmp(reward, "1") == 0) BuildRewardPopup();
-    // BRIMLET_DEMO_SHOP=jewel, outofjewel, starter, life, item or piggy: that shop.
+    // BRIMLET_DEMO_REWARD=1, special or box: the reward popup of a level clear, of a special level
+    // or of a boxed reward.
+    if (const char* reward = std::getenv("BRIMLET_DEMO_REWARD")) BuildRewardPopup(reward);
+    // BRIMLET_DEMO_SHOP=jewel, outofjewel, starter, life, item, piggy, daily or result: that screen.
     if (const char* shop = std::getenv("BRIMLET_DEMO_SHOP")) BuildShop(shop);
 
     rt::SpriteRef disc = MakeDisc(rt::Engine::Current().graphics().textures(), "disc");
