@@ -267,8 +267,12 @@ void SpecialLevelReward::SetSpecialProp(int nEpisode, const std::string& strTask
         Debug::LogError("SpecialLevelReward: no special prop " + strTaskId);
         return;
     }
-    if (imageIcon && EpisodeResources::HasInstance())
-        if (rt::SpriteRef icon = EpisodeResources::Instance()->GetTaskMiniIconSprite(row->slotIcon)) imageIcon->sprite = icon;
+    if (imageIcon) {
+        // Without its episode's mini icon the slot shows none rather than a wrong one.
+        const rt::SpriteRef icon = EpisodeResources::HasInstance() ? EpisodeResources::Instance()->GetTaskMiniIconSprite(row->slotIcon) : rt::SpriteRef{};
+        if (icon) imageIcon->sprite = icon;
+        imageIcon->gameObject()->SetActive(static_cast<bool>(icon));
+    }
     if (textName && row->item_name_ref) textName->SetText(row->item_name_ref->GetLocalString());
 }
 
