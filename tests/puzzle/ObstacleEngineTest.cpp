@@ -1,5 +1,6 @@
 // The obstacles in the engine's turn cycle: a truck loaded by the player's match drives in the
-// obstacle turn, and a bubble spreads after a move that popped none.
+// obstacle turn, a bubble spreads after a move that popped none, and a bring-down piece that
+// falls onto its destination is collected.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,4 +61,16 @@ TEST_F(ObstacleEngineTest, ABubbleSpreadsAfterAMoveThatPoppedNone) {
     PlayMove(At(3, 2), At(4, 2));
     EXPECT_EQ(engine->board()->GetBlocksByType(E_Blocktype::BUBBLE).size(), 2u);
     EXPECT_EQ(target->currentRealCount, before + 1);
+}
+
+TEST_F(ObstacleEngineTest, ABringDownPieceThatFallsOntoItsDestinationIsCollected) {
+    rt::Random::InitState(9);
+    // The swap of (2, 0) and (3, 0) matches row 0 under the piece at (0, 1); (0, 0) is the destination.
+    Start(Layout({"3456", "0634", "1121"}, {{0, 1, "TA:BF.C5"}, {0, 0, "TA.C1.D0:BA.C1"}}), 5, "BF:1");
+    auto target = GameState::Instance()->collectTargets.front();
+    engine->HandleSwap(At(2, 0), At(3, 0));
+    for (int i = 0; i < 600 && target->currentRealCount > 0; ++i) AdvanceFrames(1);
+    EXPECT_EQ(target->currentRealCount, 0);
+    EXPECT_EQ(GameState::Instance()->bringdownCountOnBoard, 0);
+    EXPECT_TRUE(engine->board()->GetBlocksByType(E_Blocktype::BRINGDOWN).empty());
 }
