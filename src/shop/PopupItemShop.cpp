@@ -4,6 +4,7 @@
 
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
+#include "puzzle/scene/UIItems.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/ui/Button.h"
@@ -129,7 +130,15 @@ void PopupItemShop::OnBtnBuy() {
     if (btnBuy) btnBuy->SetInteractable(false);
     if (btnClose) btnClose->SetInteractable(false);
     OnBtnClose();
-    // The in-level item bar selects a bought hammer at once; it comes with the puzzle interface.
+    if (targetIdx == 12) ForceUseIngameItem(E_ItemsType::CROSSHAMMER);
+    else if (targetIdx == 11) ForceUseIngameItem(E_ItemsType::SINGLEHAMMER);
+}
+
+void PopupItemShop::ForceUseIngameItem(E_ItemsType eItemsType) {
+    UIItems* bar = UIItems::Current();
+    if (!bar) return;  // bought outside a level
+    bar->SetEnable(true);
+    bar->ForceUseItem(eItemsType);
 }
 
 rt::Routine PopupItemShop::OpenJewelShopAfterShake() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/engine/BoardObjectTypes.h"
 #include "runtime/Math.h"
 #include "runtime/Object.h"
 #include "runtime/Routine.h"
@@ -47,6 +48,8 @@ public:
     void OnBtnBuy();
     virtual void OnBtnClose();
     void OpenJewelShop();
+    /// Enables the level's item bar and selects the bought hammer, so it can be aimed at once.
+    void ForceUseIngameItem(E_ItemsType eItemsType);
 
 protected:
     /// Finds the widgets of the shop's template below this object.

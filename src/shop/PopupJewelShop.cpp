@@ -4,6 +4,7 @@
 
 #include "foundation/Debug.h"
 #include "lobby/Lobby.h"
+#include "lobby/LobbyUIGoods.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/ui/Button.h"
@@ -23,6 +24,11 @@ namespace {
 
 constexpr int kFoldedItems = 4;
 constexpr int kPackSlots = 3;
+
+// The bar's "+" would open the shop over itself.
+void SetJewelCounterInteractable(bool b) {
+    if (auto* counter = dynamic_cast<LobbyUIJewel*>(TopGoodsUI::Instance()->jewel.Get())) counter->SetInteractable(b);
+}
 
 }  // namespace
 
@@ -89,6 +95,7 @@ void PopupJewelShop::Show() {
     _bLobbyUIShow = IsLobbyUIShow();
     if (_bLobbyUIShow) Lobby::Instance()->SetUIView(Lobby::E_View::NONE);
     TopGoodsUI::Instance()->Attach(TopGoodsUI::E_Align::LEFT, E_Goods::JEWEL, this);
+    SetJewelCounterInteractable(false);
     const Table_shop_list_orderRow* order = TableManager::Instance()->Getshop_list_orderRow(kOrderRow);
     if (!order) Debug::LogError("PopupJewelShop: no shop order row " + std::string(kOrderRow));
     Bind(arrFolded, order ? order->order : std::vector<std::string>{});
@@ -112,6 +119,7 @@ void PopupJewelShop::Hide() {
     if (_bLobbyUIShow && Lobby::HasInstance()) Lobby::Instance()->SetUIView(Lobby::E_View::HOME);
     _bLobbyUIShow = false;
     TopGoodsUI::Instance()->Detach(this, true);
+    SetJewelCounterInteractable(true);
 }
 
 void RegisterPopupJewelShopTemplate(rt::AssetLoader& loader) {

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "foundation/Debug.h"
 #include "foundation/ObserverManager.h"
 #include "lobby/Lobby.h"
+#include "lobby/LobbyUIGoods.h"
 #include "lobby/LobbyUIGoodsElement.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/animation/AnimatorController.h"
 #include "runtime/assets/AssetLoader.h"
+#include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/LayoutGroup.h"
 #include "runtime/ui/RectTransform.h"
@@ -232,7 +235,18 @@ void RegisterTopGoodsUITemplate(rt::AssetLoader& loader) {
             text->fontSize = 30;
             text->alignment = rt::TextAlignment::MiddleCenter;
             text->SetText(std::move(value));
-            auto* element = box->gameObject()->AddComponent<LobbyUIGoodsElement>();
+            // The jewels' "+" opens the jewel shop; a shop open over the bar switches it off.
+            LobbyUIGoodsElement* element = nullptr;
+            if (std::string_view(name) == "Jewel") {
+                rt::RectTransform* plus = rt::RectTransform::Create("Plus", box);
+                plus->SetSizeDelta({44, 44});
+                plus->SetAnchoredPosition({70, 0});
+                plus->gameObject()->AddComponent<rt::Image>()->sprite = assets.LoadSprite("ui_button_green");
+                plus->gameObject()->AddComponent<rt::Button>();
+                element = box->gameObject()->AddComponent<LobbyUIJewel>();
+            } else {
+                element = box->gameObject()->AddComponent<LobbyUIGoodsElement>();
+            }
             element->transIcon = image;
             element->textQuantity = text;
             return element;

@@ -2,90 +2,55 @@
 
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
+#include "puzzle/scene/IngameScene.h"
+#include "puzzle/scene/SceneParts.h"
 #include "runtime/GameObject.h"
-#include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
-#include "sound/SoundManager.h"
 #include "userdata/ItemUserData.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
-namespace {
-
-void SetShown(const rt::Handle<rt::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
-}  // namespace
-
-void IngameItemSlot::Start() {
-    const rt::Handle<IngameItemSlot> self(this);
-    if (btnItem) btnItem->onClick.Subscribe([self] {
-        if (self) self->OnBtnItem();
-    });
-}
-
-int IngameItemSlot::ItemId() const { return ItemUserData::GetIngameItemIdx(itemIndex); }
-
-int IngameItemSlot::OwnedCount() const { return _itemSpec ? _itemSpec->item_cnt : 0; }
 
 void IngameItemSlot::SetIndex(int idx, int isUsed) {
     itemIndex = idx;
     idxOffset = kIdxOffset;
     _isUsed = isUsed == 1;
     _isSelected = false;
-    const int id = ItemId();
-    _itemSpec = id != 0 ? UserData::Instance().itemUserData().GetItemUserDatatSpecByIDX(id) : nullptr;
+    _itemID = ItemUserData::GetIngameItemIdx(idx);
+    // A hammer missing from an older record is added with the starting count.
+    if (_itemID != 0) UserData::Instance().itemUserData().GetItemUserDatatSpecByIDX(_itemID);
     SetItemType();
     SetActivation();
-}
-
-void IngameItemSlot::SetItemType() {
-    for (size_t i = 0; i < arrItemPack.size(); ++i)
-        SetShown(arrItemPack[i], _isUsed && static_cast<int>(i) == idxOffset + itemIndex);
-}
-
-void IngameItemSlot::SetActivation() {
-    SetShown(goInfo, _isUsed);
-    SetShown(goSelected, false);
-    SetShown(goLocked, !_isUsed);
-    if (btnItem) btnItem->gameObject()->SetActive(_isUsed);
-    SetShown(goSelectedIcon, false);
-    if (_isUsed) RefreshSlot();
 }
 
 void IngameItemSlot::OnBtnItem() {
     if (!_isUsed) return;
     if (OwnedCount() < 1) {
-        Debug::LogWarning(Format("IngameItemSlot: no item {0}; the item shop opens from the puzzle scene", ItemId()));
+        // The engine opens the shop only during the player's turn.
+        if (IngameScene::HasInstance()) IngameScene::Instance()->ShopItemShopPopup(_itemID);
+        else Debug::LogWarning(Format("IngameItemSlot: no puzzle scene to open the item shop for item {0}", _itemID));
         return;
     }
-    _isSelected = !_isSelected;
-    SetShown(goSelected, _isSelected);
-    if (tfItemCount) tfItemCount->gameObject()->SetActive(!_isSelected);
-    SetShown(goSelectedIcon, _isSelected);
-    SetShown(goAddIcon, OwnedCount() == 0);
-    SoundManager::Instance()->game().sfx().Play(E_SFX::kx_sfx_item_select);
+    ToggleSelected();
     OnItemBtn.Raise();
 }
 
 void IngameItemSlot::ItemTurnComplete() {
     if (!_isUsed) return;
     _isSelected = false;
-    SetShown(goSelected, false);
-    SetShown(goSelectedIcon, false);
+    SetActiveIf(goSelected, false);
+    SetActiveIf(goSelectedIcon, false);
     const bool none = OwnedCount() < 1;
-    SetShown(goAddIcon, none);
+    SetActiveIf(goAddIcon, none);
     if (tfItemCount) tfItemCount->gameObject()->SetActive(!none);
 }
 
 void IngameItemSlot::RefreshSlot() {
     const int owned = OwnedCount();
-    SetShown(goAddIcon, owned < 1);
-    if (tfItemCount) {
-        tfItemCount->gameObject()->SetActive(!_isSelected && owned >= 1);
-        tfItemCount->SetText(Format("{0}", owned));
-    }
+    SetActiveIf(goAddIcon, owned < 1);
+    if (!tfItemCount) return;
+    tfItemCount->gameObject()->SetActive(!_isSelected && owned >= 1);
+    tfItemCount->SetText(Format("{0}", owned));
 }
 
 }  // namespace Brimlet

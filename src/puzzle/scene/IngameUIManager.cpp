@@ -1,6 +1,7 @@
 #include "puzzle/scene/IngameUIManager.h"
 
 #include "puzzle/scene/UIIngame.h"
+#include "puzzle/scene/UIItems.h"
 #include "runtime/GameObject.h"
 #include "runtime/ui/Canvas.h"
 
@@ -10,6 +11,7 @@ void IngameUIManager::BrimAwake() {
     SingletonForGameObject::BrimAwake();
     myCanvas = gameObject()->GetComponent<rt::Canvas>();
     if (!uiIngame) uiIngame = gameObject()->GetComponentInChildren<UIIngame>(true);
+    if (uiIngame) AttachUIItems(*uiIngame);
 }
 
 void IngameUIManager::Show() {

@@ -4,17 +4,20 @@
 #include "puzzle/engine/GameLevelData.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/scene/IngameItemSlot.h"
+#include "puzzle/scene/LevelPopupParts.h"
+#include "puzzle/scene/UIIngame.h"
 #include "runtime/GameObject.h"
-#include "runtime/assets/AssetLoader.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
-#include "runtime/ui/Text.h"
+#include "shop/ShopWidgets.h"
+#include "userdata/ItemUserData.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
 
 void UIItems::Init() {
+    _current = this;
     SetIngameItems();
     const GameLevelData& level = GameState::Instance()->leveldata;
     bEnable0 = level.hasIngameItemPermission(0);
@@ -57,6 +60,7 @@ void UIItems::Clear() {
         GameState::Instance()->ITEM_COMPLETED.Unsubscribe(_completedToken);
     }
     _completedToken = {};
+    if (_current == this) _current.Reset();
     for (int k = 0; k < 2; ++k) {
         if (IngameItemSlot* slot = arrSlots[k].Get()) slot->OnItemBtn.Unsubscribe(_slotTokens[k]);
         _slotTokens[k] = {};
@@ -127,72 +131,46 @@ void UIItems::SetEffect(int slot, bool shown) {
 
 namespace {
 
-rt::RectTransform* Rect(const char* name, rt::Transform* parent, rt::Vec2 size, rt::Vec2 at) {
-    rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
-    rect->SetSizeDelta(size);
-    rect->SetAnchoredPosition(at);
-    return rect;
-}
-
-rt::GameObject* Picture(const char* name, rt::Transform* parent, const char* sprite, rt::Vec2 size, rt::Vec2 at) {
-    rt::RectTransform* rect = Rect(name, parent, size, at);
-    rt::Image* image = rect->gameObject()->AddComponent<rt::Image>();
-    image->sprite = rt::AssetLoader::Current().LoadSprite(sprite);
-    image->raycastTarget = false;  // only the slot's button takes taps
-    return rect->gameObject();
-}
-
-rt::Text* Label(const char* name, rt::Transform* parent, const char* text) {
-    rt::Text* label = Rect(name, parent, {60, 44}, {0, 0})->gameObject()->AddComponent<rt::Text>();
-    label->fontSize = 30;
-    label->alignment = rt::TextAlignment::MiddleCenter;
-    label->raycastTarget = false;  // taps go to the slot's button
-    label->SetText(text);
-    return label;
-}
-
-IngameItemSlot* CreateSlot(const char* name, rt::Transform* parent, rt::Vec2 at) {
-    rt::RectTransform* root = Rect(name, parent, {130, 130}, at);
-    IngameItemSlot* slot = root->gameObject()->AddComponent<IngameItemSlot>();
-    slot->goLocked = Picture("Locked", root, "icon_lock", {80, 80}, {0, 0});
-    rt::GameObject* button = Picture("BtnItem", root, "ui_panel", {120, 120}, {0, 0});
-    button->GetComponent<rt::Image>()->raycastTarget = true;
-    slot->btnItem = button->AddComponent<rt::Button>();
-    // Pictures 0 to 2 are the start boosters' places in the shared numbering; an item bar slot
-    // shows 3 or 4.
-    for (const char* sprite : {"icon_booster_bomb", "icon_booster_rainbow", "icon_booster_line", "icon_item_hammer", "icon_item_cross"}) {
-        rt::GameObject* picture = Picture("Picture", button->transform(), sprite, {96, 96}, {0, 0});
-        picture->SetActive(false);
-        slot->arrItemPack.emplace_back(picture);
-    }
-    slot->goSelected = Picture("Selected", root, "ui_frame", {134, 134}, {0, 0});
-    slot->goSelectedIcon = Picture("SelectedIcon", root, "icon_star", {44, 44}, {40, -40});
-    rt::RectTransform* info = Rect("Info", root, {130, 130}, {0, 0});
-    slot->goInfo = info->gameObject();
-    rt::GameObject* add = Picture("AddIcon", info, "ui_button_green", {44, 44}, {40, -40});
-    Label("Plus", add->transform(), "+");
-    slot->goAddIcon = add;
-    slot->tfItemCount = Label("Count", info, "");
-    slot->tfItemCount->transform()->SetLocalPosition({40, -40, 0});
-    return slot;
+rt::GameObject* SelectionEffect(const char* name, rt::RectTransform* parent, rt::Vec2 at) {
+    rt::Image* glow = MakeImage(name, parent, "ui_frame", {150, 150}, at);
+    glow->color = {1, 0.9f, 0.3f, 1};
+    glow->raycastTarget = false;
+    glow->gameObject()->SetActive(false);
+    return glow->gameObject();
 }
 
 }  // namespace
 
 UIItems* CreateUIItems(rt::Transform* parent) {
-    rt::RectTransform* root = Rect("UIItems", parent, {300, 140}, {0, 0});
+    rt::RectTransform* root = rt::RectTransform::Create("UIItems", parent);
+    root->SetSizeDelta({300, 140});
     UIItems* bar = root->gameObject()->AddComponent<UIItems>();
     for (int k = 0; k < 2; ++k) {
         const rt::Vec2 at{k == 0 ? -70.0f : 70.0f, 0};
-        IngameItemSlot* slot = CreateSlot(k == 0 ? "Slot0" : "Slot1", root, at);
+        // The glow first, so it lies behind its slot.
+        (k == 0 ? bar->button0Effect : bar->button1Effect) = SelectionEffect(k == 0 ? "Effect0" : "Effect1", root, at);
+        rt::RectTransform* slotRoot = BuildItemSlotParts(k == 0 ? "Slot0" : "Slot1", root, at, 130);
+        IngameItemSlot* slot = slotRoot->gameObject()->AddComponent<IngameItemSlot>();
         bar->arrSlots[k] = slot;
         (k == 0 ? bar->button0 : bar->button1) = slot->btnItem;
-        rt::GameObject* effect = Picture(k == 0 ? "Effect0" : "Effect1", root, "ui_frame", {150, 150}, at);
-        effect->GetComponent<rt::Image>()->color = {1, 0.9f, 0.3f, 1};
-        effect->SetActive(false);
-        (k == 0 ? bar->button0Effect : bar->button1Effect) = effect;
     }
     return bar;
+}
+
+UIItems* AttachUIItems(UIIngame& ui) {
+    rt::Transform* parent = ui.UIItems.parent.Get();
+    if (!parent) return nullptr;
+    const rt::Handle<UIItems> bar(CreateUIItems(parent));
+    ui.UIItems.init = [bar] {
+        if (bar) bar->Init();
+    };
+    ui.UIItems.clear = [bar] {
+        if (bar) bar->Clear();
+    };
+    ui.UIItems.setEnable = [bar](bool enable) {
+        if (bar) bar->SetEnable(enable);
+    };
+    return bar.Get();
 }
 
 }  // namespace Brimlet

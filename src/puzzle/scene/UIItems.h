@@ -20,6 +20,7 @@ class Transform;
 namespace Brimlet {
 
 class IngameItemSlot;
+class UIIngame;
 
 class UIItems : public rt::Component {
 public:
@@ -33,6 +34,10 @@ public:
     int currentIDX = 0;
 
     void OnDestroy() override { Clear(); }
+
+    /// The bar of the level being played, from Init to Clear; none between levels. The item
+    /// shop selects a bought hammer through it.
+    static UIItems* Current() { return _current.Get(); }
 
     /// At every level start: the slots for the level's items, nothing selected, disabled.
     void Init();
@@ -56,10 +61,13 @@ private:
 
     std::array<rt::EventToken, 2> _slotTokens{};
     rt::EventToken _completedToken;
+    static inline rt::Handle<UIItems> _current;
 };
 
-/// The bar under `parent` (the interface's item slot): two slots with their buttons, pictures,
-/// counts and selection effects.
+/// The bar under `parent`: two slots with their buttons, pictures, counts and selection effects.
 UIItems* CreateUIItems(rt::Transform* parent);
+/// The bar in the puzzle interface's item place, which then passes its set-up, clear and enable
+/// on to the bar; nothing when the interface has no such place.
+UIItems* AttachUIItems(UIIngame& ui);
 
 }  // namespace Brimlet

@@ -1,108 +1,104 @@
-// The out-of-moves offer: moves for jewels, a shortfall, the video once per level when the ad
-// rules allow it, the retry board after both are declined, and the back key at every stage
-// closing the popup once with one report.
-#include "puzzle/scene/PopupIngameOutOfMoves.h"
-
+// The out-of-moves offer: moves for jewels and the answer to a shortfall, the video once per
+// level when the ad rules allow it, the booster recommendation on some failures, the retry board
+// after both offers are declined, and the back key at every frame of every close closing the
+// popup once with one report.
 #include <gtest/gtest.h>
 
-#include "platform/doubles/ScriptedServices.h"
-#include "runtime/PlayerPrefs.h"
-#include "services/AnalyticsSdkManager.h"
-#include "support/HeadlessFixture.h"
-#include "support/PopupCanvas.h"
-#include "ui/PopupManager.h"
-#include "userdata/PlayerPrefsManager.h"
-#include "userdata/StatisticsData.h"
-#include "userdata/UserData.h"
+#include <functional>
+#include <vector>
+
+#include "foundation/TimerManager.h"
+#include "puzzle/scene/BoosterItemSlot.h"
+#include "puzzle/scene/GameRetryBoard.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Text.h"
+#include "shop/PopupJewelShop.h"
+#include "shop/PopupRecommendItem.h"
+#include "LevelPopupFixture.h"
+#include "userdata/LifeManager.h"
 
 namespace {
 
 using namespace Brimlet;
 using Stage = PopupIngameOutOfMoves::Enum_Type;
 
-class OutOfMovesTest : public brimtest::HeadlessFixture {
+class OutOfMovesTest : public scenetest::LevelPopupFixture {
 protected:
     void SetUp() override {
-        HeadlessFixture::SetUp();
-        PlayerPrefsManager::SetUID("uid");
-        UserData::NewInstance();
-        UserData::Instance().Initialize();
-        AnalyticsSdkManager::analytics = &analytics;
-        AnalyticsSdkManager::Initialize(nullptr);
-        analytics.AnswerStart(true);
-        rt::AssetLoader& loader = engine().assets();
-        RegisterIngameOutOfMovesTemplate(loader);
-        brimtest::CreatePopupCanvas(loader);
-        GameConfig::option.MOVE_PLUS_5 = 100;
-        // The video offered: a player past its level and days, with the ads started.
-        GameConfig::adConfig.SetDefaultValue();
-        GameConfig::adConfig.SetCountryCode("KR");
-        UserData::Instance().commonData().level = 30;
-        rt::PlayerPrefs::SetInt(PlayerPrefsManager::FIRST_LAUNCH_TIME, StatisticsData::GetNowFrom1970_1_1() - 30);
-        ADManager::NewInstance();
-        ADManager::network = &ads;
-        ADManager::Initialize(nullptr);
-        ads.initialized.Raise();
-        ads.rewardedReady = true;
-        GameState::Instance()->SetCurrentMove(0);
+        LevelPopupFixture::SetUp();
+        TimerManager::Instance();
+        AdvanceFrames(1);
+        LifeManager::Instance()->StartTimer(5, 1200.0f);
     }
-    void TearDown() override {
-        ADManager::NewInstance();
-        ADManager::network = nullptr;
-        GameConfig::adConfig.optionAd.clear();
-        GameConfig::adConfig.countryCode.clear();
-        AnalyticsSdkManager::analytics = nullptr;
-        AnalyticsSdkManager::Reset();
-        HeadlessFixture::TearDown();
-    }
-    rt::Handle<PopupIngameOutOfMoves> Open() {
-        rt::Handle<PopupIngameOutOfMoves> popup;
-        PopupManager::Instance()->Show<PopupIngameOutOfMoves>().Then([&](rt::Handle<PopupIngameOutOfMoves> p) { popup = p; });
-        Advance(1.0);
+    rt::Handle<PopupIngameOutOfMoves> OpenOffer() {
+        rt::Handle<PopupIngameOutOfMoves> popup = Open<PopupIngameOutOfMoves>();
         if (popup) popup->Set([this] { ++closes; });
         return popup;
     }
-    void Jewels(int n) {
-        CommonData& common = UserData::Instance().commonData();
-        common.Sum(E_Goods::JEWEL, n - common.jewel());
-    }
-    size_t Count(const std::string& name) const {
-        size_t n = 0;
-        for (const auto& e : analytics.events) n += e.name == name;
-        return n;
+    // Declines the jewels and, when offered, the video; the board is then up.
+    void DeclineBoth(PopupIngameOutOfMoves& popup) {
+        popup.OnClickCancel();
+        Advance(1.0);
+        if (popup.enumType == Stage::CONTINUE_BY_AD) {
+            popup.OnClickCancel();
+            Advance(1.0);
+        }
     }
 
-    platform::ScriptedAdNetwork ads;
-    platform::RecordingAnalytics analytics;
     int closes = 0;
 };
 
-TEST_F(OutOfMovesTest, JewelsBuyFiveMovesAndAShortfallKeepsTheOfferOpen) {
+TEST_F(OutOfMovesTest, JewelsBuyFiveMovesAndAShortfallShakesAndOpensTheJewelShopHalfASecondLater) {
     Jewels(150);
-    rt::Handle<PopupIngameOutOfMoves> popup = Open();
+    rt::Handle<PopupIngameOutOfMoves> popup = OpenOffer();
     ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->tfPrice->text(), "100");
     popup->OnClickAddMoves();
     popup->OnClickAddMoves();
     popup->AndroidBackButton();
     Advance(1.0);
     EXPECT_EQ(GameState::Instance()->CurrentMove(), 5);
-    EXPECT_EQ(UserData::Instance().commonData().jewel(), 50);
+    EXPECT_EQ(GameState::Instance()->RemainMove, 5);
+    EXPECT_EQ(Jewels(), 50);
     EXPECT_EQ(closes, 1);
+    EXPECT_EQ(Count("JEWEL_CONSUMED"), 1u);
     EXPECT_EQ(Count("MOVE_PURCHASED"), 1u);
 
     // The next time the moves run out, 50 jewels are too few.
-    popup = Open();
+    GameState::Instance()->SetCurrentMove(0);
+    popup = OpenOffer();
+    rt::Transform* button = popup->btnBuyMovesWithJewel->transform();
+    const rt::Vec3 rest = button->localPosition();
+    const size_t negative = Plays("kx_sfx_common_feedback_negative");
+    popup->OnClickAddMoves();
+    AdvanceFrames(3);
+    EXPECT_NE(button->localPosition().x, rest.x) << "the buy button shakes";
+    EXPECT_EQ(Plays("kx_sfx_common_feedback_negative"), negative + 1);
+    Advance(0.4);
+    EXPECT_FALSE(Shown<PopupJewelShop>());
+    Advance(0.2);
+    EXPECT_TRUE(Shown<PopupJewelShop>());
+    EXPECT_EQ(button->localPosition().x, rest.x) << "back in place";
+    EXPECT_EQ(closes, 1) << "the offer stays open";
+    EXPECT_EQ(popup->enumType, Stage::CONTINUE_BY_JEWEL);
+    EXPECT_EQ(Jewels(), 50);
+    EXPECT_EQ(Count("NO_MORE_JEWEL"), 1u);
+}
+
+TEST_F(OutOfMovesTest, ANegativePriceFromTheServerAddsNoJewels) {
+    GameConfig::option.MOVE_PLUS_5 = -100;
+    Jewels(10);
+    rt::Handle<PopupIngameOutOfMoves> popup = OpenOffer();
     popup->OnClickAddMoves();
     Advance(1.0);
-    EXPECT_EQ(closes, 1) << "still open";
-    EXPECT_EQ(popup->enumType, Stage::CONTINUE_BY_JEWEL);
-    EXPECT_EQ(UserData::Instance().commonData().jewel(), 50);
-    EXPECT_EQ(Count("NO_MORE_JEWEL"), 1u);
+    EXPECT_EQ(Jewels(), 10);
+    EXPECT_EQ(GameState::Instance()->CurrentMove(), 0);
+    EXPECT_EQ(closes, 0);
 }
 
 TEST_F(OutOfMovesTest, TheVideoIsOfferedOncePerLevelAndAFailedOneGrantsNothing) {
     Jewels(0);
-    rt::Handle<PopupIngameOutOfMoves> popup = Open();
+    rt::Handle<PopupIngameOutOfMoves> popup = OpenOffer();
     popup->OnClickCancel();
     Advance(1.0);
     ASSERT_EQ(popup->enumType, Stage::CONTINUE_BY_AD) << "the video after the jewels were declined";
@@ -122,11 +118,79 @@ TEST_F(OutOfMovesTest, TheVideoIsOfferedOncePerLevelAndAFailedOneGrantsNothing) 
     EXPECT_EQ(closes, 1);
 
     // Out of moves again in the same level: declining the jewels goes straight to the board.
-    popup = Open();
+    GameState::Instance()->SetCurrentMove(0);
+    popup = OpenOffer();
     popup->OnClickCancel();
     Advance(1.0);
     EXPECT_EQ(popup->enumType, Stage::RETRY);
     EXPECT_TRUE(popup->retryPanel->activeSelf());
+}
+
+TEST_F(OutOfMovesTest, TheRecommendationComesOnTheThirdFailureOrTheLastLifeWithTheAllowedBoosterMostOwned) {
+    struct Case {
+        const char* name;
+        int failsBefore, lives, boosters;
+        int owned21, owned22, owned23;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"first failure", 0, 5, 7, 0, 0, 0, 0},
+        {"third in a row, none owned", 2, 5, 7, 0, 0, 0, 22},
+        {"fourth in a row", 3, 5, 7, 5, 5, 5, 0},
+        {"sixth in a row", 5, 5, 7, 0, 0, 0, 22},
+        {"last life", 0, 1, 7, 0, 0, 0, 22},
+        {"most owned wins", 2, 5, 7, 1, 2, 3, 23},
+        {"a tie keeps the earlier", 2, 5, 7, 4, 1, 4, 23},
+        {"the start booster 21", 2, 5, 7, 9, 1, 2, 21},
+        {"only allowed ones", 2, 5, 1, 0, 9, 9, 21},
+        {"the first allowed is the default", 2, 5, 4, 0, 0, 0, 23},
+        {"no booster allowed", 2, 5, 0, 3, 3, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserData::Instance().statistics().LastLevelFailCountVolatile = c.failsBefore;
+        LifeManager& lives = *LifeManager::Instance();
+        const int change = c.lives - lives.currentLife();
+        if (change > 0) lives.Increase(change);
+        else lives.Decrease(-change);
+        GameState::Instance()->leveldata.boosters = c.boosters;
+        Owned(21, c.owned21);
+        Owned(22, c.owned22);
+        Owned(23, c.owned23);
+        rt::Handle<PopupIngameOutOfMoves> popup = OpenOffer();
+        EXPECT_EQ(popup->CheckRecommendBooster(), c.expected);
+        popup->HideImmediately();
+        Advance(0.1);
+    }
+}
+
+TEST_F(OutOfMovesTest, UsingTheRecommendedBoosterPreselectsItOnTheBoardAndClosingPreselectsNothing) {
+    UserData::Instance().statistics().LastLevelFailCountVolatile = 2;
+    Owned(21, 0);
+    Owned(22, 1);
+    Owned(23, 0);
+    Jewels(0);
+    for (const bool use : {true, false}) {
+        SCOPED_TRACE(use ? "use" : "close");
+        rt::Handle<PopupIngameOutOfMoves> popup = OpenOffer();
+        GameState::Instance()->hasGotMoveFromAD = true;  // no video: straight to the recommendation
+        popup->OnClickCancel();
+        Advance(1.0);
+        ASSERT_TRUE(Shown<PopupRecommendItem>());
+        EXPECT_FALSE(popup->retryPanel->activeSelf()) << "the board waits for the recommendation";
+        popup->AndroidBackButton();  // the offer under the recommendation takes no back key
+        rt::Handle<PopupRecommendItem> recommend = Loaded<PopupRecommendItem>();
+        if (use) recommend->OnClickUseItem();
+        else recommend->OnBtnClose();
+        Advance(1.0);
+        ASSERT_TRUE(popup->retryPanel->activeSelf());
+        EXPECT_EQ(popup->retryBoard->GetBoosterFlag(), use ? 2 : 0);
+        popup->retryBoard->OnClickRety();
+        Advance(1.0);
+        EXPECT_EQ(GameState::Instance()->boosterFlag, use ? 2 : 0);
+        EXPECT_EQ(Jewels(), 0) << "using an owned booster costs nothing";
+    }
+    EXPECT_EQ(closes, 2);
 }
 
 TEST_F(OutOfMovesTest, AfterBothOffersTheBoardDecidesAndTheBackKeyClosesOnceWithoutARetry) {
@@ -143,7 +207,7 @@ TEST_F(OutOfMovesTest, AfterBothOffersTheBoardDecidesAndTheBackKeyClosesOnceWith
         analytics.events.clear();
         GameState::Instance()->isRetryRequested = false;
         GameState::Instance()->hasGotMoveFromAD = false;
-        rt::Handle<PopupIngameOutOfMoves> popup = Open();
+        rt::Handle<PopupIngameOutOfMoves> popup = OpenOffer();
         popup->AndroidBackButton();  // declines the jewels
         popup->AndroidBackButton();  // pressed again while it closes
         Advance(1.0);
@@ -158,6 +222,63 @@ TEST_F(OutOfMovesTest, AfterBothOffersTheBoardDecidesAndTheBackKeyClosesOnceWith
         EXPECT_EQ(closes, 1);
         EXPECT_EQ(GameState::Instance()->isRetryRequested, c.retry);
         EXPECT_EQ(Count("MOVE_PURCHASED"), 2u) << "one per declined offer";
+    }
+}
+
+TEST_F(OutOfMovesTest, TheBackKeyAtAnyFrameOfEveryCloseEndsThePopupOnceWithOneReport) {
+    struct Road {
+        const char* name;
+        std::function<void(PopupIngameOutOfMoves&)> act;
+        int moves;        // moves left at the end
+        size_t reports;   // MOVE_PURCHASED
+        size_t videos;    // rewarded videos shown
+        bool retry;
+    };
+    const std::vector<Road> roads = {
+        {"bought", [this](PopupIngameOutOfMoves& p) {
+             Jewels(100);
+             p.OnClickAddMoves();
+         }, 5, 1, 0, false},
+        {"watched", [this](PopupIngameOutOfMoves& p) {
+             p.OnClickCancel();
+             Advance(1.0);
+             p.OnBtnShowAd();
+             ads.rewardReceived.Raise(platform::AdKind::Rewarded, "reward", 1);
+         }, 3, 1, 1, false},
+        {"declined both, retry", [this](PopupIngameOutOfMoves& p) {
+             DeclineBoth(p);
+             p.retryBoard->OnClickRety();
+         }, 0, 2, 0, true},
+        {"declined both, cancel", [this](PopupIngameOutOfMoves& p) {
+             DeclineBoth(p);
+             p.retryBoard->OnClickCancel();
+         }, 0, 2, 0, false},
+    };
+    // Every road watches again and again today.
+    GameConfig::adConfig.optionAd[static_cast<size_t>(ADConfig::Enum_Reward::MOVE_PLUS_AT_FAIL) - 1].view_limit = ADConfig::kNoViewLimit;
+    for (const Road& road : roads) {
+        for (int frame = 0; frame < 48; frame += 3) {
+            SCOPED_TRACE(std::string(road.name) + " back at frame " + std::to_string(frame));
+            closes = 0;
+            analytics.events.clear();
+            ads.shows.clear();
+            Jewels(0);
+            GameState& state = *GameState::Instance();
+            state.SetCurrentMove(0);
+            state.hasGotMoveFromAD = false;
+            state.isRetryRequested = false;
+            rt::Handle<PopupIngameOutOfMoves> popup = OpenOffer();
+            road.act(*popup);
+            AdvanceFrames(frame);
+            popup->AndroidBackButton();
+            Advance(1.2);
+            EXPECT_EQ(closes, 1);
+            EXPECT_FALSE(popup->isShow());
+            EXPECT_EQ(state.CurrentMove(), road.moves);
+            EXPECT_EQ(Count("MOVE_PURCHASED"), road.reports);
+            EXPECT_EQ(ads.shows.size(), road.videos);
+            EXPECT_EQ(state.isRetryRequested, road.retry);
+        }
     }
 }
 

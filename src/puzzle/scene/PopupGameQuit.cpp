@@ -1,0 +1,92 @@
+#include "puzzle/scene/PopupGameQuit.h"
+
+#include "puzzle/engine/GameState.h"
+#include "puzzle/scene/LevelPopupParts.h"
+#include "runtime/GameObject.h"
+#include "runtime/Transform.h"
+#include "runtime/assets/AssetLoader.h"
+#include "runtime/ui/Button.h"
+#include "runtime/ui/Image.h"
+#include "runtime/ui/LayoutGroup.h"
+#include "runtime/ui/RectTransform.h"
+#include "shop/FindChildComponent.h"
+#include "shop/ShopWidgets.h"
+#include "ui/PopupTemplates.h"
+
+namespace Brimlet {
+
+void PopupGameQuit::BrimAwake() {
+    AnimatorPopup::BrimAwake();
+    destroyAfterUse = false;
+    btnQuit = LevelPopupButtonAt(transform(), "Board/BtnQuit");
+    btnResume = LevelPopupButtonAt(transform(), "Board/BtnResume");
+    btnClose = LevelPopupButtonAt(transform(), "Board/BtnClose");
+    popupImage = FindChildComponent<rt::Image>(transform(), "Board");
+    ConditionsContainer = transform()->Find("Board/Conditions");
+    rt::AssetLoader& loader = rt::AssetLoader::Current();
+    if (!normalBG) normalBG = loader.LoadSprite("ui_panel");
+    if (!bonusBG) bonusBG = loader.LoadSprite("ui_frame");
+}
+
+void PopupGameQuit::Start() {
+    const rt::Handle<PopupGameQuit> self(this);
+    if (btnQuit) btnQuit->onClick.Subscribe([self] {
+        if (self) self->OnBtnQuit();
+    });
+    for (const rt::Handle<rt::Button>& b : {btnResume, btnClose})
+        if (b) b->onClick.Subscribe([self] {
+            if (self) self->OnBtnClose();
+        });
+}
+
+void PopupGameQuit::Show() {
+    _answered = false;
+    AnimatorPopup::Show();
+    ShowCurrentGameProgress();
+    if (popupImage)
+        popupImage->sprite = GameState::Instance()->leveldata.level_type == Enum_LevelType::Special ? bonusBG : normalBG;
+}
+
+void PopupGameQuit::ShowCurrentGameProgress() { Brimlet::ShowCurrentGameProgress(ConditionsContainer.Get()); }
+
+bool PopupGameQuit::Answer() {
+    if (_answered) return false;
+    _answered = true;
+    return true;
+}
+
+void PopupGameQuit::OnBtnQuit() {
+    if (!Answer()) return;
+    PlayLevelPopupSound(E_SFX::zq_sfx_common_button);
+    GameState::Instance()->isQuitRequested = true;
+    Hide();
+    PlayLevelPopupSound(E_SFX::kx_sfx_level_heart_brake);
+}
+
+void PopupGameQuit::OnBtnClose() {
+    if (!Answer()) return;
+    PlayLevelPopupSound(E_SFX::zq_sfx_common_button);
+    Hide();
+}
+
+void PopupGameQuit::AndroidBackButton() {
+    if (Answer()) Hide();
+}
+
+void RegisterGameQuitTemplate(rt::AssetLoader& loader) {
+    RegisterPopupTemplate<PopupGameQuit>(loader, [](rt::Transform* parent) {
+        rt::RectTransform* root = CreatePopupRoot("PopupGameQuit", parent);
+        const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {760, 620});
+        MakeRect("Conditions", frame.board, {640, 150}, {0, 60})
+            ->gameObject()
+            ->AddComponent<rt::HorizontalLayoutGroup>()
+            ->spacing = 20;
+        CreateLevelPopupButton("BtnQuit", frame.board, {-180, -200}, {320, 120}, "Quit");
+        CreateLevelPopupButton("BtnResume", frame.board, {180, -200}, {320, 120}, "Resume");
+        CreateLevelPopupButton("BtnClose", frame.board, {320, 250}, {90, 90}, "X");
+        frame.Bind(*root->gameObject()->AddComponent<PopupGameQuit>());
+        return root->gameObject();
+    });
+}
+
+}  // namespace Brimlet
