@@ -10,6 +10,20 @@
 
 namespace systemtest {
 
+/// The board string of the rows (top first, at the bottom left) with `entry` giving each glyph's
+/// cell entry; cells outside the rows are off the board.
+template <class Entry>
+std::string BoardStringOf(const std::vector<std::string>& rows, Entry entry) {
+    std::vector<std::string> cells(108, "O");
+    const int height = static_cast<int>(rows.size());
+    for (int i = 0; i < height; ++i)
+        for (int col = 0; col < static_cast<int>(rows[i].size()); ++col)
+            cells[static_cast<std::size_t>(col * 9 + (8 - (height - 1 - i)))] = entry(rows[i][static_cast<std::size_t>(col)]);
+    std::string out;
+    for (std::size_t k = 0; k < cells.size(); ++k) out += (k ? "-" : "") + cells[k];
+    return out;
+}
+
 class BoardSystemsFixture : public boardtest::BoardFixture {
 protected:
     void SetUp() override {

@@ -20,16 +20,7 @@ std::string GoldEntry(char c) {
     return boardtest::Entry(c);
 }
 
-std::string GoldBoard(const std::vector<std::string>& rows) {
-    std::vector<std::string> cells(108, "O");
-    const int height = static_cast<int>(rows.size());
-    for (int i = 0; i < height; ++i)
-        for (int col = 0; col < static_cast<int>(rows[i].size()); ++col)
-            cells[static_cast<std::size_t>(col * 9 + (8 - (height - 1 - i)))] = GoldEntry(rows[i][static_cast<std::size_t>(col)]);
-    std::string out;
-    for (std::size_t k = 0; k < cells.size(); ++k) out += (k ? "-" : "") + cells[k];
-    return out;
-}
+std::string GoldBoard(const std::vector<std::string>& rows) { return systemtest::BoardStringOf(rows, GoldEntry); }
 
 }  // namespace
 

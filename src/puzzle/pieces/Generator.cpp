@@ -4,13 +4,13 @@
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardCell.h"
 #include "puzzle/engine/BoardCellData.h"
+#include "puzzle/engine/CollectData.h"
 #include "puzzle/engine/GameEngineConfig.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/LevelText.h"
 #include "puzzle/pieces/BlockBase.h"
 #include "puzzle/pieces/BlockLayeredBase.h"
 #include "puzzle/pieces/GameBoardManager.h"
-#include "puzzle/pieces/Properties.h"
 #include "runtime/Random.h"
 #include "runtime/Transform.h"
 #include "runtime/animation/SkeletonAnimation.h"
@@ -55,34 +55,12 @@ void Generator::GeneratorProb::SetData(std::string_view entry) {
 }
 
 std::string Generator::GeneratorProb::GetIconName() const {
-    if (category == 'B') {
-        switch (blocktype) {
-            case E_Blocktype::NORMAL: return Properties::NORMAL_BLOCK().iconnamebase;
-            case E_Blocktype::VERTICAL: return Properties::VERTICAL_BLOCK().iconnamebase;
-            case E_Blocktype::HORIZONTAL: return Properties::HORIZONTAL_BLOCK().iconnamebase;
-            case E_Blocktype::BOMB: return Properties::BOMB_BLOCK().iconnamebase;
-            case E_Blocktype::RAINBOW: return Properties::RAINBOW_BLOCK().iconnamebase;
-            case E_Blocktype::BOOMERANG: return Properties::BOOMERANG_BLOCK().iconnamebase;
-            case E_Blocktype::BRINGDOWN: return Properties::BRINGDOWN_BLOCK().iconnamebase;
-            case E_Blocktype::BOX: return Properties::BOX_BLOCK().iconnamebase;
-            case E_Blocktype::WOODBLOCK: return Properties::WOODBLOCK_BLOCK().iconnamebase;
-            case E_Blocktype::SHIELD: return Properties::SHIELD_BLOCK().iconnamebase;
-            case E_Blocktype::BUBBLE: return Properties::BUBBLE_BLOCK().iconnamebase;
-            case E_Blocktype::JACKINTHEBOX: return Properties::JACKINTHEBOX_BLOCK().iconnamebase;
-            case E_Blocktype::BIGPLATE: return Properties::BIGPLATE_BLOCK().iconnamebase;
-            case E_Blocktype::GAMCHO: return Properties::GAMCHO_BLOCK().iconnamebase;
-            default: return {};
-        }
-    }
-    if (category == 'L') {
-        switch (blocklayeredtype) {
-            case E_BlockLayeredType::SPRINGJAIL: return Properties::ROPE_BLOCKLAYERED().iconnamebase;
-            case E_BlockLayeredType::SLIME: return Properties::SLIME_BLOCKLAYERED().iconnamebase;
-            case E_BlockLayeredType::ICE: return Properties::ICE_BLOCKLAYERED().iconnamebase;
-            default: return {};
-        }
-    }
-    return {};
+    if (category != 'B' && category != 'L') return {};
+    // The kinds' icons are those of the clear targets, shown without a colour.
+    CollectData kind;
+    kind._charCategory = category;
+    kind._intTypeEnum = category == 'B' ? static_cast<int>(blocktype) : static_cast<int>(blocklayeredtype);
+    return kind.GetIconName();
 }
 
 rt::SpriteRef Generator::GeneratorProb::GetIconSprite() const {

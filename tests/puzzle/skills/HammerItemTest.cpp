@@ -5,7 +5,7 @@
 
 #include <set>
 
-#include "puzzle/BoardTestSupport.h"
+#include "puzzle/BoardSystemsTestSupport.h"
 #include "assets/ResourceManager.h"
 #include "puzzle/engine/CollectData.h"
 #include "puzzle/pieces/BlockLayeredBase.h"
@@ -37,16 +37,7 @@ std::string HammerEntry(char c) {
     }
 }
 
-std::string HammerBoard(const std::vector<std::string>& rows) {
-    std::vector<std::string> cells(108, "O");
-    const int height = static_cast<int>(rows.size());
-    for (int i = 0; i < height; ++i)
-        for (int col = 0; col < static_cast<int>(rows[i].size()); ++col)
-            cells[static_cast<std::size_t>(col * 9 + (8 - (height - 1 - i)))] = HammerEntry(rows[i][static_cast<std::size_t>(col)]);
-    std::string out;
-    for (std::size_t k = 0; k < cells.size(); ++k) out += (k ? "-" : "") + cells[k];
-    return out;
-}
+std::string HammerBoard(const std::vector<std::string>& rows) { return systemtest::BoardStringOf(rows, HammerEntry); }
 
 // No ready match anywhere; the middle cell of the middle row is the one the hammers aim at.
 const std::vector<std::string> kRows = {"12345", "34512", "51234"};
