@@ -107,9 +107,9 @@ BoosterItemSlot* BuildBoosterItemSlot(std::string_view name, rt::RectTransform* 
         MakeImage("Pack" + std::to_string(i), static_cast<rt::RectTransform*>(button->transform()), kPictures[i], {110, 110}, {0, 0});
     rt::RectTransform* info = MakeRect("Info", slot, {60, 44}, {48, -52});
     MakeImage("CountBg", info, "ui_bar", {60, 44}, {0, 0});
-    MakeText("Count", info, {60, 44}, {0, 0}, 28);
+    MakeText("Count", info, {60, 44}, {0, 0}, 28)->color = rt::Color{1, 1, 1, 1};
     rt::Image* add = MakeImage("AddIcon", slot, "ui_button_green", {44, 44}, {48, -52});
-    MakeText("Plus", static_cast<rt::RectTransform*>(add->transform()), {44, 44}, {0, 0}, 32, "+");
+    MakeText("Plus", static_cast<rt::RectTransform*>(add->transform()), {44, 44}, {0, 0}, 32, "+")->color = rt::Color{1, 1, 1, 1};
     MakeImage("SelectedIcon", slot, "icon_star", {44, 44}, {48, -52});
     rt::Image* unlimited = MakeImage("UnlimitedTime", slot, "icon_timed", {120, 40}, {0, -90});
     MakeText("Text", static_cast<rt::RectTransform*>(unlimited->transform()), {120, 40}, {0, 0}, 22);

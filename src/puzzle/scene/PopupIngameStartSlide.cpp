@@ -132,7 +132,9 @@ void RegisterIngameStartSlideTemplate(rt::AssetLoader& loader) {
         MakeImage("BoardBonus", slide, "ui_frame", {520, 300}, {0, 0})->gameObject()->SetActive(false);
         MakeText("Title", slide, {480, 60}, {0, 100}, 40, "Goals");
         rt::RectTransform* conditions = MakeRect("Conditions", slide, {480, 140}, {0, -30});
-        conditions->gameObject()->AddComponent<rt::HorizontalLayoutGroup>()->spacing = 8;
+        auto* row = conditions->gameObject()->AddComponent<rt::HorizontalLayoutGroup>();
+        row->spacing = 8;
+        row->childAlignment = rt::Alignment::MiddleCenter;
         root->gameObject()->AddComponent<PopupIngameStartSlide>();
         return root->gameObject();
     });

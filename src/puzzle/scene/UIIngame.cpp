@@ -157,7 +157,9 @@ void RegisterIngameUITemplates(rt::AssetLoader& loader) {
         moves->gameObject()->AddComponent<Brimlet::UILevelMoves>();
         rt::RectTransform* goals = MakeRect("Conditions", top, {340, 150}, {80, 0});
         rt::RectTransform* container = MakeRect("Conditions", goals, {340, 130}, {0, 0});
-        container->gameObject()->AddComponent<rt::HorizontalLayoutGroup>()->spacing = 4;
+        auto* row = container->gameObject()->AddComponent<rt::HorizontalLayoutGroup>();
+        row->spacing = 4;
+        row->childAlignment = rt::Alignment::MiddleCenter;
         rt::RectTransform* reward = MakeRect("Reward", goals, {340, 130}, {0, 0});
         MakeImage("Coin", reward, "icon_coin", {80, 80}, {-60, 0});
         MakeText("Count", reward, {160, 80}, {60, 0}, 44, "0");
