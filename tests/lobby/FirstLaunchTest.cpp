@@ -1,6 +1,6 @@
 // A new player's first launch, played headless as a player would: the title screen's boot and
 // start button, the narrative with the name, the episode-start script, the blueprint, the four
-// lobby tutorials with the first task between them, and then the first level.
+// lobby tutorials with the first task between them, and then the first level with its tutorial.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,7 +17,10 @@
 #include "lobby/PopupSettings.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/LevelTablePacker.h"
+#include "puzzle/engine/GameEngine.h"
+#include "puzzle/scene/IngameScene.h"
 #include "puzzle/scene/PopupGameStart.h"
+#include "puzzle/scene/PopupTutorial.h"
 #include "runtime/SceneManager.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "runtime/input/Input.h"
@@ -28,6 +31,7 @@
 #include "startup/InitScreen.h"
 #include "startup/SceneLoader.h"
 #include "startup/SceneTransitionManagerRenew.h"
+#include "ui/CoverManager.h"
 #include "support/HeadlessFixture.h"
 #include "userdata/UserData.h"
 
@@ -55,6 +59,15 @@ protected:
         }
         RegisterStartupTemplates(assets);
         RegisterStartupScenes(engine().scenes());
+    }
+    void TearDown() override {
+        // The level's engine lets go of the game state's events before the scenes unload: the
+        // unload frees the game state first.
+        if (IngameScene::HasInstance() && IngameScene::Instance()->gameEngine) {
+            rt::Destroy(IngameScene::Instance()->gameEngine->gameObject());
+            AdvanceFrames(1);
+        }
+        HeadlessFixture::TearDown();
     }
     // Runs frames until `done`: the boot's server and bundle checks fail in real time, there being
     // no server.
@@ -172,6 +185,20 @@ TEST_F(FirstLaunchTest, FromTheTitleScreenThroughTheTutorialsToTheFirstLevel) {
     for (Type type : {Type::TASK_UI_CLICK, Type::TASK_CLICK, Type::LEVEL_BALL, Type::GAME_START})
         EXPECT_FALSE(LobbyTutorialManager::IsAvailable(type)) << static_cast<int>(type);
     EXPECT_EQ(GameState::Instance()->leveldata.gid, 1) << "the first level is loaded";
+
+    // The first level opens with its tutorial page: a tap on its button, then the back key.
+    ASSERT_TRUE(RunUntil([] { return Shown<PopupTutorial>() && !CoverManager::IsShowInHierarchy(); }, 3000))
+        << "the level tutorial never showed";
+    rt::Handle<PopupTutorial> tutorial = Shown<PopupTutorial>();
+    ASSERT_EQ(tutorial->_arrPhaseObj.size(), 2u) << "the page of level 1";
+    Tap("ButtonNext");
+    EXPECT_EQ(tutorial->_curPhase, 1);
+    PressBack();
+    ASSERT_TRUE(RunUntil([] {
+        return IngameScene::HasInstance() && IngameScene::Instance()->gameEngine &&
+               IngameScene::Instance()->gameEngine->state() == ::GameEngine::E_EngineState::USERTURN;
+    }, 3000)) << "the level goes on to the player's first turn";
+    EXPECT_FALSE(tutorial) << "released after use";
 }
 
 }  // namespace
