@@ -230,6 +230,11 @@ TEST_F(SkillPairCombinationTest, BoomerangPairsFreezeTheBoardUntilTheirFinishAtT
         {K::VERTICAL, K::BOOMERANG, 5.0f, 60, 60},
         {K::BOOMERANG, K::BOOMERANG, 0.5f, 60, 25},
     };
+    // The tuning outlives the test: put back what it was, however the test ends.
+    struct KeptDelay {
+        float value = IngameSettings::ITEM_COMBINE_DELAY();
+        ~KeptDelay() { IngameSettings::SetITEM_COMBINE_DELAY(value); }
+    } kept;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.master)) + " with delay " + std::to_string(c.delay));
         IngameSettings::SetITEM_COMBINE_DELAY(c.delay);
