@@ -11,6 +11,8 @@
 #include "puzzle/pieces/BlockLayeredBase.h"
 #include "puzzle/pieces/ObstacleBlocks.h"
 #include "runtime/Random.h"
+#include "runtime/animation/AnimationJson.h"
+#include "runtime/animation/SkeletonAnimation.h"
 
 using obstacletest::Entries;
 using obstacletest::Targets;
@@ -166,6 +168,28 @@ TEST_F(ObstacleBlockTest, ABubbleSpreadsIntoTheLowestPriorityCellItHasAndOnlyOne
     board->ResetObstacles();
     Run(0.5f);
     EXPECT_TRUE(board->RunPreUserTurnObstacles());
+}
+
+TEST_F(ObstacleBlockTest, WhileANewBubblePlaysItsSpreadingNothingOnTheBoardMoves) {
+    // A plain piece at (3, 1) over an empty cell, and a bubble that spreads from (0, 0) to (1, 0).
+    BuildString(Entries({{0, 0, "TA:BK"}, {1, 0, "TA"}, {3, 0, "TA"}, {3, 1, "TA:BA.C2"}}));
+    dynamic_cast<BubbleBlock*>(Block(0, 0))->CreateBubble(Cell(1, 0));
+    auto* made = dynamic_cast<BubbleBlock*>(Block(1, 0));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(GameState::Instance()->IsBoardFreeze, 0) << "a visual without the animation does not freeze";
+    made->Skin()->GetComponent<rt::SkeletonAnimation>()->SetSkeletonData(rt::ParseSkeletonJson(
+        R"({"format": 1, "name": "SAND", "bones": [{"name": "root"}],
+            "animations": [{"name": "SANDMAKE_LEFT", "duration": 0.4, "timelines": []}]})",
+        "test"));
+    made->PlayGenAnimation(Cell(0, 0));
+    EXPECT_EQ(GameState::Instance()->IsBoardFreeze, 1);
+    BlockBase* falling = Block(3, 1);
+    const float y = falling->y();
+    Run(0.3f);
+    EXPECT_EQ(falling->y(), y);
+    Run(0.5f);
+    EXPECT_EQ(GameState::Instance()->IsBoardFreeze, 0);
+    EXPECT_EQ(Block(3, 0), falling) << "falling resumes when the animation ends";
 }
 
 TEST_F(ObstacleBlockTest, NoBubbleNoTruckNoObstacleTurn) {
