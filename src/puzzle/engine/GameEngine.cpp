@@ -712,6 +712,8 @@ void GameEngine::CustomHandleQuitFailGame() {
     GameBoardDisplayManager::Instance().Clear();
     GameEffectManager::Instance().Clear();
     GameSkillManager::Instance().Clear();
+    GameItemManager::Instance().Clear();
+    _currentItem = nullptr;
     if (scene) {
         scene->ShowUI(false);
         scene->CustomHandleQuitFaileGame();

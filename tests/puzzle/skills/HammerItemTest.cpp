@@ -278,3 +278,22 @@ TEST_F(HammerItemTest, AHammerThatTakesTheLastGrassOffAGoldBarWinsTheLevel) {
     EXPECT_EQ(engine->endReason(), "cleared");
     EXPECT_EQ(GameState::Instance()->CurrentMove(), 5);
 }
+
+TEST(GameItemManagerTest, KeepsOneItemAndIgnoresKindsWithoutOne) {
+    GameItemManager::NewInstance();
+    GameItemManager& items = GameItemManager::Instance();
+    GameItemBase* single = items.AllocHardCurrencyItem(E_ItemsType::SINGLEHAMMER, true);
+    ASSERT_NE(single, nullptr);
+    EXPECT_EQ(single->type(), E_ItemsType::SINGLEHAMMER);
+    // No item for NONE: the current one stays.
+    EXPECT_EQ(items.AllocHardCurrencyItem(E_ItemsType::NONE, false), single);
+    // Clear acts only once the manager is set up.
+    items.Clear();
+    EXPECT_EQ(items.currentItem(), single);
+    items.Init();
+    items.Clear();
+    EXPECT_EQ(items.currentItem(), nullptr);
+    EXPECT_EQ(items.AllocHardCurrencyItem(E_ItemsType::CROSSHAMMER, false)->type(), E_ItemsType::CROSSHAMMER);
+    items.CancelCurrentItem();
+    EXPECT_EQ(items.currentItem(), nullptr);
+}
