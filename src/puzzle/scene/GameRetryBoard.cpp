@@ -81,15 +81,9 @@ ClearConditionPlaces GameRetryBoard::ConditionPlaces() {
 
 void GameRetryBoard::SetBoosters() {
     const rt::Handle<GameRetryBoard> self(this);
-    for (size_t k = 0; k < goBoosterIcon.size(); ++k) {
-        BoosterItemSlot* slot = goBoosterIcon[k].Get();
-        if (!slot) continue;
-        slot->SetIndex(static_cast<int>(k), gameLevelData.CheckBoosterItemPermission(static_cast<int>(k)) ? 1 : 0);
-        if (_bInit) slot->OnItemBuy.Subscribe([self](int itemID) {
-            if (self) self->OnItemBuy(itemID);
-        });
-    }
-    _bInit = false;
+    SetBoosterSlots(goBoosterIcon, gameLevelData, _bInit, [self](int itemID) {
+        if (self) self->OnItemBuy(itemID);
+    });
 }
 
 void GameRetryBoard::SetHide(Callback onHide, Callback close, int startBoosterFlag) {
@@ -98,17 +92,9 @@ void GameRetryBoard::SetHide(Callback onHide, Callback close, int startBoosterFl
     SetStartBoosters(startBoosterFlag);
 }
 
-void GameRetryBoard::SetStartBoosters(int boosterFlag) {
-    for (size_t k = 0; k < goBoosterIcon.size(); ++k)
-        if ((boosterFlag & (1 << k)) != 0 && goBoosterIcon[k]) goBoosterIcon[k]->ForceExecute();
-}
+void GameRetryBoard::SetStartBoosters(int boosterFlag) { PreselectBoosterSlots(goBoosterIcon, boosterFlag); }
 
-int GameRetryBoard::GetBoosterFlag() const {
-    int flag = 0;
-    for (const rt::Handle<BoosterItemSlot>& slot : goBoosterIcon)
-        if (slot) flag += slot->flagNum();
-    return flag;
-}
+int GameRetryBoard::GetBoosterFlag() const { return BoosterSlotsFlag(goBoosterIcon); }
 
 bool GameRetryBoard::Decide() {
     if (_decided) return false;

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "foundation/Debug.h"
+#include "puzzle/engine/GameLevelData.h"
 #include "puzzle/engine/GameState.h"
+#include "puzzle/scene/BoosterItemSlot.h"
 #include "puzzle/scene/ClearCondition.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
@@ -37,6 +39,28 @@ rt::Button* LevelPopupButtonAt(rt::Transform* root, std::string_view path) {
 }
 
 void PlayLevelPopupSound(E_SFX sound) { SoundManager::Instance()->game().sfx().Play(sound); }
+
+void SetBoosterSlots(const BoosterSlots& slots, const GameLevelData& level, bool& bInit, const std::function<void(int)>& onBuy) {
+    for (size_t k = 0; k < slots.size(); ++k) {
+        BoosterItemSlot* slot = slots[k].Get();
+        if (!slot) continue;
+        slot->SetIndex(static_cast<int>(k), level.CheckBoosterItemPermission(static_cast<int>(k)) ? 1 : 0);
+        if (bInit) slot->OnItemBuy.Subscribe(onBuy);
+    }
+    bInit = false;
+}
+
+void PreselectBoosterSlots(const BoosterSlots& slots, int boosterFlag) {
+    for (size_t k = 0; k < slots.size(); ++k)
+        if ((boosterFlag & (1 << k)) != 0 && slots[k]) slots[k]->ForceExecute();
+}
+
+int BoosterSlotsFlag(const BoosterSlots& slots) {
+    int flag = 0;
+    for (const rt::Handle<BoosterItemSlot>& slot : slots)
+        if (slot) flag += slot->flagNum();
+    return flag;
+}
 
 void ShowCurrentGameProgress(rt::Transform* container) {
     if (!container) return;

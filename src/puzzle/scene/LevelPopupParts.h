@@ -2,9 +2,12 @@
 // widgets of the running level and the motions of their boards.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string_view>
 
 #include "runtime/Math.h"
+#include "runtime/Object.h"
 #include "sound/SoundEnums.h"
 
 namespace rt {
@@ -14,7 +17,21 @@ class RectTransform;
 class Transform;
 }  // namespace rt
 
+class GameLevelData;
+
 namespace Brimlet {
+
+class BoosterItemSlot;
+
+/// The three start-booster slots of a board, slot k at index k.
+using BoosterSlots = std::array<rt::Handle<BoosterItemSlot>, 3>;
+/// Points each slot at its booster, used where the level allows it; `onBuy` is subscribed to
+/// the slots' purchase requests only while `bInit`, which then turns false.
+void SetBoosterSlots(const BoosterSlots& slots, const GameLevelData& level, bool& bInit, const std::function<void(int)>& onBuy);
+/// Selects the slots of the bits set in `boosterFlag` (where the slot allows it).
+void PreselectBoosterSlots(const BoosterSlots& slots, int boosterFlag);
+/// The booster flag of the selected slots.
+int BoosterSlotsFlag(const BoosterSlots& slots);
 
 /// A labelled button of a level popup's template.
 rt::Button* CreateLevelPopupButton(std::string_view name, rt::Transform* parent, rt::Vec2 at, rt::Vec2 size,

@@ -12,8 +12,10 @@
 #include "puzzle/scene/GameRetryBoard.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
+#include "lobby/LobbyUIGoods.h"
 #include "shop/PopupJewelShop.h"
 #include "shop/PopupRecommendItem.h"
+#include "shop/TopGoodsUI.h"
 #include "LevelPopupFixture.h"
 #include "userdata/LifeManager.h"
 
@@ -78,6 +80,13 @@ TEST_F(OutOfMovesTest, JewelsBuyFiveMovesAndAShortfallShakesAndOpensTheJewelShop
     EXPECT_FALSE(Shown<PopupJewelShop>());
     Advance(0.2);
     EXPECT_TRUE(Shown<PopupJewelShop>());
+    // The goods bar's jewel "+" would open the shop over itself: off until the shop closes.
+    auto* counter = dynamic_cast<LobbyUIJewel*>(TopGoodsUI::Instance()->jewel.Get());
+    ASSERT_TRUE(counter && counter->buttonPlus);
+    EXPECT_FALSE(counter->buttonPlus->interactable());
+    Loaded<PopupJewelShop>()->OnClickCancel();
+    Advance(1.0);
+    EXPECT_TRUE(counter->buttonPlus->interactable());
     EXPECT_EQ(button->localPosition().x, rest.x) << "back in place";
     EXPECT_EQ(closes, 1) << "the offer stays open";
     EXPECT_EQ(popup->enumType, Stage::CONTINUE_BY_JEWEL);
