@@ -1,0 +1,259 @@
+#include "puzzle/scene/IngameScene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#ifndef BRIM_CONTENT_DIR
+#define BRIM_CONTENT_DIR BRIM_LEVEL_SOURCES "/.."
+#endif
+#include "lobby/LobbyFixture.h"
+#include "lobby/LobbyUI.h"
+#include "lobby/LobbyUILevelBall.h"
+#include "puzzle/engine/GameEngine.h"
+#include "puzzle/engine/GameState.h"
+#include "puzzle/engine/LevelAutoplay.h"
+#include "puzzle/engine/LevelDataLoader.h"
+#include "puzzle/engine/LevelTablePacker.h"
+#include "puzzle/scene/IngameUIManager.h"
+#include "puzzle/scene/PopupGameStart.h"
+#include "puzzle/scene/PopupIngameOutOfMoves.h"
+#include "puzzle/scene/PopupTutorial.h"
+#include "runtime/ui/Button.h"
+#include "shop/PopupLifeShop.h"
+#include "shop/PopupReward.h"
+#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/PopupClaimInfiniteLife.h"
+#include "userdata/ItemUserData.h"
+
+namespace {
+
+using namespace Brimlet;
+
+class IngameSceneTest : public brimtest::LobbyFixture {
+protected:
+    void SetUp() override {
+        LobbyFixture::SetUp();
+        std::vector<std::string> errors;
+        const std::filesystem::path content = dataDir() / "levels";
+        ASSERT_TRUE(LevelTablePacker::PackAll(BRIM_LEVEL_SOURCES, content, errors));
+        LevelTableOptions options;
+        options.MAX_LEVEL = GameConfig::option.MAX_LEVEL;
+        options.MAX_LEVEL_SPECIAL = GameConfig::option.MAX_LEVEL_SPECIAL;
+        LevelDataLoader::Instance()->Init(options, content, dataDir());
+        RegisterIngameSceneTemplates(engine().assets());
+        BuildIngameScene();
+        IngameScene::onFlow = [this](const char* step) { flow.emplace_back(step); };
+        AdvanceFrames(2);
+    }
+    void TearDown() override {
+        IngameScene::onFlow = nullptr;
+        LobbyFixture::TearDown();
+    }
+
+    IngameScene& scene() { return *IngameScene::Instance(); }
+    GameEngine& game() { return *scene().gameEngine; }
+    LifeManager& lives() { return *LifeManager::Instance(); }
+    SceneTransitionManagerRenew& transitions() { return *SceneTransitionManagerRenew::Instance(); }
+    template <class T>
+    static T* Top() {
+        AbstractPopup* top = PopupManager::Instance()->currentPopup();
+        return top && top->gameObject()->activeInHierarchy() ? dynamic_cast<T*>(top) : nullptr;
+    }
+    bool Playing() const {
+        return IngameScene::Instance()->IsShow() && IngameScene::Instance()->gameEngine->state() == GameEngine::E_EngineState::USERTURN;
+    }
+    /// Steps until `done`, closing the level's tutorial pages as the player would.
+    bool Until(const std::function<bool()>& done, int frames = 60 * 60) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            AdvanceFrames(1);
+            if (PopupTutorial* tutorial = Top<PopupTutorial>(); tutorial && i % 10 == 0) tutorial->AndroidBackButton();
+        }
+        return done();
+    }
+    /// The player's level `level`, opened from the lobby's level button and played.
+    void EnterLevel(int level) {
+        UserData::Instance().commonData().level = level;
+        LobbyUILevelBall* ball = lobby().lobbyUI->GetUI<LobbyUILevelBall>();
+        ASSERT_NE(ball, nullptr);
+        ball->button->onClick.Raise();
+        ASSERT_TRUE(Until([] { return Top<PopupGameStart>() != nullptr; }));
+        Top<PopupGameStart>()->btnPlay->onClick.Raise();
+        ASSERT_TRUE(Until([this] { return Playing(); })) << "the level never reached the player's turn: state "
+                                                          << static_cast<int>(game().state());
+    }
+    bool BackInLobby() { return !transitions().IsShow() && transitions().currentSceneType() == SceneType::E_LOBBY && lobby().IsShow(); }
+
+    std::vector<std::string> flow;
+};
+
+TEST_F(IngameSceneTest, OneRoundFromTheLobbyIntoALevelAndBackWithTheReward) {
+    const int coins = UserData::Instance().commonData().coin();
+    const int startLives = lives().currentLife();
+    LobbyUILevelBall* ball = lobby().lobbyUI->GetUI<LobbyUILevelBall>();
+    ASSERT_NE(ball, nullptr);
+    ball->button->onClick.Raise();
+    ASSERT_TRUE(Until([] { return Top<PopupGameStart>() != nullptr; }));
+    EXPECT_EQ(GameState::Instance()->leveldata.gid, 1) << "the popup loads the level before the move";
+    Top<PopupGameStart>()->btnPlay->onClick.Raise();
+    ASSERT_TRUE(Until([this] { return Playing(); }));
+    EXPECT_FALSE(lobby().IsShow());
+    EXPECT_EQ(lives().currentLife(), startLives - 1) << "the start takes a life";
+    EXPECT_TRUE(IngameUIManager::Instance()->isShown());
+
+    // The reward is taken as it shows; the level has ended by then.
+    LevelAutoplay player(game());
+    bool rewarded = false;
+    ASSERT_TRUE(Until([&] {
+        if (PopupReward* reward = Top<PopupReward>(); reward && !reward->isReceiving()) {
+            reward->ReceiveReward();
+            rewarded = true;
+        }
+        return !player.Step();
+    }, 60 * 600));
+    EXPECT_EQ(player.Outcome(), "cleared");
+    EXPECT_TRUE(rewarded);
+    ASSERT_TRUE(Until([this] { return BackInLobby(); }, 60 * 60));
+    EXPECT_EQ(lives().currentLife(), startLives) << "a clear gives the life back";
+    EXPECT_EQ(UserData::Instance().commonData().level, 2);
+    EXPECT_GT(UserData::Instance().commonData().coin(), coins);
+    EXPECT_EQ(flow, (std::vector<std::string>{"start", "lobby"}));
+    EXPECT_FALSE(game().board()) << "leaving the puzzle clears the level";
+}
+
+TEST_F(IngameSceneTest, TheRetryDecisionFollowsTheRetryBoardAndTheLives) {
+    struct Case {
+        const char* name;
+        bool retry;
+        int lives;  // -1: as they stand
+        bool giftReceived;
+        int level;
+        int maxLevel;
+        const char* expected;  // the flow after the decision
+    };
+    const int shipped = GameConfig::option.MAX_LEVEL;
+    // The gift comes last: it makes the lives unlimited for the rest.
+    for (const Case c : {Case{"no retry goes to the lobby, lives or not", false, -1, false, 3, shipped, "lobby"},
+                         Case{"a retry with a life starts again", true, -1, false, 3, shipped, "retry"},
+                         Case{"a level past MAX_LEVEL is retried as MAX_LEVEL", true, -1, false, 9, 5, "retry"},
+                         Case{"no life after the gift opens the life shop", true, 0, true, 3, shipped, "shop"},
+                         Case{"no life and no gift yet opens the gift", true, 0, false, 3, shipped, "gift"}}) {
+        SCOPED_TRACE(c.name);
+        GameConfig::option.MAX_LEVEL = shipped;
+        flow.clear();
+        EnterLevel(3);
+        GameState& state = *GameState::Instance();
+        state.isRetryRequested = c.retry;
+        state.leveldata.gid = c.level;
+        if (c.lives == 0) lives().Decrease(lives().currentLife());
+        UserData::Instance().commonData().isReceivedUnlimitedLife = c.giftReceived;
+        const int before = lives().currentLife();
+        GameConfig::option.MAX_LEVEL = c.maxLevel;
+        flow.clear();
+        scene().CustomShowStartPopupCompleted();
+        AdvanceFrames(3);
+        const std::string expected = c.expected;
+        if (expected == "lobby") {
+            EXPECT_EQ(flow, std::vector<std::string>{"lobby"});
+        } else if (expected == "retry") {
+            EXPECT_EQ(flow, (std::vector<std::string>{"retry", "start"}));
+            EXPECT_EQ(lives().currentLife(), before - 1) << "every retry takes a life";
+            EXPECT_EQ(state.leveldata.gid, std::min(c.level, c.maxLevel));
+        } else if (expected == "gift") {
+            PopupClaimInfiniteLife* gift = Top<PopupClaimInfiniteLife>();
+            ASSERT_NE(gift, nullptr);
+            gift->OnClaim();
+            ASSERT_TRUE(Until([this] { return !flow.empty(); }, 600));
+            EXPECT_EQ(flow.front(), "retry") << "after the claim the level starts again";
+        } else {
+            PopupLifeShop* shop = Top<PopupLifeShop>();
+            ASSERT_NE(shop, nullptr);
+            shop->OnClickClose();
+            ASSERT_TRUE(Until([this] { return !flow.empty(); }, 600));
+            EXPECT_EQ(flow, std::vector<std::string>{"lobby"}) << "closing the shop without a life returns to the lobby";
+        }
+        ASSERT_TRUE(Until([this] { return BackInLobby() || Playing(); }, 60 * 30));
+        if (!BackInLobby()) {
+            scene().MoveToLobby();
+            ASSERT_TRUE(Until([this] { return BackInLobby(); }, 60 * 10));
+        }
+        PopupManager::Instance()->HideAll();
+        LifeManager::Instance()->Increase(5);
+    }
+    GameConfig::option.MAX_LEVEL = shipped;
+}
+
+TEST_F(IngameSceneTest, ALevelThatCannotBeLoadedOnTheNextOrRetryPathReturnsToTheLobby) {
+    EnterLevel(2);
+    flow.clear();
+    // Level 0 lies before every table's levels: the tables serve nothing.
+    scene().ConsoleLoadLevelFromStreamingAssets(0);
+    EXPECT_EQ(flow, std::vector<std::string>{"lobby"});
+    ASSERT_TRUE(Until([this] { return BackInLobby(); }, 60 * 10));
+    EXPECT_TRUE(std::any_of(problems().begin(), problems().end(),
+                            [](const std::string& p) { return p.find("back to the lobby") != std::string::npos; }));
+}
+
+TEST_F(IngameSceneTest, TheOutOfMovesContinuationTakesNoLife) {
+    EnterLevel(2);
+    const int afterStart = lives().currentLife();
+    GameState::Instance()->SetCurrentMove(0);
+    ASSERT_TRUE(Until([] { return Top<PopupIngameOutOfMoves>() != nullptr; }, 60 * 20));
+    PopupIngameOutOfMoves* offer = Top<PopupIngameOutOfMoves>();
+    // As the offer's purchase does: moves added, then the offer closes.
+    GameState::Instance()->SetCurrentMove(5);
+    offer->onClose();
+    offer->Hide();
+    ASSERT_TRUE(Until([this] { return Playing(); }, 60 * 20));
+    EXPECT_EQ(lives().currentLife(), afterStart);
+    EXPECT_EQ(flow, std::vector<std::string>{"start"});
+}
+
+TEST_F(IngameSceneTest, StandbySetsTheBoostersFromTheFlagAndSpendsOnlyWhatIsOwned) {
+    EnterLevel(2);
+    ItemUserData& items = UserData::Instance().itemUserData();
+    ItemUserDataSpec* first = items.GetItemUserDatatSpecByIDX(ItemUserData::GetBoosterIdx(0));
+    ItemUserDataSpec* third = items.GetItemUserDatatSpecByIDX(ItemUserData::GetBoosterIdx(2));
+    ASSERT_TRUE(first && third);
+    first->item_cnt = 2;
+    first->item_time = 0;
+    third->item_cnt = 0;
+    third->item_time = 0;
+    IngameSceneParam param;
+    param.levelData = GameState::Instance()->leveldata;
+    param.boosterFlag = 5;
+    scene().RestartScene(&param);
+    const GameState& state = *GameState::Instance();
+    EXPECT_TRUE(state.booster_1);
+    EXPECT_FALSE(state.booster_2);
+    EXPECT_TRUE(state.booster_3) << "the bit counts even for a booster no longer owned";
+    EXPECT_EQ(first->item_cnt, 1);
+    EXPECT_EQ(third->item_cnt, 0) << "never below zero";
+}
+
+TEST_F(IngameSceneTest, LeavingWhileALevelRunsClearsItAndAMissingLevelChangesNothing) {
+    EnterLevel(2);
+    scene().OnLoadLevelData(nullptr);
+    EXPECT_TRUE(game().board()) << "nothing changes without level data";
+    EXPECT_TRUE(std::any_of(problems().begin(), problems().end(), [](const std::string& p) { return p == "level data is null!!!"; }));
+    scene().EndScene();
+    EXPECT_FALSE(game().board());
+    EXPECT_FALSE(scene().IsShow());
+}
+
+TEST(IngameScreenTest, TheBoardCameraFitsTheUsableAspect) {
+    struct Case {
+        float width, height, safeWidth, size;
+    };
+    for (const Case c : {Case{1777.77f, 1000, 1777.77f, 350}, Case{1920, 1080, 1920, 350}, Case{540, 960, 540, 1.77777f / 0.5625f * 350},
+                         Case{1080, 1920, 1000, 1.77777f / (920.0f / 1920.0f) * 350}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        EXPECT_NEAR(IngameScreen::OrthographicSize(c.width, c.height, c.safeWidth), c.size, 0.01f);
+    }
+}
+
+}  // namespace
