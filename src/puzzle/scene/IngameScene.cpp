@@ -17,6 +17,7 @@
 #include "puzzle/scene/PopupIngameStartSlide.h"
 #include "puzzle/scene/PopupTutorial.h"
 #include "puzzle/scene/UIIngame.h"
+#include "puzzle/scene/UIItems.h"
 #include "runtime/GameObject.h"
 #include "runtime/Layers.h"
 #include "runtime/Transform.h"
@@ -360,7 +361,10 @@ rt::GameObject* BuildIngameScene() {
     canvas->matchWidthOrHeight = 0.5f;
     canvas->SetEnabled(false);
     rt::AssetLoader& assets = rt::AssetLoader::Current();
-    if (assets.HasTemplate(UIIngame::kTemplate)) assets.Instantiate(UIIngame::kTemplate, canvasRect);
+    if (assets.HasTemplate(UIIngame::kTemplate)) {
+        rt::GameObject* ui = assets.Instantiate(UIIngame::kTemplate, canvasRect);
+        if (UIIngame* ingame = ui ? ui->GetComponent<UIIngame>() : nullptr) AttachUIItems(*ingame);
+    }
     canvasRect->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
     canvasRect->gameObject()->AddComponent<IngameUIManager>();
 
