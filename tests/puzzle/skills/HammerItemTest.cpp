@@ -15,7 +15,13 @@
 #include "puzzle/skills/GameItemManager.h"
 #include "puzzle/skills/SingleHammerGameItem.h"
 #include "puzzle/skills/SkillLineRemove.h"
+#include "puzzle/scene/IngameItemSlot.h"
+#include "puzzle/scene/UIItems.h"
 #include "runtime/animation/SkeletonData.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/RectTransform.h"
+#include "userdata/PlayerPrefsManager.h"
+#include "userdata/UserData.h"
 
 namespace {
 
@@ -296,4 +302,34 @@ TEST(GameItemManagerTest, KeepsOneItemAndIgnoresKindsWithoutOne) {
     EXPECT_EQ(items.AllocHardCurrencyItem(E_ItemsType::CROSSHAMMER, false)->type(), E_ItemsType::CROSSHAMMER);
     items.CancelCurrentItem();
     EXPECT_EQ(items.currentItem(), nullptr);
+}
+
+TEST_F(HammerItemTest, TheItemBarTakesAHammerFromTheStockOnlyWhenItHasActedOnTheBoard) {
+    Brimlet::PlayerPrefsManager::SetUID("uid");
+    Brimlet::UserData::NewInstance();
+    Brimlet::UserData::Instance().Initialize();
+    auto stock = [](int item) -> int& {
+        return Brimlet::UserData::Instance().itemUserData().GetItemUserDatatSpecByIDX(item)->item_cnt;
+    };
+    stock(11) = 2;
+    stock(12) = 1;
+    GameState::Instance()->leveldata.items = 3;
+    StartLevel(kRows);
+    rt::RectTransform* parent = rt::RectTransform::Create("Items", nullptr);
+    parent->gameObject()->AddComponent<rt::Canvas>();
+    rt::Handle<Brimlet::UIItems> bar(Brimlet::CreateUIItems(parent));
+    bar->Init();
+    bar->SetEnable(true);
+    // The cross hammer picked and put back, then the single hammer picked, aimed and used.
+    bar->arrSlots[1]->OnBtnItem();
+    EXPECT_EQ(engine->state(), State::ITEM);
+    bar->arrSlots[1]->OnBtnItem();
+    EXPECT_EQ(engine->state(), State::USERTURN);
+    bar->arrSlots[0]->OnBtnItem();
+    TapItem(At(2, 1));
+    AdvanceFrames(10);
+    EXPECT_EQ(stock(11), 2);  // at work, not yet charged
+    RunToUserTurn();
+    EXPECT_EQ(stock(11), 1);
+    EXPECT_EQ(stock(12), 1);
 }
