@@ -233,3 +233,12 @@ TEST_F(GameEngineTest, FinaleWaitsForTheThrowThatCompletesTheTargetButNotTheEarl
     EXPECT_EQ(engine->state(), State::END);
     EXPECT_EQ(engine->endReason(), "cleared");
 }
+
+TEST_F(GameEngineTest, AnEngineClearedAfterItsGameStateIsGoneTouchesNothingOfIt) {
+    Start(kBoard, 5);
+    // At the app's exit the scene's objects go in any order.
+    rt::Destroy(GameState::Instance()->gameObject());
+    AdvanceFrames(1);
+    engine->Clear();
+    EXPECT_TRUE(engine->board() == nullptr);
+}

@@ -175,6 +175,7 @@ void GameEngine::InitDynamivGameState() {
 
 void GameEngine::InitExternalEvents() {
     GameState* state = Gs();
+    _externalEventsOwner = state;
     auto subscribe = [this](rt::Event<>& event, auto handler) {
         _externalEvents.emplace_back(&event, event.Subscribe(handler));
     };
@@ -189,8 +190,10 @@ void GameEngine::InitExternalEvents() {
 }
 
 void GameEngine::ClearExternalEvents() {
-    for (auto& [event, token] : _externalEvents) event->Unsubscribe(token);
+    if (_externalEventsOwner)
+        for (auto& [event, token] : _externalEvents) event->Unsubscribe(token);
     _externalEvents.clear();
+    _externalEventsOwner = {};
 }
 
 void GameEngine::Clear() {

@@ -22,6 +22,7 @@ class Transform;
 class Board;
 class BoardCell;
 class GameItemBase;
+class GameState;
 class HintModule;
 class IngameSceneLink;
 
@@ -235,4 +236,6 @@ private:
     bool _bSendEvent95 = false;
     std::string _endReason;
     std::vector<std::pair<rt::Event<>*, rt::EventToken>> _externalEvents;
+    /// The game state whose events those are; it may be gone first at teardown.
+    rt::Handle<GameState> _externalEventsOwner;
 };
