@@ -2,7 +2,7 @@
 // real popups: out of moves, five moves for jewels; out again with too few jewels, the jewel
 // shop, then three moves for a video; out again, declined, Retry on the board, which takes a
 // life and starts the level afresh; out of moves there too, both offers declined and Cancel,
-// which goes back to the lobby.
+// which goes back to the lobby. And a hammer bought from the item bar in the middle of a level.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +18,12 @@
 #include "puzzle/engine/LevelAutoplay.h"
 #include "puzzle/engine/LevelDataLoader.h"
 #include "puzzle/scene/GameRetryBoard.h"
+#include "puzzle/scene/IngameItemSlot.h"
 #include "puzzle/scene/IngameScene.h"
+#include "puzzle/scene/UIItems.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/RectTransform.h"
+#include "shop/PopupItemShop.h"
 #include "shop/PopupJewelShop.h"
 #include "userdata/LifeManager.h"
 
@@ -160,6 +165,43 @@ TEST_F(LossRoadTest, JewelsThenTheVideoThenRetryTakesALifeAndCancelReturnsToTheL
     EXPECT_EQ(world.Count("LEVEL_STARTED"), 2u);
     EXPECT_EQ(world.Count("LEVEL_FAILED"), 2u);
     EXPECT_EQ(world.ads.shows, std::vector<platform::AdKind>{platform::AdKind::Rewarded});
+}
+
+TEST_F(LossRoadTest, AHammerWithNoneOwnedOpensTheShopOnlyInThePlayersTurnAndTheBoughtOneIsAimedAtOnce) {
+    scenetest::LevelPopupWorld::Jewels(1000);
+    ItemUserData& items = UserData::Instance().itemUserData();
+    items.GetItemUserDatatSpecByIDX(11)->item_cnt = 0;
+    items.GetItemUserDatatSpecByIDX(12)->item_cnt = 0;
+    rt::RectTransform* hud = rt::RectTransform::Create("Hud", nullptr);
+    hud->gameObject()->AddComponent<rt::Canvas>();
+    const rt::Handle<UIItems> bar(CreateUIItems(hud));
+    StartLevel();
+    bar->Init();
+    for (int i = 0; i < 300 && engine->state() != State::USERTURN; ++i) AdvanceFrames(1);
+    ASSERT_EQ(engine->state(), State::USERTURN);
+    bar->SetEnable(true);
+    bar->arrSlots[0]->OnBtnItem();
+    Advance(1.0);
+    ASSERT_TRUE(scenetest::LevelPopupWorld::Shown<PopupItemShop>());
+    EXPECT_EQ(engine->state(), State::SHOWINGITEMSHOPPOPUP);
+    rt::Handle<PopupItemShop> shop;
+    PopupManager::Instance()->Get<PopupItemShop>().Then([&](rt::Handle<PopupItemShop> p) { shop = p; });
+    AdvanceFrames(1);
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->targetIdx, 11);
+    shop->OnBtnBuy();
+    Advance(1.0);
+    EXPECT_EQ(scenetest::LevelPopupWorld::Jewels(), 1000 - GameConfig::option.INGAME_ITEM_1_PRICE);
+    EXPECT_EQ(GameState::Instance()->CurrentItem(), E_ItemsType::SINGLEHAMMER) << "the bought hammer is in hand";
+    EXPECT_EQ(engine->state(), State::ITEM);
+    EXPECT_EQ(items.GetItemUserDatatSpecByIDX(11)->item_cnt, GameConfig::option.PURCHASED_INGAME_ITEM_COUNT)
+        << "nothing used before it acts";
+
+    // Aiming is not the player's turn: the empty cross hammer opens no shop.
+    bar->arrSlots[1]->OnBtnItem();
+    Advance(1.0);
+    EXPECT_FALSE(scenetest::LevelPopupWorld::Shown<PopupItemShop>());
+    EXPECT_EQ(GameState::Instance()->CurrentItem(), E_ItemsType::SINGLEHAMMER);
 }
 
 }  // namespace
