@@ -13,7 +13,10 @@
 #include "runtime/ui/Text.h"
 #include "shop/PopupItemShop.h"
 #include "shop/PopupLifeShop.h"
+#include "runtime/PlayerPrefs.h"
+#include "userdata/PlayerPrefsManager.h"
 #include "userdata/SpecialTaskData.h"
+#include "userdata/StatisticsData.h"
 
 namespace {
 
@@ -242,6 +245,33 @@ TEST_F(PopupGameStartTest, TheStartAdButtonHidesWithoutTheAdAndDropsAPendingRewa
     EXPECT_TRUE(GameState::Instance()->extraMove);
     EXPECT_TRUE(ad->_goCheckAdMove->activeSelf());
     EXPECT_FALSE(ad->_buttonAdMove->gameObject()->activeSelf());
+}
+
+TEST_F(PopupGameStartTest, TheStartAdButtonOffersTheMovesWhenTheRulesAllowIt) {
+    // The built-in rules offer the start moves from level 16 on the third day.
+    GameConfig::adConfig.SetDefaultValue();
+    GameConfig::adConfig.SetCountryCode("KR");
+    rt::PlayerPrefs::SetInt(PlayerPrefsManager::FIRST_LAUNCH_TIME, StatisticsData::GetNowFrom1970_1_1() - 3);
+    Common().level = 16;
+    GameState::Instance()->extraMove = false;
+    ASSERT_TRUE(GameConfig::adConfig.IsAvailableReward(ADConfig::Enum_Reward::MOVE_PLUS_AT_START));
+    rt::Handle<PopupGameStart> popup = OpenStart(Enum_LevelType::Normal, nullptr);
+    ASSERT_TRUE(popup);
+    ADButtonInStart* ad = popup->transform()->Find("Board/ADButton")->gameObject()->GetComponent<ADButtonInStart>();
+    EXPECT_TRUE(ad->_buttonAdMove->gameObject()->activeSelf());
+    EXPECT_FALSE(ad->_goCheckAdMove->activeSelf());
+    ad->OnClickAdMove();  // no ad network in this run: nothing is granted
+    EXPECT_FALSE(GameState::Instance()->extraMove);
+    ad->OnWatchAd();
+    popup->OnBtnClose();
+    Advance(1.0);
+
+    // The next showing keeps the pending moves and shows them as won.
+    popup = OpenStart(Enum_LevelType::Normal, nullptr);
+    EXPECT_TRUE(GameState::Instance()->extraMove);
+    EXPECT_FALSE(ad->_buttonAdMove->gameObject()->activeSelf());
+    EXPECT_TRUE(ad->_goCheckAdMove->activeSelf());
+    GameConfig::adConfig = ADConfig{};
 }
 
 TEST_F(PopupGameStartTest, EveryTargetKindNamesAnIconOrNone) {
