@@ -3,6 +3,7 @@
 // arrive with their flight.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -172,4 +173,23 @@ TEST_F(SkillBoosterGravityTest, TheExtraMovesArriveOnceWithTheirFlight) {
     skills().AddApplyExtraMove();
     Advance(5);
     EXPECT_EQ(state->CurrentMove(), 7);
+}
+
+namespace {
+
+class BoosterOpeningTest : public boardtest::EngineFixture {};
+
+}  // namespace
+
+TEST_F(BoosterOpeningTest, TheOpeningPlacesTheChosenBoostersBeforeThePlayersFirstTurn) {
+    GameState::Instance()->booster_1 = true;
+    Start(boardtest::BoardString({"123456", "234561", "345612", "456123"}), 5, "BA.C1:99", false);
+    for (int i = 0; i < 300 && engine->state() != State::USERTURN; ++i) AdvanceFrames(1);
+    ASSERT_EQ(engine->state(), State::USERTURN);
+    std::string kinds;
+    for (BlockBase* block : engine->board()->GetSpecialBlocks()) kinds += block->type == K::VERTICAL ? 'V' : block->type == K::BOMB ? 'B' : '?';
+    std::sort(kinds.begin(), kinds.end());
+    EXPECT_EQ(kinds, "BV");
+    EXPECT_TRUE(GameState::Instance()->boosterApplied);
+    EXPECT_TRUE(GameState::Instance()->boosters.empty());
 }
