@@ -23,7 +23,7 @@ struct AppOptions {
     std::optional<int> lobby;   ///< show this episode's lobby home view
     bool dump = false;          ///< print the shown board's text dump and exit
     bool autoplay = false;      ///< headless: play the level with the hint search, print the outcome
-    std::optional<int> playThrough;  ///< headless: boot, then play this many levels from the lobby
+    std::optional<int> playThrough;  ///< boot, then play this many levels from the lobby and back
     std::string screenshot;  ///< window: write the frame after --frames to this PNG, then exit
     bool help = false;
 };

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <thread>
 
+#include "characters/ScriptUI.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/LobbyUILevelBall.h"
@@ -135,15 +136,30 @@ void AnswerLevelPopups(Runner& runner) {
     }
 }
 
-// The lobby's entry popups (daily bonus, rate-us, starter pack...) are closed as they come.
+// The lobby's entry popups (daily bonus, rate-us, starter pack...) are closed as they come, and
+// the story is skipped.
 void CloseLobbyPopups(Runner& runner) {
     AbstractPopup* top = TopPopup();
-    if (top && !dynamic_cast<PopupGameStart*>(top) && runner.Ready()) top->AndroidBackButton();
+    if (top && !dynamic_cast<PopupGameStart*>(top)) {
+        if (runner.Ready()) top->AndroidBackButton();
+    } else if (Lobby* lobby = ShownLobby(); lobby && lobby->scriptUI && lobby->scriptUI->gameObject()->activeInHierarchy()) {
+        if (auto* script = dynamic_cast<ScriptUI*>(lobby->scriptUI.Get()))
+            if (!runner.Tap(script->buttonSkip.Get())) runner.Tap(script->buttonNext.Get());
+    }
+}
+
+/// No story or choice stands over the lobby's level button.
+bool AtHome() {
+    Lobby* lobby = ShownLobby();
+    if (!lobby) return false;
+    const Lobby::E_View view = lobby->eView();
+    const bool story = lobby->scriptUI && lobby->scriptUI->gameObject()->activeInHierarchy();
+    return !story && !HasView(view, Lobby::E_View::SCRIPT) && !HasView(view, Lobby::E_View::CHOICE);
 }
 
 }  // namespace
 
-int RunPlayThrough(rt::Engine& engine, int levels) {
+int RunPlayThrough(rt::Engine& engine, int levels, std::function<void(const char* moment)> shoot) {
     Runner runner(engine);
     const bool booted = runner.UntilRealtime([] { return Title() && Title()->step() == InitScreen::E_Step::COMPLETE; }, std::chrono::seconds(60));
     if (!booted) {
@@ -158,7 +174,7 @@ int RunPlayThrough(rt::Engine& engine, int levels) {
     int played = 0, cleared = 0;
     for (; played < levels; ++played) {
         const auto close = [&runner] { CloseLobbyPopups(runner); };
-        if (!runner.Until([] { return InLobby() && !TopPopup(); }, close)) {
+        if (!runner.Until([] { return InLobby() && AtHome() && !TopPopup(); }, close)) {
             std::printf("play-through: the lobby stayed behind a popup\n");
             return 1;
         }
@@ -172,6 +188,12 @@ int RunPlayThrough(rt::Engine& engine, int levels) {
             std::printf("play-through: level %d: the level-start popup never opened\n", level);
             return 1;
         }
+        if (shoot && played == 0) {
+            // The popup's opening animation ends first.
+            runner.Until([] { return false; }, {}, 60);
+            shoot("start");
+            runner.Until([] { return false; }, {}, 2);
+        }
         if (!runner.Until([] { return PlayingEngine() != nullptr; }, [&runner] {
                 if (PopupGameStart* start = Shown<PopupGameStart>()) runner.Tap(start->btnPlay.Get());
             })) {
@@ -181,9 +203,14 @@ int RunPlayThrough(rt::Engine& engine, int levels) {
         GameEngine* game = PlayingEngine();
         LevelAutoplay player(*game);
         bool going = true;
+        bool shot = !shoot || played > 0;
         runner.Until([&] { return !going; }, [&] {
             if (PlayingEngine() == game) going = player.Step();
             AnswerLevelPopups(runner);
+            if (!shot && player.movesUsed() >= 3) {
+                shoot("level");
+                shot = true;
+            }
         });
         const std::string outcome = player.Outcome();
         if (!runner.Until(InLobby, [&runner] { AnswerLevelPopups(runner); })) {

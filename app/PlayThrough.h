@@ -3,6 +3,8 @@
 // search, the reward or the retry board, and back to the lobby; one line per level.
 #pragma once
 
+#include <functional>
+
 namespace rt {
 class Engine;
 }
@@ -10,6 +12,8 @@ class Engine;
 namespace brimlet {
 
 /// 0 when every level was played and the lobby was back each time; 1 when a step stayed stuck.
-int RunPlayThrough(rt::Engine& engine, int levels);
+/// `shoot`, when given, is asked for a picture of the first level-start popup ("start") and of
+/// the first level in progress ("level").
+int RunPlayThrough(rt::Engine& engine, int levels, std::function<void(const char* moment)> shoot = {});
 
 }  // namespace brimlet

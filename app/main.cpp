@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -165,9 +166,16 @@ int main(int argc, char** argv) {
         }
     } else (void)engine.scenes().LoadScene(Brimlet::SceneLoader::SPLASH);
 
+    if (options.playThrough) {
+        std::function<void(const char*)> shoot;
+        if (windowBackend && !options.screenshot.empty())
+            shoot = [windowBackend, stem = fs::path(options.screenshot).replace_extension().string()](const char* moment) {
+                windowBackend->RequestScreenshot(stem + "-" + moment + ".png");
+            };
+        return brimlet::RunPlayThrough(engine, *options.playThrough, shoot);
+    }
     if (windowBackend) return RunWindow(engine, *windowBackend, options);
     if (options.boot) return brimlet::RunBoot(engine);
-    if (options.playThrough) return brimlet::RunPlayThrough(engine, *options.playThrough);
     RunHeadless(engine, options);
     return 0;
 }

@@ -111,6 +111,8 @@ void IngameScene::EndScene() {
 }
 
 void IngameScene::StartScene() {
+    // The snapshot stood in for the level under the cover; here it is drawn over the board.
+    if (CaptureBlurredBG* blurred = CaptureBlurredBG::Instance()) blurred->HideBluredBG();
     IngameUIManager::Instance()->Show();
     const GameLevelData& held = Gs()->leveldata;
     OnLoadLevelData(held.gid > 0 ? &held : nullptr);
@@ -346,6 +348,8 @@ rt::GameObject* BuildIngameScene() {
     cameraObject->transform()->SetLocalPosition({0, 0, -10});
     auto* camera = cameraObject->AddComponent<rt::Camera>();
     camera->backgroundColor = {0.12f, 0.14f, 0.22f, 1};
+    // After the lobby's house camera, which stays in the scene list while the puzzle plays.
+    camera->depth = 2;
     cameraObject->AddComponent<IngameScreen>();
     camera->SetEnabled(false);
 
