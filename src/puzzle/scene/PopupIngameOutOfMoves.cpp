@@ -274,17 +274,19 @@ int PopupIngameOutOfMoves::CheckRecommendBooster() const {
     LifeManager* lives = LifeManager::Instance();
     const bool lastLife = lives->currentLife() == 1 && !lives->isUnlimited();
     if (failsInARow % 3 != 0 && !lastLife) return 0;
-    // Each candidate is gated by its own slot (item 21 + k, bit k), so the board can preselect
-    // what is recommended; the first allowed candidate is the default, a tie keeps the earlier.
+    // Each candidate is gated by its own slot (item 21 + k, bit k). The first candidate is the
+    // default whether the level allows it or not; a later one must be allowed and owned more.
     const GameLevelData& level = GameState::Instance()->leveldata;
-    int best = 0, bestCount = 0;
+    const auto owned = [](int item) {
+        const ItemUserDataSpec* spec = UserData::Instance().itemUserData().GetItemUserDatatSpecByIDX(item);
+        return spec ? spec->item_cnt : 0;
+    };
+    int best = itemOrder[0], bestCount = owned(best);
     for (const int item : itemOrder) {
         if (!level.CheckBoosterItemPermission(item - 21)) continue;
-        const ItemUserDataSpec* spec = UserData::Instance().itemUserData().GetItemUserDatatSpecByIDX(item);
-        const int owned = spec ? spec->item_cnt : 0;
-        if (best == 0 || owned > bestCount) {
+        if (owned(item) > bestCount) {
             best = item;
-            bestCount = owned;
+            bestCount = owned(item);
         }
     }
     return best;

@@ -135,7 +135,7 @@ TEST_F(OutOfMovesTest, TheVideoIsOfferedOncePerLevelAndAFailedOneGrantsNothing) 
     EXPECT_TRUE(popup->retryPanel->activeSelf());
 }
 
-TEST_F(OutOfMovesTest, TheRecommendationComesOnTheThirdFailureOrTheLastLifeWithTheAllowedBoosterMostOwned) {
+TEST_F(OutOfMovesTest, TheRecommendationComesOnTheThirdFailureOrTheLastLifeWithTheAllowedBoosterMostOwnedOr22) {
     struct Case {
         const char* name;
         int failsBefore, lives, boosters;
@@ -151,9 +151,9 @@ TEST_F(OutOfMovesTest, TheRecommendationComesOnTheThirdFailureOrTheLastLifeWithT
         {"most owned wins", 2, 5, 7, 1, 2, 3, 23},
         {"a tie keeps the earlier", 2, 5, 7, 4, 1, 4, 23},
         {"the start booster 21", 2, 5, 7, 9, 1, 2, 21},
-        {"only allowed ones", 2, 5, 1, 0, 9, 9, 21},
-        {"the first allowed is the default", 2, 5, 4, 0, 0, 0, 23},
-        {"no booster allowed", 2, 5, 0, 3, 3, 3, 0},
+        {"a forbidden booster does not count", 2, 5, 1, 5, 1, 9, 21},
+        {"22 stays the default where the level forbids it", 2, 5, 4, 0, 0, 0, 22},
+        {"no booster allowed", 2, 5, 0, 3, 3, 3, 22},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
