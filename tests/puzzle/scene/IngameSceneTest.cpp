@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifndef BRIM_CONTENT_DIR
@@ -19,6 +20,8 @@
 #include "puzzle/engine/LevelDataLoader.h"
 #include "puzzle/engine/LevelTablePacker.h"
 #include "puzzle/scene/IngameUIManager.h"
+#include "puzzle/scene/PopupGameFail.h"
+#include "puzzle/scene/PopupGameQuit.h"
 #include "puzzle/scene/PopupGameStart.h"
 #include "puzzle/scene/PopupIngameOutOfMoves.h"
 #include "puzzle/scene/PopupTutorial.h"
@@ -85,6 +88,15 @@ protected:
         Top<PopupGameStart>()->btnPlay->onClick.Raise();
         ASSERT_TRUE(Until([this] { return Playing(); })) << "the level never reached the player's turn: state "
                                                           << static_cast<int>(game().state());
+    }
+    /// Taps the active button of that name below the popup; false when there is none.
+    static bool Tap(AbstractPopup& popup, std::string_view name) {
+        for (rt::Button* button : popup.gameObject()->GetComponentsInChildren<rt::Button>(false))
+            if (button->gameObject()->name() == name && button->interactable()) {
+                button->onClick.Raise();
+                return true;
+            }
+        return false;
     }
     bool BackInLobby() { return !transitions().IsShow() && transitions().currentSceneType() == SceneType::E_LOBBY && lobby().IsShow(); }
 
@@ -211,6 +223,41 @@ TEST_F(IngameSceneTest, TheOutOfMovesContinuationTakesNoLife) {
     ASSERT_TRUE(Until([this] { return Playing(); }, 60 * 20));
     EXPECT_EQ(lives().currentLife(), afterStart);
     EXPECT_EQ(flow, std::vector<std::string>{"start"});
+}
+
+TEST_F(IngameSceneTest, DecliningTheOfferAndCancellingTheRetryBoardEndsTheLevelAsAFailureInTheLobby) {
+    EnterLevel(2);
+    const int afterStart = lives().currentLife();
+    const int fails = UserData::Instance().statistics().LastLevelFailCount;
+    GameState::Instance()->SetCurrentMove(0);
+    bool declined = false, cancelled = false;
+    ASSERT_TRUE(Until([&] {
+        if (PopupIngameOutOfMoves* offer = Top<PopupIngameOutOfMoves>()) {
+            if (!declined) declined = Tap(*offer, offer->btnClose->gameObject()->name());
+            else if (!cancelled) cancelled = Tap(*offer, "ButtonCancel");
+        }
+        return cancelled && BackInLobby();
+    }, 60 * 30));
+    EXPECT_EQ(game().endReason(), "out of moves");
+    EXPECT_EQ(flow, (std::vector<std::string>{"start", "lobby"}));
+    EXPECT_EQ(lives().currentLife(), afterStart) << "the life of the start stays taken";
+    EXPECT_EQ(UserData::Instance().statistics().LastLevelFailCount, fails + 1);
+}
+
+TEST_F(IngameSceneTest, AConfirmedQuitTearsTheBoardDownAndTheFailPopupLeadsToTheLobby) {
+    EnterLevel(2);
+    scene().ForceToQuitGame();
+    bool quit = false, cancelled = false;
+    ASSERT_TRUE(Until([&] {
+        if (PopupGameQuit* question = Top<PopupGameQuit>(); question && !quit) quit = Tap(*question, question->btnQuit->gameObject()->name());
+        if (PopupGameFail* fail = Top<PopupGameFail>(); fail && !cancelled) {
+            EXPECT_FALSE(game().board()) << "the quit takes the board down before the fail popup";
+            cancelled = Tap(*fail, "ButtonCancel");
+        }
+        return cancelled && BackInLobby();
+    }, 60 * 30));
+    EXPECT_EQ(game().endReason(), "quit");
+    EXPECT_EQ(flow, (std::vector<std::string>{"start", "lobby"}));
 }
 
 TEST_F(IngameSceneTest, StandbySetsTheBoostersFromTheFlagAndSpendsOnlyWhatIsOwned) {
