@@ -23,6 +23,8 @@
 #include "puzzle/skills/GameSkillManager.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
+#include "runtime/animation/Animator.h"
+#include "runtime/animation/AnimatorController.h"
 #include "runtime/animation/SkeletonAnimation.h"
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/render/SpriteRenderer.h"
@@ -77,11 +79,21 @@ protected:
         GameEffectManager::Instance().Init();
         std::vector<Brimlet::Template> templates;
         for (const char* name : {"NORMAL_SPINE", "BOMB_SPINE", "WILD_SPINE", "TILE", "PIPE", "JELLY", "SAND", "CARPET", "HIDDEN",
-                                 "ICE", "ROPE", "BRINGDOWN", "SPECIALBLOCKMERGE", "REDPOP", "YELLOWPOP", "GREENPOP",
-                                 "BLUEPOP", "PURPLEPOP", "PINKPOP"}) {
+                                 "ICE", "ROPE", "BRINGDOWN", "TRUCK", "BIGPLATE", "SPECIALBLOCKMERGE", "REDPOP",
+                                 "YELLOWPOP", "GREENPOP", "BLUEPOP", "PURPLEPOP", "PINKPOP"}) {
             templates.emplace_back(name, [name](rt::Transform* parent) {
                 rt::GameObject* go = rt::GameObject::Create(name, parent);
                 go->AddComponent<rt::SkeletonAnimation>();
+                return go;
+            });
+        }
+        // The scene banners play a "PLAY" state of the content's length.
+        auto banner = std::make_shared<rt::AnimatorController>();
+        banner->layers.push_back({"Base", {{"PLAY", nullptr, 1, 1.2f, false}}, {}, {}});
+        for (const char* name : {"TOAST_GREATACTION", "TOAST_BRAVO", "TOAST_FANTASTIC", "TOAST_SUPERSTAR", "TOAST_SHUFFLE"}) {
+            templates.emplace_back(name, [name, banner](rt::Transform* parent) {
+                rt::GameObject* go = rt::GameObject::Create(name, parent);
+                go->AddComponent<rt::Animator>()->SetController(banner);
                 return go;
             });
         }

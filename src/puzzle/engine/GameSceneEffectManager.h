@@ -1,80 +1,32 @@
-// The effects that leave the board. This form carries the counting of the collect throws: each
-// lowers its target's real count at once and its shown count when the flight lands, after the
-// flight's time; the effect the engine must wait for holds IsStable() until it lands.
+// The scene component that owns the scene effects: it steps them every frame, disposes of those
+// that are done, and tells the engine whether an effect it must wait for still runs. Its own
+// transform is the scene effect root: every scene effect and the hammer visuals hang under it.
 #pragma once
 
 #include <memory>
 #include <vector>
 
 #include "foundation/SingletonForGameObject.h"
+#include "puzzle/engine/GameSceneEffectBase.h"
 #include "runtime/Math.h"
 
 class CollectData;
 
-class GameSceneEffectBase {
-public:
-    virtual ~GameSceneEffectBase() = default;
-    virtual void Destroy() {}
-    virtual void Play() { isDone = false; }
-    virtual void UpdateMe(float delta) = 0;
-
-    bool isDone = false;
-};
-
-/// A collected piece on its way to its goal icon.
-class CollectThrowEffect : public GameSceneEffectBase {
-public:
-    /// Seconds from the start to the landing: the plain flight, and the flight after the
-    /// prelude of the skeletal members.
-    static constexpr float kFlightTime = 1.0f;
-    static constexpr float kPreludeFlightTime = 1.6f;
-
-    CollectThrowEffect(std::shared_ptr<CollectData> data, rt::Vec3 start, float flightTime);
-    void UpdateMe(float delta) override;
-    /// The landing: the shown count drops by one.
-    void OnThrowComplete();
-
-private:
-    std::shared_ptr<CollectData> _data;
-    rt::Vec3 _v3Start;
-    float _remain;
-};
-
-/// A banner that plays its animation once; done when the animation's length has run.
-class PlayOnceSceneEffect : public GameSceneEffectBase {
-public:
-    /// The length of the banners' "PLAY" state.
-    static constexpr float kPlayLength = 1.2f;
-
-    void Play() override;
-    void UpdateMe(float delta) override;
-
-private:
-    float _remain = 0;
-};
-
-/// The combo toast of a turn; a combo of 2 or less shows nothing and is done at once.
-class ComboToastEffect : public PlayOnceSceneEffect {
-public:
-    explicit ComboToastEffect(int combocount) : _intCombo(combocount) {}
-    void Play() override;
-    int combo() const { return _intCombo; }
-
-private:
-    int _intCombo;
-};
-
-/// The banner shown before the board is shuffled.
-class ShuffleEffect : public PlayOnceSceneEffect {};
-
 class GameSceneEffectManager : public Brimlet::SingletonForGameObject<GameSceneEffectManager> {
 public:
-    /// Each frame: steps the effects, then disposes of those that are done.
+    using EffectList = std::vector<std::shared_ptr<GameSceneEffectBase>>;
+
+    // Called in this order, on the main thread.
+    /// Each frame (frame time): steps the effects, then disposes of those that are done.
     void Update() override;
 
-    /// No effect the engine waits for is running.
+    /// No effect the engine waits for is running; independent effects do not count.
     bool IsStable() const { return _listEffects.empty(); }
+    /// The collect sound on the game sound player's effects.
+    void PlayCollectSound();
 
+    // The collect throws. Each plays the collect sound, lowers the target's real count at once,
+    // and holds the engine until it lands when the level is cleared by then.
     void AddDefaultCollectThrow(std::shared_ptr<CollectData> data, rt::Vec3 start, float rotation, float startscale,
                                 float finishscale);
     void AddBringdownCollectThrow(std::shared_ptr<CollectData> data, rt::Vec3 start, int color);
@@ -87,16 +39,26 @@ public:
     void AddComboToastEffect(int combocount, bool isenginewaitforit);
     /// The shuffle banner, always waited for.
     void AddShuffleEffect();
+    /// A coin spun to the HUD's reward counter after `delay` seconds, waited for.
+    void AddRewardSpinThrow(rt::Vec3 start, float delay, int amount);
 
     /// Runs the frame step with `delta` seconds.
     void Step(float delta);
 
-    const std::vector<std::unique_ptr<GameSceneEffectBase>>& effects() const { return _listEffects; }
-    const std::vector<std::unique_ptr<GameSceneEffectBase>>& independentEffects() const { return _listIndependentEffects; }
+    const EffectList& effects() const { return _listEffects; }
+    const EffectList& independentEffects() const { return _listIndependentEffects; }
+
+    /// The HUD's reward counter, set by the HUD; the reward coins fly 10 units below it.
+    rt::Handle<rt::GameObject> rewardUI;
 
 private:
-    void AddCollectThrow(std::shared_ptr<CollectData> data, rt::Vec3 start, float flightTime);
+    void AddCollectThrow(const std::shared_ptr<CollectData>& data, std::shared_ptr<GameSceneEffectBase> effect);
+    /// Parents the effect under the root and plays it.
+    void Launch(GameSceneEffectBase& effect);
+    void Begin(const std::shared_ptr<GameSceneEffectBase>& effect, EffectList& list);
 
-    std::vector<std::unique_ptr<GameSceneEffectBase>> _listEffects;
-    std::vector<std::unique_ptr<GameSceneEffectBase>> _listIndependentEffects;
+    EffectList _listEffects;
+    EffectList _listEffectsToDispose;
+    EffectList _listIndependentEffects;
+    EffectList _listIndependentEffectsToDispose;
 };

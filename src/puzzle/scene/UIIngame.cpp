@@ -202,7 +202,12 @@ void RegisterIngameUITemplates(rt::AssetLoader& loader) {
         MakeText("Text", static_cast<rt::RectTransform*>(banner->transform()), {480, 160}, {0, 0}, 56, "Level Clear!");
         banner->gameObject()->AddComponent<rt::Animator>()->SetController(OneStateController("LevelClear", kLevelClearSeconds, false));
         banner->gameObject()->SetActive(false);
-        MakeRect("PiggyBank", root, {10, 10}, {0, 0})->gameObject()->AddComponent<::UIPiggyBankCollectingEffect>();
+        rt::RectTransform* piggyBank = MakeRect("PiggyBank", root, {10, 10}, {0, 0});
+        rt::RectTransform* piggyEffect = MakeRect("Effect", piggyBank, {240, 240}, {0, 0});
+        piggyEffect->gameObject()->AddComponent<rt::Animator>()->SetController(
+            rt::AssetLoader::Current().LoadAnimator("UIPiggyBankCollectingEffect"));
+        MakeText("txtJewelCount", piggyEffect, {240, 60}, {0, -90}, 36, "0");
+        piggyBank->gameObject()->AddComponent<::UIPiggyBankCollectingEffect>();
 
         UIIngame* ui = root->gameObject()->AddComponent<UIIngame>();
         ui->normalBG = rt::AssetLoader::Current().LoadSprite("ui_panel");
