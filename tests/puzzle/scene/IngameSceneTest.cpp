@@ -137,6 +137,25 @@ TEST_F(IngameSceneTest, OneRoundFromTheLobbyIntoALevelAndBackWithTheReward) {
     EXPECT_FALSE(game().board()) << "leaving the puzzle clears the level";
 }
 
+TEST_F(IngameSceneTest, TheNextLevelFromTheRewardStartsWithoutLeavingThePuzzle) {
+    EnterLevel(1);
+    LevelAutoplay player(game());
+    PopupReward* reward = nullptr;
+    ASSERT_TRUE(Until([&] {
+        (void)player.Step();
+        reward = Top<PopupReward>();
+        return reward != nullptr;
+    }, 60 * 600));
+    ASSERT_TRUE(reward->onNextLevel);
+    reward->onNextLevel();
+    ASSERT_TRUE(Until([] { return Top<PopupGameStart>() != nullptr; }, 600));
+    Top<PopupGameStart>()->btnPlay->onClick.Raise();
+    ASSERT_TRUE(Until([this] { return Playing(); })) << "state " << static_cast<int>(game().state());
+    EXPECT_EQ(GameState::Instance()->leveldata.gid, 2);
+    EXPECT_EQ(flow, (std::vector<std::string>{"start", "start"}));
+    EXPECT_EQ(transitions().currentSceneType(), SceneType::E_INGAME);
+}
+
 TEST_F(IngameSceneTest, TheRetryDecisionFollowsTheRetryBoardAndTheLives) {
     struct Case {
         const char* name;
