@@ -1,5 +1,6 @@
 #include "puzzle/skills/SkillCombineEffect.h"
 
+#include "puzzle/engine/BoardCell.h"
 #include "puzzle/engine/GameBoardDisplayManager.h"
 #include "puzzle/engine/IngameObjectPoolManager.h"
 #include "puzzle/skills/GameEffectBase.h"
@@ -17,6 +18,10 @@ void SkillCombineEffect::Play(float x, float y, std::function<void()> onComplete
     GameBoardDisplayManager::Instance().AddOuterEffect(effect);
     effect->transform()->SetLocalPosition({x, y, 0});
     PlayAnimatorState(effect, "PLAY", std::move(onComplete));
+}
+
+void SkillCombineEffect::PlayAt(const BoardCell* cell, std::function<void()> onComplete) {
+    Play(cell ? cell->displayX : 0, cell ? cell->displayY : 0, std::move(onComplete));
 }
 
 void SkillCombineEffect::Release() {

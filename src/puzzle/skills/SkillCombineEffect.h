@@ -8,6 +8,7 @@
 namespace Brimlet {
 class PoolItemContainer;
 }
+class BoardCell;
 
 class SkillCombineEffect {
 public:
@@ -19,6 +20,8 @@ public:
     /// Plays the flash at (x, y, 0) and calls `onComplete` at its end; without the visual or its
     /// animation it is called at once, so nothing waits for a flash that cannot play.
     void Play(float x, float y, std::function<void()> onComplete);
+    /// Plays the flash at the cell's display position, or the board's centre without a cell.
+    void PlayAt(const BoardCell* cell, std::function<void()> onComplete);
     /// Gives the visual back to its pool, if still held.
     void Release();
     bool held() const { return static_cast<bool>(_poolItem); }

@@ -1,13 +1,8 @@
 #include "puzzle/skills/SkillDoubleFourByOne.h"
 
 #include "puzzle/engine/BoardCell.h"
-#include "puzzle/engine/GameBoardDisplayManager.h"
-#include "puzzle/engine/IngameObjectPoolManager.h"
 #include "puzzle/pieces/BlockBase.h"
-#include "puzzle/skills/GameEffectBase.h"
 #include "puzzle/skills/GameSkillManager.h"
-#include "runtime/GameObject.h"
-#include "runtime/Transform.h"
 #include "sound/GameSoundManager.h"
 
 void SkillDoubleFourByOne::Ignite() {
@@ -47,15 +42,10 @@ void SkillDoubleFourByOne::Step2() {
     ShowPieces(false);
     _fTimer = 0;
     _bEffectDone = false;
-    _poolItem = IngameObjectPoolManager::Instance()->GetItem("SPECIALBLOCKCOMBINE");
-    rt::GameObject* effect = _poolItem ? _poolItem->GetItem() : nullptr;
-    if (!effect) {
-        OnEffectComplete();
-        return;
-    }
-    GameBoardDisplayManager::Instance().AddOuterEffect(effect);
-    if (_bcOrigin) effect->transform()->SetLocalPosition({_bcOrigin->displayX, _bcOrigin->displayY, 0});
-    PlayAnimatorState(effect, "PLAY", Guarded<SkillDoubleFourByOne>([](SkillDoubleFourByOne& self) { self.OnEffectComplete(); }));
+    _effect.PlayAt(_bcOrigin, Guarded<SkillDoubleFourByOne>([](SkillDoubleFourByOne& self) {
+        self._bEffectDone = true;
+        self._effect.Release();
+    }));
 }
 
 void SkillDoubleFourByOne::Step3() {
@@ -67,18 +57,7 @@ void SkillDoubleFourByOne::Step3() {
     Terminate(_bbSlave);
 }
 
-void SkillDoubleFourByOne::OnEffectComplete() {
-    _bEffectDone = true;
-    ReleaseEffect();
-}
-
-void SkillDoubleFourByOne::ReleaseEffect() {
-    std::shared_ptr<Brimlet::PoolItemContainer> item = std::move(_poolItem);
-    _poolItem.reset();
-    if (item && IngameObjectPoolManager::HasInstance()) IngameObjectPoolManager::Instance()->ReleaseItem(item);
-}
-
 void SkillDoubleFourByOne::Destroy() {
     KillSlide();
-    ReleaseEffect();
+    _effect.Release();
 }

@@ -3,13 +3,8 @@
 // cell (a cross).
 #pragma once
 
-#include <memory>
-
 #include "puzzle/skills/GameSkillBase.h"
-
-namespace Brimlet {
-class PoolItemContainer;
-}
+#include "puzzle/skills/SkillCombineEffect.h"
 
 class SkillDoubleFourByOne : public GameSkillCombination {
 public:
@@ -25,10 +20,8 @@ public:
 private:
     void Step2();
     void Step3();
-    void OnEffectComplete();
-    void ReleaseEffect();
 
-    std::shared_ptr<Brimlet::PoolItemContainer> _poolItem;
+    SkillCombineEffect _effect;
     bool _bEffectDone = false;
     bool _bMasterTerminated = false;
     float _fTimer = 0;

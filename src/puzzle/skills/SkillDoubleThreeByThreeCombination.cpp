@@ -35,9 +35,7 @@ void SkillDoubleThreeByThreeCombination::PlayStep() {
     ++_intStep;
     if (_intStep == 1) {
         ShowPieces(false);
-        const float x = _bcOrigin ? _bcOrigin->displayX : 0;
-        const float y = _bcOrigin ? _bcOrigin->displayY : 0;
-        _effect.Play(x, y, Guarded<SkillDoubleThreeByThreeCombination>([](SkillDoubleThreeByThreeCombination& self) {
+        _effect.PlayAt(_bcOrigin, Guarded<SkillDoubleThreeByThreeCombination>([](SkillDoubleThreeByThreeCombination& self) {
             self._effect.Release();
         }));
         // A countdown of 0: the first blast goes off in the next update.

@@ -106,9 +106,7 @@ void SkillThreeByThreePlusFourByOne::Step2() {
     ShowPieces(false);
     _fTimer = 0;
     _bEffectDone = false;
-    const float x = _bcOrigin ? _bcOrigin->displayX : 0;
-    const float y = _bcOrigin ? _bcOrigin->displayY : 0;
-    _effect.Play(x, y, Guarded<SkillThreeByThreePlusFourByOne>([](SkillThreeByThreePlusFourByOne& self) {
+    _effect.PlayAt(_bcOrigin, Guarded<SkillThreeByThreePlusFourByOne>([](SkillThreeByThreePlusFourByOne& self) {
         self._bEffectDone = true;
         self._effect.Release();
     }));
