@@ -311,6 +311,19 @@ TEST_F(IngameSceneTest, LeavingWhileALevelRunsClearsItAndAMissingLevelChangesNot
     EXPECT_FALSE(scene().IsShow());
 }
 
+TEST_F(IngameSceneTest, RestartsLeaveNoSubscriptionBehindOnceTheSceneEnds) {
+    EnterLevel(2);
+    for (int i = 0; i < 5; ++i) {
+        scene().RestartScene(nullptr);
+        AdvanceFrames(2);
+    }
+    scene().EndScene();
+    GameState& state = *GameState::Instance();
+    for (const rt::Event<>* event : {&state.MOVE_CHANGED, &state.LEVEL_CHANGED, &state.REWARDCOIN_CHANGED, &state.ITEM_SELECTED,
+                                     &state.ITEM_CANCELED, &state.OPTION_OPENED, &state.OPTION_CLOSED})
+        EXPECT_FALSE(event->HasListeners());
+}
+
 TEST(IngameScreenTest, TheBoardCameraFitsTheUsableAspect) {
     struct Case {
         float width, height, safeWidth, size;
