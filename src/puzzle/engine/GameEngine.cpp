@@ -197,6 +197,11 @@ void GameEngine::ClearExternalEvents() {
 }
 
 void GameEngine::Clear() {
+    ClearBoard();
+    ClearExternalEvents();
+}
+
+void GameEngine::ClearBoard() {
     if (_board) {
         _board->Destroy();
         _board.reset();
@@ -209,7 +214,6 @@ void GameEngine::Clear() {
     GameSkillManager::Instance().Clear();
     GameItemManager::Instance().Clear();
     _currentItem = nullptr;
-    ClearExternalEvents();
 }
 
 void GameEngine::OnDestroy() {
@@ -704,19 +708,8 @@ void GameEngine::CustomHandleNoMorePossibleMoveFailGame() {
 void GameEngine::CustomHandleQuitFailGame() {
     LevelFailed("quit");
     LevelFailAppEvents(true);
-    // The board goes as in Clear, but the engine keeps its game-state subscriptions.
-    if (_board) {
-        _board->Destroy();
-        _board.reset();
-    }
-    if (_moduleHint) _moduleHint->Clear();
-    CancelSelect();
-    GameBoardManager::Instance().Clear();
-    GameBoardDisplayManager::Instance().Clear();
-    GameEffectManager::Instance().Clear();
-    GameSkillManager::Instance().Clear();
-    GameItemManager::Instance().Clear();
-    _currentItem = nullptr;
+    // The engine keeps its game-state subscriptions.
+    ClearBoard();
     if (scene) {
         scene->ShowUI(false);
         scene->CustomHandleQuitFaileGame();

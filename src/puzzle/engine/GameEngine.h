@@ -214,6 +214,8 @@ public:
     bool isCalledAfterStabilized = true;
 
 private:
+    /// The board, the factory, the layers, the effects, the skills and the items, in that order.
+    void ClearBoard();
     void RunStateHandler(float delta);
     void UserTurnHandler(float delta);
     /// Sets the popup flag, then has the scene open the popup with `onClose` as its close action;
