@@ -340,4 +340,14 @@ TEST_F(PiggyBankEffectTest, TheAnimationShowsHowFullTheBankWasAndBecomes) {
     }
 }
 
+TEST_F(PiggyBankEffectTest, WithoutItsAnimationTheEffectEndsAtOnceAndStillFillsTheBank) {
+    auto* bare = rt::GameObject::Create("BarePiggyBank")->AddComponent<UIPiggyBankCollectingEffect>();
+    int completed = 0;
+    bare->Show([&] { ++completed; });
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(Brimlet::UserData::Instance().PiggyBankData().GetCurrentCollectedJewels(), 35);
+    EXPECT_TRUE(std::any_of(problems().begin(), problems().end(),
+                            [](const std::string& p) { return p.find("no animation FX_PiggyBankIngameA") != std::string::npos; }));
+}
+
 }  // namespace

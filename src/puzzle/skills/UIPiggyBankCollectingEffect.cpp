@@ -1,6 +1,7 @@
 #include "puzzle/skills/UIPiggyBankCollectingEffect.h"
 
 #include "foundation/AnimationPlayer.h"
+#include "foundation/Debug.h"
 #include "foundation/Utility.h"
 #include "runtime/GameObject.h"
 #include "runtime/animation/Animator.h"
@@ -28,11 +29,19 @@ void UIPiggyBankCollectingEffect::Show(std::function<void()> onComplete) {
     const int target = bank.GetCurrentCollectedJewels();
     if (rt::Text* label = txtJewelCount.Get()) label->SetText(Brimlet::Utility::GetAnimateNumber(start, true));
     SetEffectActive(true);
+    if (target != start) Brimlet::Utility::AnimateNumber(txtJewelCount, start, target, true, nullptr, kCountDelay);
+    const char* animation = ChooseAnimation(start, target, max);
+    rt::Animator* animator = _animator.Get();
+    if (!animator || !animator->HasState(animation)) {
+        // Waiting for an animation that cannot play would hold the level's finale for ever.
+        Brimlet::Debug::LogWarning(std::string("UIPiggyBankCollectingEffect: no animation ") + animation + "; it ends at once");
+        OnComplete();
+        return;
+    }
     rt::Handle<UIPiggyBankCollectingEffect> self(this);
-    Brimlet::AnimationPlayer::PlayAnimator(_animator.Get(), ChooseAnimation(start, target, max), [self] {
+    Brimlet::AnimationPlayer::PlayAnimator(animator, animation, [self] {
         if (self) self->OnComplete();
     });
-    if (target != start) Brimlet::Utility::AnimateNumber(txtJewelCount, start, target, true, nullptr, kCountDelay);
 }
 
 void UIPiggyBankCollectingEffect::SetEffectActive(bool active) {
