@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "episode/TimedStates.h"
+#include "foundation/AnimationPlayer.h"
 #include "foundation/Debug.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyUIGoods.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
+#include "runtime/animation/Animator.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
@@ -16,6 +19,7 @@
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
+#include "ui/CoverManager.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
 
@@ -24,6 +28,8 @@ namespace {
 
 constexpr int kFoldedItems = 4;
 constexpr int kPackSlots = 3;
+// The authored length of each of the shop's own states.
+constexpr float kStateSeconds = 0.3f;
 
 // The bar's "+" would open the shop over itself.
 void SetJewelCounterInteractable(bool b) {
@@ -61,6 +67,7 @@ void PopupJewelShop::BrimAwake() {
     AnimatorPopup::BrimAwake();
     if (!buttonCancel) buttonCancel = FindChildComponent<rt::Button>(transform(), "Board/ButtonCancel");
     if (!buttonMoreOffers) buttonMoreOffers = FindChildComponent<rt::Button>(transform(), "Board/ButtonMoreOffers");
+    if (!aniShow) aniShow = gameObject()->GetComponent<rt::Animator>();
     if (!rtScrollContent) rtScrollContent = dynamic_cast<rt::RectTransform*>(transform()->Find("Board/Content"));
     if (rtScrollContent) {
         if (!goFolded) goFolded = rtScrollContent->Find("Folded") ? rtScrollContent->Find("Folded")->gameObject() : nullptr;
@@ -88,6 +95,7 @@ void PopupJewelShop::Bind(const std::vector<rt::Handle<JewelShopJewelItem>>& ite
 }
 
 void PopupJewelShop::Show() {
+    StopOutState();
     AnimatorPopup::Show();
     if (rtScrollContent) rtScrollContent->SetAnchoredPosition(_vecScrollStart);
     if (goExpand) goExpand->SetActive(false);
@@ -99,10 +107,12 @@ void PopupJewelShop::Show() {
     const Table_shop_list_orderRow* order = TableManager::Instance()->Getshop_list_orderRow(kOrderRow);
     if (!order) Debug::LogError("PopupJewelShop: no shop order row " + std::string(kOrderRow));
     Bind(arrFolded, order ? order->order : std::vector<std::string>{});
+    AnimationPlayer::PlayAnimator(aniShow.Get(), AnimatorPopup::kShowState);
 }
 
 void PopupJewelShop::OnClickOffers() {
     SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button);
+    AnimationPlayer::PlayAnimator(aniShow.Get(), kExpandState);
     if (goExpand) goExpand->SetActive(true);
     if (goFolded) goFolded->SetActive(false);
     Bind(arrExpand, std::vector<std::string>(_arrOrderExpand.begin(), _arrOrderExpand.end()));
@@ -114,12 +124,39 @@ void PopupJewelShop::OnClickCancel() {
 }
 
 void PopupJewelShop::Hide() {
-    if (IsHide()) return;
-    AnimatorPopup::Hide();
+    if (_bHiding || IsHide()) return;
+    _bHiding = true;
+    CoverManager::Instance()->ShowImmediately(CoverManager::E_Type::POPUP_ANIMATION, false);
+    const bool folded = goFolded && goFolded->activeSelf();
+    const rt::Handle<PopupJewelShop> self(this);
+    // The board's hide keeps the cover taken here and lowers it once the board is out.
+    _outState = AnimationPlayer::PlayAnimator(aniShow.Get(), folded ? kFoldedOutState : kExpandOutState, [self] {
+        if (!self) return;
+        self->_outState = {};
+        self->AnimatorPopup::Hide();
+    });
     if (_bLobbyUIShow && Lobby::HasInstance()) Lobby::Instance()->SetUIView(Lobby::E_View::HOME);
     _bLobbyUIShow = false;
     TopGoodsUI::Instance()->Detach(this, true);
     SetJewelCounterInteractable(true);
+}
+
+void PopupJewelShop::OnHide() {
+    StopOutState();
+    AnimatorPopup::OnHide();
+}
+
+void PopupJewelShop::BrimOnDisable() {
+    // Put away in the middle of its out state: the board's hide never runs, so the cover goes.
+    if (_outState) CoverManager::Instance()->Hide(CoverManager::E_Type::POPUP_ANIMATION);
+    StopOutState();
+    AnimatorPopup::BrimOnDisable();
+}
+
+void PopupJewelShop::StopOutState() {
+    if (_outState) StopRoutine(_outState);
+    _outState = {};
+    _bHiding = false;
 }
 
 void RegisterPopupJewelShopTemplate(rt::AssetLoader& loader) {
@@ -139,6 +176,9 @@ void RegisterPopupJewelShopTemplate(rt::AssetLoader& loader) {
         expand->gameObject()->SetActive(false);
         MakeButton("ButtonMoreOffers", frame.board, "ui_button_blue", {200, 64}, {-110, -330});
         MakeButton("ButtonCancel", frame.board, "ui_button_close", {64, 64}, {200, 340});
+        root->gameObject()->AddComponent<rt::Animator>()->SetController(MakeTimedStates(
+            {AnimatorPopup::kShowState, PopupJewelShop::kExpandState, PopupJewelShop::kFoldedOutState, PopupJewelShop::kExpandOutState},
+            kStateSeconds));
         frame.Bind(*root->gameObject()->AddComponent<PopupJewelShop>());
         return root->gameObject();
     });

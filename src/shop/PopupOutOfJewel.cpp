@@ -1,5 +1,6 @@
 #include "shop/PopupOutOfJewel.h"
 
+#include "characters/Character2DFaceMe.h"
 #include "foundation/Debug.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
@@ -20,6 +21,7 @@ void PopupOutOfJewel::BrimAwake() {
     AnimatorPopup::BrimAwake();
     if (!buttonX) buttonX = FindChildComponent<rt::Button>(transform(), "Board/ButtonX");
     if (!buttonMoreOffers) buttonMoreOffers = FindChildComponent<rt::Button>(transform(), "Board/ButtonMoreOffers");
+    if (!_character2DFace) _character2DFace = FindChildComponent<Character2DFaceMe>(transform(), "Board/Slot/Portrait");
     if (!_jewelItem) _jewelItem = FindChildComponent<JewelShopJewelItem>(transform(), "Board/JewelItem");
     if (!_packItem) _packItem = FindChildComponent<JewelShopPackItem>(transform(), "Board/PackItem");
     const rt::Handle<PopupOutOfJewel> self(this);
@@ -29,6 +31,7 @@ void PopupOutOfJewel::BrimAwake() {
     if (buttonMoreOffers) buttonMoreOffers->onClick.Subscribe([self] {
         if (self) self->OnClickMoreOffers();
     });
+    if (_character2DFace) _character2DFace->SetFace("GOOD");
 }
 
 void PopupOutOfJewel::BindItems() {
@@ -45,11 +48,13 @@ void PopupOutOfJewel::Show() {
     AnimatorPopup::Show();
     BindItems();
     TopGoodsUI::Instance()->Attach(TopGoodsUI::E_Align::LEFT, E_Goods::JEWEL, this);
+    if (_character2DFace) _character2DFace->ShowAnimation();
 }
 
 void PopupOutOfJewel::Hide() {
     if (IsHide()) return;
     AnimatorPopup::Hide();
+    if (_character2DFace) _character2DFace->HideAnimation();
     TopGoodsUI::Instance()->Detach(this, true);
 }
 
@@ -68,6 +73,7 @@ void RegisterPopupOutOfJewelTemplate(rt::AssetLoader& loader) {
         rt::RectTransform* root = CreatePopupRoot("PopupOutOfJewel", parent);
         const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {480, 440});
         MakeText("Title", frame.board, {400, 60}, {0, 170}, 32, "Not enough jewels");
+        MakePlayerPortrait(frame.board, {-190, 210}, 0.6f);
         BuildProductItem("JewelItem", frame.board, {0, 70}, 0);
         BuildProductItem("PackItem", frame.board, {0, -40}, 3);
         MakeButton("ButtonMoreOffers", frame.board, "ui_button_blue", {220, 70}, {0, -160});

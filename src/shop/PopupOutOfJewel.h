@@ -13,14 +13,17 @@ class Button;
 
 namespace Brimlet {
 
+class Character2DFaceMe;
+
 class PopupOutOfJewel : public AnimatorPopup {
 public:
     rt::Handle<rt::Button> buttonX;
     rt::Handle<rt::Button> buttonMoreOffers;
+    rt::Handle<Character2DFaceMe> _character2DFace;
     rt::Handle<JewelShopJewelItem> _jewelItem;
     rt::Handle<JewelShopPackItem> _packItem;
 
-    /// Wires the buttons.
+    /// Wires the buttons; the portrait looks pleased.
     void BrimAwake() override;
     void Show() override;
     void Hide() override;

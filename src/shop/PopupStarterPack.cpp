@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "characters/Character2DFaceMe.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "foundation/TimerManager.h"
@@ -54,6 +55,8 @@ void PopupStarterPack::InitializeAndShow(DelegateOnHideComplete onComplete) {
 
 void PopupStarterPack::BrimAwake() {
     AnimatorPopup::BrimAwake();
+    if (!_character2DFace) _character2DFace = FindChildComponent<Character2DFaceMe>(transform(), "Board/Slot/Portrait");
+    if (_character2DFace) _character2DFace->SetFace("GOOD");
     if (!buttonX) buttonX = FindChildComponent<rt::Button>(transform(), "Board/ButtonX");
     if (!buttonPurchase) buttonPurchase = FindChildComponent<rt::Button>(transform(), "Board/ButtonPurchase");
     if (!_txtTime) _txtTime = FindChildComponent<rt::Text>(transform(), "Board/Time");
@@ -86,6 +89,7 @@ rt::Routine PopupStarterPack::ShowTime(rt::Handle<PopupStarterPack> self) {
 
 void PopupStarterPack::Show() {
     AnimatorPopup::Show();
+    if (_character2DFace) _character2DFace->ShowAnimation();
     StopRoutine(_time);
     _time = StartRoutine(ShowTime(rt::Handle<PopupStarterPack>(this)));
     if (_goNoAds) _goNoAds->SetActive(GameConfig::adConfig.IsOn(ADConfig::Enum_Reward::INTERSTITIAL));
@@ -104,6 +108,7 @@ void PopupStarterPack::Show() {
 void PopupStarterPack::Hide() {
     if (IsHide()) return;
     AnimatorPopup::Hide();
+    if (_character2DFace) _character2DFace->HideAnimation();
     TopGoodsUI::Instance()->Detach(this, isShowAppearToLobby);
 }
 
@@ -129,6 +134,7 @@ void RegisterPopupStarterPackTemplate(rt::AssetLoader& loader) {
         rt::RectTransform* root = CreatePopupRoot("PopupStarterPack", parent);
         const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {480, 560});
         MakeText("Title", frame.board, {400, 60}, {0, 230}, 36, "Starter Pack");
+        MakePlayerPortrait(frame.board, {-190, 170}, 0.6f);
         MakeText("Time", frame.board, {300, 40}, {0, 180}, 26);
         MakeText("Off", frame.board, {300, 40}, {0, 130}, 28);
         rt::RectTransform* goods = MakeRect("Goods", frame.board, {440, 140}, {0, 10});

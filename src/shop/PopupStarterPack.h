@@ -18,11 +18,14 @@ class Text;
 
 namespace Brimlet {
 
+class Character2DFaceMe;
+
 class PopupStarterPack : public AnimatorPopup {
 public:
     static constexpr const char* kPackRow = "13";
     static constexpr const char* kSaleGoal = "starterPack";
 
+    rt::Handle<Character2DFaceMe> _character2DFace;
     rt::Handle<rt::Button> buttonX;
     rt::Handle<rt::Button> buttonPurchase;
     rt::Handle<rt::Text> _txtTime;

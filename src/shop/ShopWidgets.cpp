@@ -48,4 +48,14 @@ rt::RectTransform* MakeDimmedBoard(rt::RectTransform* root, rt::Vec2 boardSize) 
     return static_cast<rt::RectTransform*>(frame->transform());
 }
 
+void MakePlayerPortrait(rt::RectTransform* parent, rt::Vec2 at, float scale) {
+    // The characters' template of the player's own face.
+    constexpr const char* kPortraitTemplate = "Me";
+    rt::AssetLoader& loader = rt::AssetLoader::Current();
+    if (!loader.HasTemplate(kPortraitTemplate)) return;
+    rt::RectTransform* slot = MakeRect("Slot", parent, {220, 260}, at);
+    slot->SetLocalScale({scale, scale, 1});
+    if (rt::GameObject* portrait = loader.Instantiate(kPortraitTemplate, slot)) portrait->SetName("Portrait");
+}
+
 }  // namespace Brimlet

@@ -25,5 +25,8 @@ rt::Text* MakeText(std::string_view name, rt::RectTransform* parent, rt::Vec2 si
 rt::Image* MakeImage(std::string_view name, rt::RectTransform* parent, std::string_view sprite, rt::Vec2 size, rt::Vec2 at);
 /// The full-screen dim layer "Bg" and the framed board "Board" of a popup without animation.
 rt::RectTransform* MakeDimmedBoard(rt::RectTransform* root, rt::Vec2 boardSize);
+/// The player's portrait "Slot/Portrait" at `at`, drawn at `scale`; the portrait slides from its
+/// own place in the slot. Nothing when the portrait's template is not loaded.
+void MakePlayerPortrait(rt::RectTransform* parent, rt::Vec2 at, float scale);
 
 }  // namespace Brimlet
