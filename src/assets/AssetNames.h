@@ -98,7 +98,8 @@ inline std::vector<AnimatedVisual> SkeletonVisuals() {
         bomb.animations.insert(bomb.animations.end(), names.begin(), names.end());
     v.push_back(bomb);
 
-    AnimatedVisual wild{"WILD_SPINE", {"WILD", "PLANE", "PLANESTARTEFF", "PLANESTARTEFF2"}};
+    AnimatedVisual wild{"WILD_SPINE",
+                        {"WILD", "PLANE", "PLANESTARTEFF", "PLANESTARTEFF2", "PLANEMOVESTART", "WILDPOP_START", "WILDPOPWILD", "TARGETING"}};
     for (auto names : {special("WILD", ""), special("PLANE", "")})
         wild.animations.insert(wild.animations.end(), names.begin(), names.end());
     v.push_back(wild);
@@ -152,6 +153,7 @@ inline std::vector<AnimatedVisual> SkeletonVisuals() {
     v.push_back({"ERASER", {"TARGETING", "CLEAN"}});
     v.push_back({"SCISSORS", {"TARGETING", "MOVE"}});
     v.push_back({"POPUP_COIN", {"TURN"}});
+    v.push_back({"GRAVITY", {"GRAVITY_DOWN", "GRAVITY_UP", "GRAVITY_LEFT", "GRAVITY_RIGHT"}});
     return v;
 }
 
@@ -164,7 +166,8 @@ inline std::vector<AnimatedVisual> AnimatorVisuals() {
     detail::AddLevels(gamcho.animations, "POP");
     v.push_back(gamcho);
     v.push_back({"LINEEFFECT", {"LINEEFFECT_VERT", "LINEEFFECT_HORI"}});
-    for (const char* name : {"SPECIALBLOCKMERGE", "TOAST_GREATACTION", "TOAST_BRAVO", "TOAST_FANTASTIC", "TOAST_SUPERSTAR", "TOAST_SHUFFLE"})
+    for (const char* name : {"SPECIALBLOCKMERGE", "SPECIALBLOCKCOMBINE", "TOAST_GREATACTION", "TOAST_BRAVO", "TOAST_FANTASTIC",
+                             "TOAST_SUPERSTAR", "TOAST_SHUFFLE"})
         v.push_back({name, {"PLAY"}});
     v.push_back({"UIPiggyBankCollectingEffect",
                  {"FX_PiggyBankIngameA", "FX_PiggyBankIngameB", "FX_PiggyBankIngameC", "FX_PiggyBankIngameD"}});
@@ -186,6 +189,8 @@ inline std::vector<std::string> SpriteNames() {
         "WILDORIGINPOP", "WILDWILDBACK", "WILDWILDPOINT", "HIDDENTILEPOP", "ROPELAYEREDPOP", "JELLYPOP_1", "JELLYPOP_2",
         "JELLYPOP_3", "FENCEPOP", "COLORBOMBPOP", "WOODBOX_CHAINPOP", "WOODBOX_WOODPOP", "ICEPOP", "LAWNMOWER_START",
         "LAWNMOWER_POP", "BOMBEFFECT", "BONUSBOMBEFFECT", "TRUCKREADY", "CURSOR", "LINEEFFECT", "SPECIALBLOCKMERGE",
+        "SPECIALBLOCKCOMBINE", "WILDBACK", "WILDPOINT", "WILDTARGETBACK", "WILDTARGETPOINT", "WILDTARGETLASER",
+        "PLANETARGETLASER", "gravity_arrow",
         "TOAST_GREATACTION", "TOAST_BRAVO", "TOAST_FANTASTIC", "TOAST_SUPERSTAR", "TOAST_SHUFFLE",
         // goal icons
         "ICON_NORMAL", "ICON_VERTICAL", "ICON_HORIZONTAL", "ICON_BOMB", "ICON_WILD", "ICON_PLANE", "ICON_BRINGDOWN",

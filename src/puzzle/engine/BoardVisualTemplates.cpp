@@ -30,7 +30,12 @@ std::vector<Brimlet::Template> BoardVisualTemplates::Make() {
         });
     }
     for (const char* name : {"OUTLINE", "REDPOP", "YELLOWPOP", "GREENPOP", "BLUEPOP", "PURPLEPOP", "PINKPOP", "BELT_BODY",
-                             "BELT_CORNER", "GENERATORACTION"}) {
+                             "BELT_CORNER", "GENERATORACTION",
+                             // effects shown as one sprite for their time
+                             "PLANEFINALPOP", "WILDTARGETPOP", "WILDORIGINPOP", "HIDDENTILEPOP", "ROPELAYEREDPOP", "FENCEPOP",
+                             "COLORBOMBPOP", "WOODBOX_WOODPOP", "WOODBOX_CHAINPOP", "ICEPOP", "JELLYPOP_1", "JELLYPOP_2",
+                             "JELLYPOP_3", "BOMBEFFECT", "BONUSBOMBEFFECT", "TRUCKREADY", "WILDWILDBACK", "WILDWILDPOINT",
+                             "WILDBACK", "WILDPOINT", "WILDTARGETBACK", "WILDTARGETPOINT", "WILDTARGETLASER", "PLANETARGETLASER"}) {
         const std::string sprite = std::string(name) == "OUTLINE" ? "OUTLINE_LINE" : name;
         out.emplace_back(name, [name, sprite](rt::Transform* parent) {
             rt::GameObject* go = rt::GameObject::Create(name, parent);
