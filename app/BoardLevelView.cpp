@@ -12,6 +12,9 @@
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/render/Camera.h"
+#include "network/LocalPacketManager.h"
+#include "userdata/LocalDataManager.h"
+#include "userdata/PlayerPrefsManager.h"
 
 namespace brimlet {
 
@@ -47,6 +50,10 @@ GameEngine* BuildLevel(const GameLevelData& level) {
 
 bool LoadBoardLevel(rt::Engine& engine, int level, bool dump, std::string& dumpOut, std::string& error,
                     GameEngine** shownOut) {
+    // No title screen runs before this view: the player's stores get the user the start-up gives them.
+    Brimlet::LocalPacketManager::Instance().SetUID("uid");
+    Brimlet::LocalDataManager::Instance().SetUID("uid");
+    Brimlet::PlayerPrefsManager::SetUID("uid");
     LevelTableOptions options;
     options.MAX_LEVEL = 9999;  // no server here: every shipped level may be shown
     LevelDataLoader::Instance()->Init(options, engine.assets().contentDir(), engine.config().dataDir);
