@@ -235,6 +235,8 @@ void StartShopInterface(std::function<void()> onReady) {
     canvas->gameObject()->AddComponent<rt::Canvas>()->SetSortingOrder(20);
     canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
     rt::AssetLoader& assets = rt::Engine::Current().assets();
+    // The offers show the player's portrait from the characters' templates.
+    if (!assets.HasTemplate(Brimlet::kCharacterManagerTemplate)) Brimlet::RegisterCharacterSceneTemplates(assets);
     assets.Instantiate("CoverManager", canvas);
     assets.Instantiate("TopGoodsUI", canvas);
     Brimlet::EffectManager::Instance()->CreateCommonEffect(std::move(onReady));
