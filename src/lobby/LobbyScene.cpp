@@ -29,6 +29,7 @@
 #include "lobby/LobbyTutorialManager.h"
 #include "lobby/PopupSettings.h"
 #include "lobby/SkipUI.h"
+#include "puzzle/engine/LevelDataLoader.h"
 #include "puzzle/scene/PopupGameStart.h"
 #include "puzzle/scene/PopupHowtoPlay.h"
 #include "runtime/GameObject.h"
@@ -315,6 +316,9 @@ void OpenLobbyHomeView(rt::Engine& engine, int episode) {
     PlayerPrefsManager::SetUID("uid");
     GameConfig::option.DummyGameSpec();
     TableManager::Instance()->LoadAllData({});
+    // The level button reads its level as the title screen leaves the tables.
+    const GameSpec& option = GameConfig::option;
+    LevelDataLoader::Instance()->Init({option.LEVEL_TABLE_VERSION, option.MAX_LEVEL, option.MAX_LEVEL_SPECIAL});
     UserData& user = UserData::Instance();
     user.Initialize();
     user.taskData().SetNewEpisode(episode);
