@@ -56,6 +56,12 @@ void NetworkManager::Save() { SendPacket(SaveReq{SaveData::GetData()}, E_Packet:
 
 void NetworkManager::SendAndWaitPacket(std::string strData, E_Packet ePacket, DelegateOnReceive onReceive,
                                        DelegateOnSuccess onSuccess, DelegateOnFail onFail, bool bShowLoading) {
+    // Without a game server the path alone would be taken for a host name: the packet fails at once.
+    if (baseURL.empty()) {
+        Debug::LogWarning("NetworkManager: no game server is set; " + GetURI(ePacket) + " is not sent");
+        if (onFail) onFail();
+        return;
+    }
     AccessToken& token = AccessToken::Instance();
     if (!AccessToken::IsAccessTokenPacket(ePacket) && ePacket != E_Packet::AUTH_TOKEN && token.IsEmpty()) {
         token.SavePacketAndRequestAccesToken(std::move(strData), ePacket, std::move(onReceive), std::move(onSuccess),
