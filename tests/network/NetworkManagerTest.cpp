@@ -157,6 +157,16 @@ TEST_F(NetworkManagerTest, TheServerDownAtLoginIsAFailureAndTheGameGoesOnOffline
     EXPECT_EQ(NetworkManager::Instance().requestsAvailable(), 1u);
 }
 
+TEST_F(NetworkManagerTest, WithoutAGameServerTheLoginFailsAtOnceAndNothingIsSent) {
+    NetworkManager::baseURL.clear();
+    const auto outcome = Login();
+    EXPECT_EQ(outcome.successes, 0);
+    EXPECT_EQ(outcome.failures, 1);
+    EXPECT_TRUE(Paths().empty());
+    EXPECT_TRUE(Logged("no game server is set; auth/login is not sent"));
+    EXPECT_FALSE(Logged("-1"));
+}
+
 TEST_F(NetworkManagerTest, AServerErrorCodeIsReportedWithItsMessageOnTwoLines) {
     device.deviceId.clear();  // the devserver answers code 1, "deviceId missing"
     AccessToken::Instance().SetData("kept");
