@@ -9,12 +9,22 @@
 #include "foundation/AnimationPlayer.h"
 #include "foundation/Debug.h"
 #include "lobby/Lobby.h"
+#include "puzzle/scene/IngameScene.h"
+#include "puzzle/scene/IngameUIManager.h"
+#include "puzzle/scene/UIIngame.h"
+#include "puzzle/scene/UILevelMoves.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/animation/Animator.h"
+#include "runtime/particles/ParticleSystem.h"
 #include "runtime/render/Camera.h"
+#include "runtime/tween/Tweens.h"
+#include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
+#include "sound/SoundManager.h"
 #include "startup/BrimSDK.h"
+#include "startup/Container.h"
 
 namespace Brimlet {
 namespace {
@@ -31,6 +41,28 @@ std::shared_ptr<const rt::AnimatorController> ToolController() {
                          EffectCleaningSet::StateName(CleaningSetType::E_Type::HAMMER), EffectCleaningSet::StateName(CleaningSetType::E_Type::SPONGE)},
                         EffectCleaningSet::kStateSeconds);
     return controller;
+}
+
+std::shared_ptr<const rt::AnimatorController> IconController() {
+    static const std::shared_ptr<const rt::AnimatorController> controller =
+        MakeTimedStates({EffectExtraMove::GetAnimName(EffectExtraMove::MOVE_2), EffectExtraMove::GetAnimName(EffectExtraMove::MOVE_3),
+                         EffectExtraMove::GetAnimName(EffectExtraMove::MOVE_5)},
+                        EffectExtraMove::kIconStateSeconds);
+    return controller;
+}
+
+// A short sparkle burst where the icon lands.
+rt::ParticleSettings ArrivalParticle() {
+    rt::ParticleSettings settings;
+    settings.duration = 0.1f;
+    settings.rateOverTime = 0;
+    settings.bursts = {{0, 12}};
+    settings.startLifetime = 0.4f;
+    settings.startSpeed = 300;
+    settings.startSize = 24;
+    settings.sizeAtEnd = 0.2f;
+    settings.colorAtEnd = {1, 1, 1, 0};
+    return settings;
 }
 
 }  // namespace
@@ -114,9 +146,110 @@ void EffectCleaningSet::SetData(rt::Vec3 position, CleaningSetType::E_Type eType
     });
 }
 
-void EffectExtraMove::SetData(int nKind, std::function<void()> onComplete) {
-    _nKind = nKind;
-    FlyTo(cachedTransform()->position(), kSeconds, std::move(onComplete));
+void EffectExtraMove::BrimAwake() {
+    EffectBase::BrimAwake();
+    rt::Transform* root = transform();
+    if (!goIconEff) {
+        if (rt::Transform* icon = root->Find("IconEff")) goIconEff = icon->gameObject();
+    }
+    if (!goIconEff) {
+        // A template without an icon gets a plain one for the icon's states.
+        goIconEff = rt::GameObject::Create("IconEff", root);
+    }
+    if (!_aniIconEff) _aniIconEff = goIconEff->GetComponent<rt::Animator>();
+    if (!_aniIconEff) {
+        rt::Animator* animator = goIconEff->AddComponent<rt::Animator>();
+        animator->SetController(IconController());
+        _aniIconEff = animator;
+    }
+    if (!goCompleteEff) {
+        if (rt::Transform* particle = root->Find("CompleteEff")) goCompleteEff = particle->gameObject();
+    }
+    if (!goCompleteEff) {
+        rt::GameObject* particle = rt::GameObject::Create("CompleteEff", root);
+        rt::ParticleSystem* ps = particle->AddComponent<rt::ParticleSystem>();
+        ps->settings = ArrivalParticle();
+        goCompleteEff = particle;
+    }
+    goCompleteEff->SetActive(false);
+}
+
+std::string_view EffectExtraMove::GetAnimName(int enumType) {
+    switch (enumType) {
+        case MOVE_2: return "move_2";
+        case MOVE_3: return "move_3";
+        case MOVE_5: return "move_5";
+        default: return {};
+    }
+}
+
+rt::Vec3 EffectExtraMove::MovesTarget() {
+    const UIIngame* ui = IngameUIManager::HasInstance() ? IngameUIManager::Instance()->uiIngame.Get() : nullptr;
+    const UILevelMoves* moves = ui ? ui->UILevelMoves.Get() : nullptr;
+    const rt::Text* text = moves ? moves->textMove.Get() : nullptr;
+    if (!text) return {};
+    const rt::Vec3 at = text->transform()->position();
+    // The count's place scales from the interface camera's view to the board camera's. An
+    // interface drawn over every camera has no camera of its own: its place is taken as it is.
+    const rt::Canvas* canvas = text->gameObject()->GetComponentInParent<rt::Canvas>();
+    const bool drawnByCamera = canvas && canvas->renderMode == rt::Canvas::RenderMode::ScreenSpaceCamera && canvas->worldCamera;
+    const rt::Camera* uiCamera = Container::HasInstance() ? Container::Instance()->uiCamera.Get() : nullptr;
+    const rt::Camera* boardCamera = IngameScene::HasInstance() ? IngameScene::Instance()->gameCamera() : nullptr;
+    float scale = 1;
+    if (drawnByCamera && uiCamera && boardCamera && boardCamera->orthographicSize > 0)
+        scale = uiCamera->orthographicSize / boardCamera->orthographicSize;
+    return {at.x * scale, at.y * scale, 0};
+}
+
+void EffectExtraMove::SetData(int enumType, std::function<void()> onComplete_) {
+    tween_.Kill();
+    _nKind = enumType;
+    rt::Transform* t = cachedTransform();
+    t->SetPosition({0, 0, 0});
+    onComplete = std::move(onComplete_);
+    if (_vecPath.empty()) _vecPath.resize(3);
+    if (goIconEff) goIconEff->SetActive(true);
+    if (goCompleteEff) goCompleteEff->SetActive(false);
+
+    const rt::Vec3 origin{0, 0, 0};
+    const rt::Vec3 target = MovesTarget();
+    _vecPath[0] = origin;
+    _vecPath[1] = {(origin.x + target.x) / 2, (origin.y + target.y) / 2 - kPathDrop, 0};
+    _vecPath[2] = target;
+
+    if (goIconEff) goIconEff->transform()->SetLocalScale(rt::Vec3::One());
+    t->SetLocalScale(rt::Vec3::One());
+    const std::string_view state = GetAnimName(enumType);
+    if (_aniIconEff && !state.empty()) _aniIconEff->Play(state);
+
+    const rt::Handle<EffectExtraMove> self(this);
+    tween_ = rt::Tweens::Path(t, _vecPath, kFlightSeconds, rt::PathOptions{10, false})
+                 .SetEase(rt::Ease::InCubic)
+                 .SetDelay(kDelaySeconds)
+                 .OnComplete([self] {
+                     if (self) self->OnGetComplete();
+                 });
+    SoundManager::Instance()->game().sfx().Play(E_SFX::kx_sfx_buy_ingame_item);
+}
+
+void EffectExtraMove::OnGetComplete() {
+    if (goIconEff) goIconEff->SetActive(false);
+    // Cleared before the call: a completion that flies another extra move may take this one.
+    if (auto done = std::exchange(onComplete, nullptr)) done();
+    rt::ParticleSystem* ps = goCompleteEff ? goCompleteEff->GetComponent<rt::ParticleSystem>() : nullptr;
+    if (!ps) {
+        OnParticleComplete();
+        return;
+    }
+    const rt::Handle<EffectExtraMove> self(this);
+    AnimationPlayer::PlayParticleSystem(ps, [self] {
+        if (self) self->OnParticleComplete();
+    });
+}
+
+void EffectExtraMove::OnParticleComplete() {
+    if (goCompleteEff) goCompleteEff->SetActive(false);
+    Hide();
 }
 
 }  // namespace Brimlet

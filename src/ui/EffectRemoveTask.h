@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "episode/CleaningSetType.h"
 #include "runtime/Object.h"
@@ -13,6 +14,7 @@
 
 namespace rt {
 class Animator;
+class GameObject;
 class RectTransform;
 }  // namespace rt
 
@@ -69,15 +71,39 @@ private:
     rt::RoutineHandle _play;
 };
 
+/// The icon of added moves flying to the interface's moves count, with a particle where it lands.
 class EffectExtraMove : public EffectBase {
 public:
-    static constexpr float kSeconds = 0.6f;
-    /// `nKind` is the kind of extra moves; `onComplete` runs once at the end.
-    void SetData(int nKind, std::function<void()> onComplete);
+    enum Enum_Type { MOVE_2 = 0, MOVE_3 = 1, MOVE_5 = 2 };
+    /// The wait before the flight, which lets the popup's close play first.
+    static constexpr float kDelaySeconds = 1.5333333f;
+    static constexpr float kFlightSeconds = 0.5f;
+    /// How far below the straight line the middle of the path lies.
+    static constexpr float kPathDrop = 250.0f;
+    /// The length of each icon state of the built-in animator.
+    static constexpr float kIconStateSeconds = 0.5f;
+
+    rt::Handle<rt::GameObject> goIconEff, goCompleteEff;
+    rt::Handle<rt::Animator> _aniIconEff;
+
+    /// Takes its icon, animator and particle, or makes them when the object has none.
+    void BrimAwake() override;
+    /// From the world origin to the moves count; `onComplete` runs once, at the arrival.
+    void SetData(int enumType, std::function<void()> onComplete);
+    /// The icon's animator state of a kind; empty for any other kind.
+    static std::string_view GetAnimName(int enumType);
+    /// Where the flight ends: the moves count's place, or the origin without a puzzle interface.
+    static rt::Vec3 MovesTarget();
+    const std::vector<rt::Vec3>& path() const { return _vecPath; }
     int kind() const { return _nKind; }
+
+    void OnGetComplete();
+    void OnParticleComplete();
 
 private:
     int _nKind = 0;
+    std::vector<rt::Vec3> _vecPath;
+    std::function<void()> onComplete;
 };
 
 }  // namespace Brimlet
