@@ -25,6 +25,7 @@
 #include "services/LocalPushManager.h"
 #include "startup/SceneLoader.h"
 #include "ui/PopupTemplates.h"
+#include "userdata/PlayerPrefsManager.h"
 #ifdef BRIM_SDL_MIXER
 #include "runtime/backend/sdl/audio/SdlMixer.h"
 #include "sound/SoundTemplates.h"
@@ -143,7 +144,11 @@ int main(int argc, char** argv) {
     Brimlet::RegisterSoundTemplates(engine.assets());
     Brimlet::RegisterStartupTemplates(engine.assets());
     Brimlet::RegisterStartupScenes(engine.scenes());
+    // The check wakes every popup, and the settings popup reads the sound settings as it wakes: under
+    // the user every launch starts with, which the title screen sets again.
+    Brimlet::PlayerPrefsManager::SetUID("uid");
     Brimlet::CheckPopupTemplates(engine.assets());
+    Brimlet::PlayerPrefsManager::Reset();
     if (options.demo) brimlet::LoadDemoScene(engine);
     else if (options.contactSheet) brimlet::LoadContactSheet(engine);
     else if (options.level) {
