@@ -72,6 +72,20 @@ struct ColourSearch {
     }
 };
 
+/// The match block count SearchFrom's result would have at the origin; -1 where it gives none.
+int MatchBlockCountAt(const Board& board, BoardCell* origin) {
+    if (!origin || !origin->block || !origin->block->IsMatchableState()) return -1;
+    // SearchFrom's getMatchBlockCount: a run counts once it has two blocks beside the origin.
+    const int color = origin->block->color, col = origin->Col(), row = origin->Row();
+    const auto run = [&](int dc, int dr) {
+        int n = 0;
+        for (int c = col + dc, r = row + dr; BoardUtil::CheckBlock(board, c, r, color, nullptr); c += dc, r += dr) ++n;
+        return n;
+    };
+    const int across = run(-1, 0) + run(1, 0), down = run(0, -1) + run(0, 1);
+    return (down >= 2 ? down + 1 : 1) + (across >= 2 ? across : 0);
+}
+
 }  // namespace
 
 BoardCell* BoardUtil::FindDropToTopPriority(const BoardCellRouteVertices& routes) {
@@ -229,13 +243,18 @@ std::unique_ptr<MatchInfo> BoardUtil::FindInnerBetterMatch(const Board& board, s
     if (!result || !result->isMatchableSet()) return result;
     std::unique_ptr<MatchInfo> best;
     int bestCount = 3;
-    for (BoardCell* cell : result->getMatchingBoardCells()) {
-        std::unique_ptr<MatchInfo> inner = SearchFrom(board, cell);
-        if (inner && inner->getMatchBlockCount() > bestCount) {
-            bestCount = inner->getMatchBlockCount();
-            best = std::move(inner);
-        }
-    }
+    // The count is read from the runs alone; a full search is built only for a better cell.
+    const auto better = [&](BoardCell* cell) {
+        const int count = MatchBlockCountAt(board, cell);
+        if (count <= bestCount) return;
+        bestCount = count;
+        best = SearchFrom(board, cell);
+    };
+    if (result->colMatch > 2)
+        for (BoardCell* cell : result->colBucket) better(cell);
+    if (result->rowMatch > 2)
+        for (BoardCell* cell : result->rowBucket) better(cell);
+    for (BoardCell* cell : result->squareBucket) better(cell);
     return best && bestCount > result->getMatchBlockCount() ? std::move(best) : std::move(result);
 }
 

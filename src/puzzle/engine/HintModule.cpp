@@ -23,55 +23,49 @@ bool IsSpecialCell(const BoardCell* cell) { return dynamic_cast<const SpecialBlo
 
 /// The matchable colour of every block by cell, read once per search: whether a swap makes a
 /// match is then asked of the grid, as the board would answer it with the two blocks exchanged.
+/// A border of two cells of no colour around the board spares the walks their bounds checks.
 class ColourGrid {
 public:
-    explicit ColourGrid(const Board& board) : _cols(board.colCount), _rows(board.rowCount) {
+    explicit ColourGrid(const Board& board) {
+        _colour.fill(kNone);
         for (const auto& owned : board.GetListBoardCells()) {
             const BoardCell& cell = *owned;
             const BlockBase* block = cell.block;
-            const std::size_t at = Index(cell.Col(), cell.Row());
-            _using[at] = cell.isUsing;
-            _colour[at] = block && block->IsMatchableState() ? block->color : kNone;
+            if (cell.isUsing && block && block->IsMatchableState()) _colour[Index(cell.Col(), cell.Row())] = block->color;
         }
     }
 
     bool SwapMakesMatch(const BoardCell& a, const BoardCell& b) {
-        std::swap(_colour[Index(a.Col(), a.Row())], _colour[Index(b.Col(), b.Row())]);
-        const bool found = MatchAt(a.Col(), a.Row()) || MatchAt(b.Col(), b.Row());
-        std::swap(_colour[Index(a.Col(), a.Row())], _colour[Index(b.Col(), b.Row())]);
+        const std::size_t first = Index(a.Col(), a.Row()), second = Index(b.Col(), b.Row());
+        std::swap(_colour[first], _colour[second]);
+        const bool found = MatchAt(first) || MatchAt(second);
+        std::swap(_colour[first], _colour[second]);
         return found;
     }
 
 private:
     static constexpr int kNone = INT_MIN;
+    static constexpr int kBorder = 2;
+    static constexpr std::ptrdiff_t kWidth = GameEngineConfig::MAX_BOARD_COLUMN + 2 * kBorder;
 
-    static std::size_t Index(int col, int row) { return static_cast<std::size_t>(col + row * GameEngineConfig::MAX_BOARD_COLUMN); }
-    int At(int col, int row) const {
-        if (col < 0 || row < 0 || col >= _cols || row >= _rows) return kNone;
-        const std::size_t at = Index(col, row);
-        return _using[at] ? _colour[at] : kNone;
-    }
+    static std::size_t Index(int col, int row) { return static_cast<std::size_t>((col + kBorder) + (row + kBorder) * kWidth); }
     /// A line of three or a square through the cell, as BoardUtil::MakesMatch tests it.
-    bool MatchAt(int col, int row) const {
-        const int colour = At(col, row);
+    bool MatchAt(std::size_t at) const {
+        const int* here = _colour.data() + at;
+        const int colour = *here;
         if (colour == kNone) return false;
-        const auto run = [&](int dc, int dr) {
-            int n = 0;
-            for (int c = col + dc, r = row + dr; n < 2 && At(c, r) == colour; c += dc, r += dr) ++n;
-            return n;
-        };
-        if (run(-1, 0) + run(1, 0) >= 2 || run(0, -1) + run(0, 1) >= 2) return true;
-        for (int side : {-1, 1}) {
-            if (At(col + side, row) != colour) continue;
-            for (int vertical : {1, -1})
-                if (At(col, row + vertical) == colour && At(col + side, row + vertical) == colour) return true;
+        const auto same = [&](std::ptrdiff_t offset) { return here[offset] == colour; };
+        const auto run = [&](std::ptrdiff_t step) { return same(step) ? (same(2 * step) ? 2 : 1) : 0; };
+        if (run(-1) + run(1) >= 2 || run(-kWidth) + run(kWidth) >= 2) return true;
+        for (std::ptrdiff_t side : {-1, 1}) {
+            if (!same(side)) continue;
+            for (std::ptrdiff_t vertical : {kWidth, -kWidth})
+                if (same(vertical) && same(side + vertical)) return true;
         }
         return false;
     }
 
-    int _cols, _rows;
-    std::array<bool, GameEngineConfig::MAX_BOARD_COLUMN * GameEngineConfig::MAX_BOARD_ROW> _using{};
-    std::array<int, GameEngineConfig::MAX_BOARD_COLUMN * GameEngineConfig::MAX_BOARD_ROW> _colour{};
+    std::array<int, (GameEngineConfig::MAX_BOARD_COLUMN + 2 * kBorder) * (GameEngineConfig::MAX_BOARD_ROW + 2 * kBorder)> _colour{};
 };
 
 }  // namespace
@@ -130,20 +124,30 @@ std::shared_ptr<HintSet> HintModule::GetHint(Board& board) {
 
 std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
     BoardUtil::UpdateAllCellValue(board);
-    std::vector<BoardCell*> plain, special;
+    constexpr std::size_t kCells = GameEngineConfig::MAX_BOARD_COLUMN * GameEngineConfig::MAX_BOARD_ROW;
+    // What the walk asks of every cell, read once: no query below changes it, as a swap tried
+    // by the board is undone before the next.
+    enum : unsigned char { kOccupiable = 1, kSwappable = 2, kSpecial = 4 };
+    std::array<unsigned char, kCells> flags{};
     // Each cell's place in its walk list, to tell the cells met earlier in the walk.
-    std::array<int, GameEngineConfig::MAX_BOARD_COLUMN * GameEngineConfig::MAX_BOARD_ROW> walked;
+    std::array<int, kCells> walked;
     walked.fill(-1);
-    auto place = [&](const BoardCell* cell) { return walked[static_cast<std::size_t>(cell->Col() + cell->Row() * board.colCount)]; };
-    for (const auto& owned : board.GetListBoardCells()) {
+    const auto index = [&](const BoardCell* cell) { return static_cast<std::size_t>(cell->Col() + cell->Row() * board.colCount); };
+    std::vector<BoardCell*> plain, special;
+    const auto& cells = board.GetListBoardCells();
+    plain.reserve(cells.size());
+    for (const auto& owned : cells) {
         BoardCell* cell = owned.get();
-        if (!cell->isUsing || !cell->IsTileOccupiable() || !cell->IsUserSwappable()) continue;
-        std::vector<BoardCell*>& list = IsSpecialCell(cell) ? special : plain;
-        walked[static_cast<std::size_t>(cell->Col() + cell->Row() * board.colCount)] = static_cast<int>(list.size());
+        unsigned char& flag = flags[index(cell)];
+        flag = static_cast<unsigned char>((cell->IsTileOccupiable() ? kOccupiable : 0) | (cell->IsUserSwappable() ? kSwappable : 0) |
+                                          (IsSpecialCell(cell) ? kSpecial : 0));
+        if (!cell->isUsing || !(flag & kOccupiable) || !(flag & kSwappable)) continue;
+        std::vector<BoardCell*>& list = (flag & kSpecial) ? special : plain;
+        walked[index(cell)] = static_cast<int>(list.size());
         list.push_back(cell);
     }
-    auto earlier = [&](const BoardCell* near, const std::vector<BoardCell*>& list, std::size_t i) {
-        const int at = place(near);
+    const auto earlier = [&](const BoardCell* near, const std::vector<BoardCell*>& list, std::size_t i) {
+        const int at = walked[index(near)];
         return at >= 0 && static_cast<std::size_t>(at) < i && list[static_cast<std::size_t>(at)] == near;
     };
     std::vector<std::shared_ptr<HintSet>> sets;
@@ -152,12 +156,15 @@ std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
     for (std::size_t i = 0; i < plain.size(); ++i) {
         BoardCell* cell = plain[i];
         for (BoardCell* near : cell->listNearBoardCell) {
-            if (earlier(near, plain, i) || !near->IsTileOccupiable() || (near->block && !near->IsUserSwappable())) continue;
+            const unsigned char flag = flags[index(near)];
+            if (earlier(near, plain, i) || !(flag & kOccupiable) || (near->block && !(flag & kSwappable))) continue;
             if (!grid.SwapMakesMatch(*cell, *near)) continue;
-            for (const HintInfo& info : BoardUtil::FindPossibleHintInfo(board, cell, near)) {
+            BoardUtil::FindPossibleHintInfo(board, cell, near);
+            // The shared list is refilled by the next call: its blocks are taken, not copied.
+            for (HintInfo& info : BoardUtil::hintInfoList) {
                 if (info.hintBlocks.size() <= 2) continue;
                 auto set = std::make_shared<HintSet>();
-                set->SetBlocks(info.hintBlocks, info.matchType);
+                set->SetBlocks(std::move(info.hintBlocks), info.matchType);
                 set->from = cell;
                 set->to = near;
                 sets.push_back(std::move(set));
@@ -168,7 +175,8 @@ std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
         BoardCell* cell = special[i];
         bool paired = false;
         for (BoardCell* near : cell->listNearBoardCell) {
-            if (!near->IsUserSwappable() || !IsSpecialCell(near) || earlier(near, special, i)) continue;
+            const unsigned char flag = flags[index(near)];
+            if (!(flag & kSwappable) || !(flag & kSpecial) || earlier(near, special, i)) continue;
             auto set = std::make_shared<HintSet>();
             set->SetCombinationSet(cell->block, near->block);
             set->from = cell;

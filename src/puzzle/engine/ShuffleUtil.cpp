@@ -11,6 +11,7 @@
 #include "puzzle/engine/GameEngineConfig.h"
 #include "puzzle/engine/IngameSettings.h"
 #include "puzzle/pieces/BlockBase.h"
+#include "runtime/Random.h"
 #include "sound/GameSoundManager.h"
 
 namespace {
@@ -30,12 +31,27 @@ void Remove(Cells& cells, const BoardCell* cell) {
 bool Matches(const Board& board, BoardCell* cell) { return BoardUtil::MakesMatch(board, cell); }
 
 /// A shuffled list of the groups themselves, so that blocks taken through it leave their group.
-std::vector<std::vector<BlockBase*>*> ShuffledGroups(Groups& groups) {
-    std::vector<std::vector<BlockBase*>*> out;
-    for (auto& group : groups) out.push_back(&group);
-    Brimlet::Utility::ShuffleList(out);
-    return out;
-}
+/// The fill asks for one at every cell: a board's few colours fit in place, without allocating;
+/// the draws are those of Utility::ShuffleList.
+class ShuffledGroups {
+public:
+    explicit ShuffledGroups(Groups& groups) : _count(groups.size()) {
+        if (_count > _fixed.size()) _more.resize(_count);
+        _data = _count > _fixed.size() ? _more.data() : _fixed.data();
+        for (std::size_t i = 0; i < _count; ++i) _data[i] = &groups[i];
+        const int n = static_cast<int>(_count);
+        for (int i = 0; i < n; ++i) std::swap(_data[i], _data[rt::Random::Range(i, n)]);
+    }
+    std::vector<BlockBase*>** begin() { return _data; }
+    std::vector<BlockBase*>** end() { return _data + _count; }
+
+private:
+    std::size_t _count;
+    // Left unset: only the first `_count` are written and read.
+    std::array<std::vector<BlockBase*>*, 12> _fixed;
+    std::vector<std::vector<BlockBase*>*> _more;
+    std::vector<BlockBase*>** _data = nullptr;
+};
 
 void Bind(const Cells& cells) {
     for (BoardCell* cell : cells)
@@ -152,29 +168,35 @@ std::optional<ShuffleUtil::Slot> ShuffleUtil::CheckThreeMatchPattern(const Board
 }
 
 std::vector<ShuffleUtil::Slot> ShuffleUtil::GetThreeMatchingPatternSlot(const Board& board, const std::vector<BoardCell*>& cells) {
-    // Which cells are used and empty, read once for the sixteen patterns of every pivot.
-    std::array<bool, GameEngineConfig::MAX_BOARD_COLUMN * GameEngineConfig::MAX_BOARD_ROW> open{};
+    // The used and empty cells, and which of them can hold a block, read once for the sixteen
+    // patterns of every pivot.
+    constexpr std::size_t kCells = GameEngineConfig::MAX_BOARD_COLUMN * GameEngineConfig::MAX_BOARD_ROW;
+    std::array<BoardCell*, kCells> open{};
+    std::array<bool, kCells> occupiable{};
     const auto at = [&](int col, int row) { return static_cast<std::size_t>(col + row * board.colCount); };
     for (int col = 0; col < board.colCount; ++col)
         for (int row = 0; row < board.rowCount; ++row) {
-            const BoardCell* cell = board.getBoardCellByPos(col, row);
-            open[at(col, row)] = cell && cell->isUsing && cell->IsEmpty();
+            BoardCell* cell = board.getBoardCellByPos(col, row);
+            if (!cell || !cell->isUsing || !cell->IsEmpty()) continue;
+            open[at(col, row)] = cell;
+            occupiable[at(col, row)] = cell->IsTileOccupiable();
         }
     std::vector<Slot> slots;
     slots.reserve(cells.size() * THREE_MATCH_PATTERNS.size());
-    for (BoardCell* pivot : cells)
+    for (const BoardCell* pivot : cells) {
+        const int pivotCol = pivot->Col(), pivotRow = pivot->Row();
         for (const auto& pattern : THREE_MATCH_PATTERNS) {
-            const bool all = std::all_of(pattern.begin(), pattern.end(), [&](const std::array<int, 2>& offset) {
-                const int col = pivot->Col() + offset[0], row = pivot->Row() + offset[1];
-                return col >= 0 && row >= 0 && col < board.colCount && row < board.rowCount && open[at(col, row)];
-            });
-            if (!all) continue;
             Slot slot{};
-            for (std::size_t i = 0; i < slot.size(); ++i)
-                slot[i] = board.getBoardCellByPos(pivot->Col() + pattern[i][0], pivot->Row() + pattern[i][1]);
+            std::size_t i = 0;
+            for (; i < slot.size(); ++i) {
+                const int col = pivotCol + pattern[i][0], row = pivotRow + pattern[i][1];
+                if (col < 0 || row < 0 || col >= board.colCount || row >= board.rowCount || !open[at(col, row)]) break;
+                slot[i] = open[at(col, row)];
+            }
             // A gap that cannot hold a block (a pipe) could never take the mover.
-            if (slot.front()->IsTileOccupiable()) slots.push_back(slot);
+            if (i == slot.size() && occupiable[at(pivotCol + pattern[0][0], pivotRow + pattern[0][1])]) slots.push_back(slot);
         }
+    }
     return slots;
 }
 
