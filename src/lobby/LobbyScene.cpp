@@ -385,6 +385,18 @@ void RegisterLobbyTemplates(rt::AssetLoader& loader) {
     if (!loader.HasTemplate("PopupDailyBonus")) simple(static_cast<PopupDailyBonus*>(nullptr), "PopupDailyBonus");
     if (!loader.HasTemplate("PopupRateUs")) simple(static_cast<PopupRateUs*>(nullptr), "PopupRateUs");
     RegisterPopupCrossPromotionTemplate(loader);
+    // The first episode's start covers the lobby in black for a moment: a canvas of its own over the
+    // lobby's interface, taking the touches while it stands.
+    if (!loader.HasTemplate("NarrativeLobbyBlackBg"))
+        loader.RegisterTemplate("NarrativeLobbyBlackBg", [](rt::Transform* parent) {
+            rt::RectTransform* root = rt::RectTransform::Create("NarrativeLobbyBlackBg", parent);
+            root->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
+            rt::Canvas* canvas = root->gameObject()->AddComponent<rt::Canvas>();
+            canvas->scaleMode = rt::Canvas::ScaleMode::ScaleWithScreenSize;
+            canvas->SetSortingOrder(90);
+            Stretch("Black", root)->gameObject()->AddComponent<rt::Image>()->color = {0, 0, 0, 1};
+            return root->gameObject();
+        });
 }
 
 }  // namespace Brimlet
