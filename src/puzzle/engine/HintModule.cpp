@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <typeinfo>
 
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardCell.h"
@@ -21,6 +22,29 @@ bool IsLineLike(E_Blocktype type) {
 
 bool IsSpecialCell(const BoardCell* cell) { return dynamic_cast<const SpecialBlockBase*>(cell->block) != nullptr; }
 
+/// IsSpecialCell for a whole walk: the answer depends only on the block's dynamic type, so it is
+/// asked once per type met rather than once per cell.
+class SpecialByType {
+public:
+    bool operator()(const BoardCell* cell) {
+        if (!cell->block) return false;
+        const std::type_info* type = &typeid(*cell->block);
+        for (std::size_t i = 0; i < _count; ++i)
+            if (_types[i] == type) return _special[i];
+        const bool special = IsSpecialCell(cell);
+        if (_count < _types.size()) {
+            _types[_count] = type;
+            _special[_count++] = special;
+        }
+        return special;
+    }
+
+private:
+    std::array<const std::type_info*, 8> _types{};
+    std::array<bool, 8> _special{};
+    std::size_t _count = 0;
+};
+
 /// The matchable colour of every block by cell, read once per search: whether a swap makes a
 /// match is then asked of the grid, as the board would answer it with the two blocks exchanged.
 /// A border of two cells of no colour around the board spares the walks their bounds checks.
@@ -35,8 +59,9 @@ public:
         }
     }
 
-    bool SwapMakesMatch(const BoardCell& a, const BoardCell& b) {
-        const std::size_t first = Index(a.Col(), a.Row()), second = Index(b.Col(), b.Row());
+    /// The cells by column and row.
+    bool SwapMakesMatch(int colA, int rowA, int colB, int rowB) {
+        const std::size_t first = Index(colA, rowA), second = Index(colB, rowB);
         std::swap(_colour[first], _colour[second]);
         const bool found = MatchAt(first) || MatchAt(second);
         std::swap(_colour[first], _colour[second]);
@@ -136,11 +161,12 @@ std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
     std::vector<BoardCell*> plain, special;
     const auto& cells = board.GetListBoardCells();
     plain.reserve(cells.size());
+    SpecialByType isSpecial;
     for (const auto& owned : cells) {
         BoardCell* cell = owned.get();
         unsigned char& flag = flags[index(cell)];
         flag = static_cast<unsigned char>((cell->IsTileOccupiable() ? kOccupiable : 0) | (cell->IsUserSwappable() ? kSwappable : 0) |
-                                          (IsSpecialCell(cell) ? kSpecial : 0));
+                                          (isSpecial(cell) ? kSpecial : 0));
         if (!cell->isUsing || !(flag & kOccupiable) || !(flag & kSwappable)) continue;
         std::vector<BoardCell*>& list = (flag & kSpecial) ? special : plain;
         walked[index(cell)] = static_cast<int>(list.size());
@@ -155,10 +181,15 @@ std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
     ColourGrid grid(board);
     for (std::size_t i = 0; i < plain.size(); ++i) {
         BoardCell* cell = plain[i];
+        const int col = cell->Col(), row = cell->Row();
         for (BoardCell* near : cell->listNearBoardCell) {
-            const unsigned char flag = flags[index(near)];
-            if (earlier(near, plain, i) || !(flag & kOccupiable) || (near->block && !(flag & kSwappable))) continue;
-            if (!grid.SwapMakesMatch(*cell, *near)) continue;
+            const int nearCol = near->Col(), nearRow = near->Row();
+            const std::size_t at = static_cast<std::size_t>(nearCol + nearRow * board.colCount);
+            const unsigned char flag = flags[at];
+            const int place = walked[at];
+            const bool met = place >= 0 && static_cast<std::size_t>(place) < i && plain[static_cast<std::size_t>(place)] == near;
+            if (met || !(flag & kOccupiable) || (near->block && !(flag & kSwappable))) continue;
+            if (!grid.SwapMakesMatch(col, row, nearCol, nearRow)) continue;
             BoardUtil::FindPossibleHintInfo(board, cell, near);
             // The shared list is refilled by the next call: its blocks are taken, not copied.
             for (HintInfo& info : BoardUtil::hintInfoList) {
