@@ -3,6 +3,7 @@
 #include "runtime/Engine.h"
 #include "services/ADManager.h"
 #include "services/AnalyticsSdkManager.h"
+#include "services/IRVManager.h"
 #include "services/NativeManager.h"
 #include "startup/BrimSDK.h"
 #include "ui/DialogManager.h"
@@ -76,6 +77,8 @@ GameServices::GameServices(rt::Engine& engine, const platform::PlatformSettings&
 
 GameServices::~GameServices() {
     Brimlet::AnalyticsSdkManager::analytics = nullptr;
+    // The engine, and the manager listening to the monitor, outlive the services.
+    if (Brimlet::IRVManager::HasInstance()) Brimlet::IRVManager::Instance()->Stop();
     Brimlet::BrimSDK::reachability = nullptr;
     Brimlet::ADManager::network = nullptr;
     Brimlet::UserData::deviceInfo = nullptr;

@@ -14,9 +14,14 @@ void IRVManager::Start() {
 }
 
 void IRVManager::OnDestroy() {
+    Stop();
+    SingletonForGameObject<IRVManager>::OnDestroy();
+}
+
+void IRVManager::Stop() {
     if (_subscribed) _subscribed->statusChanged.Unsubscribe(_token);
     _subscribed = nullptr;
-    SingletonForGameObject<IRVManager>::OnDestroy();
+    reachability = nullptr;
 }
 
 void IRVManager::OnStatusChanged(platform::NetStatus status) {

@@ -16,6 +16,8 @@ public:
     /// Subscribes to the monitor's state changes.
     void Start() override;
     void OnDestroy() override;
+    /// Unsubscribes and forgets the monitor, which is about to go.
+    void Stop();
 
     platform::NetStatus currentNetStatus() const {
         return reachability ? reachability->status() : platform::NetStatus::Offline;
