@@ -182,6 +182,8 @@ TEST_F(FirstLaunchTest, FromTheTitleScreenThroughTheTutorialsToTheFirstLevel) {
                                                "tutorial 1", "script 2", "script 3", "first task done", "tutorial 2",
                                                "tutorial 3"}));
     EXPECT_EQ(UserData::Instance().commonData().userName, "Robin");
+    // The episode start's black cover is a registered template.
+    for (const std::string& p : problems()) EXPECT_EQ(p.find("NarrativeLobbyBlackBg"), std::string::npos) << p;
     for (Type type : {Type::TASK_UI_CLICK, Type::TASK_CLICK, Type::LEVEL_BALL, Type::GAME_START})
         EXPECT_FALSE(LobbyTutorialManager::IsAvailable(type)) << static_cast<int>(type);
     EXPECT_EQ(GameState::Instance()->leveldata.gid, 1) << "the first level is loaded";
