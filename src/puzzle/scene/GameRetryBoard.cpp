@@ -35,7 +35,7 @@ void GameRetryBoard::Awake() {
     goOneButton = FindChildObject(root, "OneButton");
     goTwoButton = FindChildObject(root, "TwoButton");
     if (rt::GameObject* bonus = FindChildObject(root, "Bonus").Get()) bonusObjects.emplace_back(bonus);
-    for (int k = 0; k < 3; ++k) goBoosterIcon[k] = FindChildComponent<BoosterItemSlot>(root, "Boosters/Booster" + std::to_string(k));
+    FindBoosterSlots(goBoosterIcon, root, "Boosters");
     ConditionPlaces().Find(root, "Conditions");
     const rt::Handle<GameRetryBoard> self(this);
     for (const rt::Handle<rt::Button>& retry : {buttonRetry, buttonRetrySmall})
@@ -189,8 +189,7 @@ GameRetryBoard* CreateRetryBoard(std::string_view name, rt::Transform* parent) {
     MakeImage("Bonus", board, "icon_star", {80, 80}, {-300, 340})->gameObject()->SetActive(false);
     MakeText("Title", board, {600, 80}, {0, 330}, 52);
     BuildClearConditionPlaces(board, {0, 170});
-    rt::RectTransform* boosters = MakeRect("Boosters", board, {600, 170}, {0, -30});
-    for (int k = 0; k < 3; ++k) BuildBoosterItemSlot("Booster" + std::to_string(k), boosters, {-170.0f + 170.0f * static_cast<float>(k), 0});
+    BuildBoosterSlotRow(board, {600, 170}, {0, -30});
     rt::RectTransform* one = MakeRect("OneButton", board, {700, 130}, {0, -260});
     LabelledButton("ButtonRetry", one, "ui_button_green", {320, 120}, {170, 0}, "Retry");
     LabelledButton("ButtonCancel", one, "ui_button_red", {320, 120}, {-170, 0}, "Cancel");

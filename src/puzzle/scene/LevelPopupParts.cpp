@@ -8,6 +8,7 @@
 #include "puzzle/engine/GameState.h"
 #include "puzzle/scene/BoosterItemSlot.h"
 #include "puzzle/scene/ClearCondition.h"
+#include "puzzle/scene/SceneParts.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/assets/AssetLoader.h"
@@ -15,6 +16,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/LayoutGroup.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 #include "shop/ShopWidgets.h"
@@ -39,6 +41,17 @@ rt::Button* LevelPopupButtonAt(rt::Transform* root, std::string_view path) {
 }
 
 void PlayLevelPopupSound(E_SFX sound) { SoundManager::Instance()->game().sfx().Play(sound); }
+
+void FindBoosterSlots(BoosterSlots& slots, rt::Transform* root, std::string_view path) {
+    for (size_t k = 0; k < slots.size(); ++k)
+        slots[k] = FindChildComponent<BoosterItemSlot>(root, std::string(path) + "/Booster" + std::to_string(k));
+}
+
+rt::RectTransform* BuildBoosterSlotRow(rt::RectTransform* parent, rt::Vec2 size, rt::Vec2 at) {
+    rt::RectTransform* row = MakeRect("Boosters", parent, size, at);
+    for (int k = 0; k < 3; ++k) BuildBoosterItemSlot("Booster" + std::to_string(k), row, {-170.0f + 170.0f * static_cast<float>(k), 0});
+    return row;
+}
 
 void SetBoosterSlots(const BoosterSlots& slots, const GameLevelData& level, bool& bInit, const std::function<void(int)>& onBuy) {
     for (size_t k = 0; k < slots.size(); ++k) {
@@ -80,6 +93,12 @@ void ShowCurrentGameProgress(rt::Transform* container) {
         }
         condition->InitWithoutEvent(target);
     }
+}
+
+rt::RectTransform* BuildProgressRow(rt::RectTransform* parent, rt::Vec2 at) {
+    rt::RectTransform* row = MakeRect("Conditions", parent, {640, 150}, at);
+    row->gameObject()->AddComponent<rt::HorizontalLayoutGroup>()->spacing = 20;
+    return row;
 }
 
 rt::RectTransform* BuildItemSlotParts(std::string_view name, rt::RectTransform* parent, rt::Vec2 at, float size) {

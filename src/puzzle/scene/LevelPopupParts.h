@@ -25,6 +25,10 @@ class BoosterItemSlot;
 
 /// The three start-booster slots of a board, slot k at index k.
 using BoosterSlots = std::array<rt::Handle<BoosterItemSlot>, 3>;
+/// Finds "Booster0" to "Booster2" below `path` of `root`; a missing one stays empty.
+void FindBoosterSlots(BoosterSlots& slots, rt::Transform* root, std::string_view path);
+/// The template's "Boosters" row of `size` at `at` under `parent`, with its three slots.
+rt::RectTransform* BuildBoosterSlotRow(rt::RectTransform* parent, rt::Vec2 size, rt::Vec2 at);
 /// Points each slot at its booster, used where the level allows it; `onBuy` is subscribed to
 /// the slots' purchase requests only while `bInit`, which then turns false.
 void SetBoosterSlots(const BoosterSlots& slots, const GameLevelData& level, bool& bInit, const std::function<void(int)>& onBuy);
@@ -43,6 +47,8 @@ void PlayLevelPopupSound(E_SFX sound);
 /// The game state's clear targets as progress widgets under `container`, which is emptied
 /// first: the counts still to collect, a tick on those done.
 void ShowCurrentGameProgress(rt::Transform* container);
+/// The template's "Conditions" row at `at` under `parent`, where those widgets line up.
+rt::RectTransform* BuildProgressRow(rt::RectTransform* parent, rt::Vec2 at);
 
 /// The parts of an item slot, named as the slot classes find them: the locked look, the selection
 /// frame, the button with the five item pictures, the count, the "+" and the check. The caller

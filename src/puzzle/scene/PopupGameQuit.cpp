@@ -77,10 +77,7 @@ void RegisterGameQuitTemplate(rt::AssetLoader& loader) {
     RegisterPopupTemplate<PopupGameQuit>(loader, [](rt::Transform* parent) {
         rt::RectTransform* root = CreatePopupRoot("PopupGameQuit", parent);
         const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {760, 620});
-        MakeRect("Conditions", frame.board, {640, 150}, {0, 60})
-            ->gameObject()
-            ->AddComponent<rt::HorizontalLayoutGroup>()
-            ->spacing = 20;
+        BuildProgressRow(frame.board, {0, 60});
         CreateLevelPopupButton("BtnQuit", frame.board, {-180, -200}, {320, 120}, "Quit");
         CreateLevelPopupButton("BtnResume", frame.board, {180, -200}, {320, 120}, "Resume");
         CreateLevelPopupButton("BtnClose", frame.board, {320, 250}, {90, 90}, "X");

@@ -12,6 +12,7 @@
 #include "puzzle/scene/ADButtonInStart.h"
 #include "puzzle/scene/BoosterItemSlot.h"
 #include "puzzle/scene/ClearConditionPlaces.h"
+#include "puzzle/scene/LevelPopupParts.h"
 #include "puzzle/scene/SceneParts.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
@@ -50,8 +51,7 @@ void PopupGameStart::BrimAwake() {
     btnPlay = FindChildComponent<rt::Button>(root, "Board/ButtonPlay");
     btnClose = FindChildComponent<rt::Button>(root, "Board/ButtonClose");
     tfTitle = FindChildComponent<rt::Text>(root, "Board/Title");
-    for (size_t k = 0; k < goBoosterIcon.size(); ++k)
-        goBoosterIcon[k] = FindChildComponent<BoosterItemSlot>(root, "Board/Boosters/Booster" + std::to_string(k));
+    FindBoosterSlots(goBoosterIcon, root, "Board/Boosters");
     Places().Find(root, "Board/Conditions");
     if (rt::Handle<rt::GameObject> bonus = FindChildObject(root, "Board/Bonus")) bonusObjects.push_back(bonus);
     const rt::Handle<PopupGameStart> self(this);
@@ -126,28 +126,14 @@ void PopupGameStart::ShowClearCondition(std::string_view clearCondition) {
 
 void PopupGameStart::SetBoosters(const GameLevelData& levelData) {
     const rt::Handle<PopupGameStart> self(this);
-    for (size_t k = 0; k < goBoosterIcon.size(); ++k) {
-        BoosterItemSlot* slot = goBoosterIcon[k].Get();
-        if (!slot) continue;
-        slot->SetIndex(static_cast<int>(k), levelData.CheckBoosterItemPermission(static_cast<int>(k)) ? 1 : 0);
-        if (_bInit) slot->OnItemBuy.Subscribe([self](int itemID) {
-            if (self) self->OnItemBuy(itemID);
-        });
-    }
-    _bInit = false;
+    SetBoosterSlots(goBoosterIcon, levelData, _bInit, [self](int itemID) {
+        if (self) self->OnItemBuy(itemID);
+    });
 }
 
-void PopupGameStart::SetStartBoosters(int flag) {
-    for (size_t k = 0; k < goBoosterIcon.size(); ++k)
-        if ((flag & (1 << k)) != 0 && goBoosterIcon[k]) goBoosterIcon[k]->ForceExecute();
-}
+void PopupGameStart::SetStartBoosters(int flag) { PreselectBoosterSlots(goBoosterIcon, flag); }
 
-int PopupGameStart::GetBoosterFlag() const {
-    int flag = 0;
-    for (const rt::Handle<BoosterItemSlot>& slot : goBoosterIcon)
-        if (slot) flag += slot->flagNum();
-    return flag;
-}
+int PopupGameStart::GetBoosterFlag() const { return BoosterSlotsFlag(goBoosterIcon); }
 
 bool PopupGameStart::CheckPlayable() const { return GameConfig::option.MAX_LEVEL >= UserData::Instance().commonData().level; }
 
@@ -241,9 +227,7 @@ void RegisterGameStartTemplate(rt::AssetLoader& loader) {
         MakeText("ConditionsLabel", board, {600, 44}, {0, 280}, 28, "Goals");
         BuildClearConditionPlaces(board, {0, 180});
         MakeText("BoostersLabel", board, {600, 44}, {0, 60}, 28, "Boosters");
-        rt::RectTransform* boosters = MakeRect("Boosters", board, {640, 170}, {0, -60});
-        for (int k = 0; k < 3; ++k)
-            BuildBoosterItemSlot("Booster" + std::to_string(k), boosters, {-170.0f + 170.0f * static_cast<float>(k), 0});
+        BuildBoosterSlotRow(board, {640, 170}, {0, -60});
         rt::RectTransform* ad = MakeRect("ADButton", board, {600, 90}, {0, -210});
         MakeButton("ButtonAdMove", ad, "ui_button_blue", {420, 84}, {0, 0});
         MakeText("Label", static_cast<rt::RectTransform*>(ad->Find("ButtonAdMove")), {420, 84}, {0, 0}, 28, "+2 moves: watch a video");

@@ -6,7 +6,7 @@
 #include "lobby/Lobby.h"
 #include "lobby/LobbyUILevelBall.h"
 #include "puzzle/engine/BoardObjectTypes.h"
-#include "puzzle/scene/GuidePopupButton.h"
+#include "puzzle/scene/LevelPopupParts.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/assets/AssetLoader.h"
@@ -94,8 +94,8 @@ inline void RegisterPopupHowtoPlayTemplate(rt::AssetLoader& loader) {
         const rt::Color ink{0.25f, 0.2f, 0.15f, 1};
         CreateTemplateLabel("Normal", frame.board, {680, 300}, {0, 80}, 44, ink)->SetText(LocalString("380301"));
         CreateTemplateLabel("Special", frame.board, {680, 300}, {0, 80}, 44, ink)->SetText(LocalString("380302"));
-        CreateGuideButton("ButtonOK", frame.board, {0, -200}, {320, 120}, LocalString("1"));
-        CreateGuideButton("ButtonX", frame.board, {320, 260}, {90, 90}, "X");
+        CreateLevelPopupButton("ButtonOK", frame.board, {0, -200}, {320, 120}, LocalString("1"));
+        CreateLevelPopupButton("ButtonX", frame.board, {320, 260}, {90, 90}, "X");
         frame.Bind(*root->gameObject()->AddComponent<PopupHowtoPlay>());
         return root->gameObject();
     });

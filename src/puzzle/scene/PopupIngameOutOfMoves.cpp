@@ -403,7 +403,7 @@ void RegisterIngameOutOfMovesTemplate(rt::AssetLoader& loader) {
         rt::RectTransform* warning = MakeRect("Warning", board, {600, 50}, {0, 240});
         MakeText("Text", warning, {600, 50}, {0, 0}, 26, "Bonus level");
         warning->gameObject()->SetActive(false);
-        MakeRect("Conditions", board, {640, 150}, {0, 110})->gameObject()->AddComponent<rt::HorizontalLayoutGroup>()->spacing = 20;
+        BuildProgressRow(board, {0, 110});
         rt::Button* buy = CreateLevelPopupButton("BtnBuyMoves", board, {0, -200}, {400, 120}, "+5");
         buy->transform()->Find("Text")->SetLocalPosition({-90, 0, 0});
         MakeImage("Jewel", static_cast<rt::RectTransform*>(buy->transform()), "icon_jewel", {50, 50}, {30, 0});

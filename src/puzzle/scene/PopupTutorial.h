@@ -13,7 +13,7 @@
 
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "puzzle/scene/GuidePopupButton.h"
+#include "puzzle/scene/LevelPopupParts.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/ui/Button.h"
@@ -140,7 +140,7 @@ inline void RegisterPopupTutorialTemplate(rt::AssetLoader& loader) {
                 phase->SetSizeDelta({0, 0});
                 CreateTemplateLabel("Text", phase, {680, 300}, {0, 60}, 44, rt::Color{0.25f, 0.2f, 0.15f, 1})
                     ->SetText(LocalString(pages[p][i]));
-                CreateGuideButton("ButtonNext", phase, {0, -190}, {300, 110}, LocalString("1"));
+                CreateLevelPopupButton("ButtonNext", phase, {0, -190}, {300, 110}, LocalString("1"));
             }
         }
         frame.Bind(*root->gameObject()->AddComponent<PopupTutorial>());
