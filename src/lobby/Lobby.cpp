@@ -51,6 +51,13 @@ void ShowLayer(DisplayMonoBehaviour* layer, bool bShow) {
     else layer->Hide();
 }
 
+// Under the container the interface canvas hangs from the interface camera, outside the lobby's
+// root: the root's active flag no longer reaches it, so it follows the root's shown state here.
+void FollowRoot(rt::Canvas* canvas, const rt::Transform* root, bool bShow) {
+    if (!canvas || canvas->transform()->IsChildOf(root)) return;
+    canvas->gameObject()->SetActive(bShow);
+}
+
 }  // namespace
 
 Lobby::Lobby() = default;
@@ -113,6 +120,7 @@ void ShowInstalledPins(StructureEpisode* episode, bool bShow) {
 
 void Lobby::Show() {
     SceneBase::Show();
+    FollowRoot(canvasLobbyUI.Get(), transform(), true);
     if (_currentEpisode) _currentEpisode->Show();
     if (lobbyUI)
         if (LobbyUIPlace* place = lobbyUI->GetUI<LobbyUIPlace>()) place->Select(LobbyUIPlace::E_Type::MAIN);
@@ -124,6 +132,7 @@ void Lobby::Hide() {
     SceneBase::Hide();
     if (lobbyUI) lobbyUI->HideImmediately();
     if (_currentEpisode) _currentEpisode->Hide();
+    FollowRoot(canvasLobbyUI.Get(), transform(), false);
 }
 
 void Lobby::OnSceneReady() {

@@ -59,9 +59,12 @@ protected:
         canvas->gameObject()->AddComponent<rt::Canvas>();
         canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
         assets.Instantiate("CoverManager", canvas);
+        BeforeLobbyScene();
         Brimlet::BuildLobbyScene();
         AdvanceFrames(2);
     }
+    /// What a test needs standing before the lobby scene is built.
+    virtual void BeforeLobbyScene() {}
     Brimlet::Lobby& lobby() { return *Brimlet::Lobby::Instance(); }
     /// Runs frames until the task is done, at most `frames`.
     template <class T>

@@ -10,6 +10,7 @@
 #include "runtime/Time.h"
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Button.h"
+#include "startup/Container.h"
 #include "startup/SceneTransitionManagerRenew.h"
 #include "ui/PopupCommon.h"
 
@@ -160,6 +161,37 @@ TEST_F(LobbyTest, SkipWorksOncePerShowing) {
     lobby().SetUIView(View::NONE);
     lobby().SetUIView(View::SKIP);
     EXPECT_TRUE(skip->button->interactable()) << "showing the layer again enables it";
+}
+
+// Under the container the lobby's canvas hangs from the interface camera, outside the lobby's root.
+class LobbyUnderContainerTest : public brimtest::LobbyFixture {
+protected:
+    void BeforeLobbyScene() override {
+        rt::GameObject* container = rt::GameObject::Create("Container");
+        rt::GameObject::Create("UICamera", container->transform())->AddComponent<rt::Camera>();
+        container->AddComponent<Container>();
+    }
+};
+
+TEST_F(LobbyUnderContainerTest, TheCanvasUnderTheInterfaceCameraGoesAndComesBackWithTheLobby) {
+    rt::Canvas* canvas = lobby().canvasLobbyUI.Get();
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_TRUE(canvas->transform()->IsChildOf(Container::Instance()->uiCamera->transform()));
+    lobby().SetUIView(View::SKIP);
+    AdvanceFrames(2);
+    ASSERT_TRUE(lobby().skipUI->gameObject()->activeInHierarchy());
+
+    lobby().EndScene();  // a level starts
+    AdvanceFrames(2);
+    EXPECT_FALSE(canvas->gameObject()->activeInHierarchy()) << "nothing of the lobby stays over the puzzle";
+    EXPECT_FALSE(lobby().skipUI->gameObject()->activeInHierarchy());
+
+    lobby().OnSceneReady();  // the level ended
+    lobby().StartScene();
+    AdvanceFrames(2);
+    EXPECT_TRUE(canvas->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(lobby().skipUI->gameObject()->activeInHierarchy()) << "the layers come back as they were";
+    EXPECT_TRUE(lobby().lobbyUI->gameObject()->activeInHierarchy());
 }
 
 }  // namespace
