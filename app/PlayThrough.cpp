@@ -1,5 +1,6 @@
 #include "PlayThrough.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -7,10 +8,18 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "characters/ScriptUI.h"
+#include "episode/ChoiceTaskUI.h"
 #include "lobby/Lobby.h"
+#include "lobby/LobbyTaskScrollItem.h"
+#include "lobby/LobbyTaskScrollItemNormal.h"
+#include "lobby/LobbyTaskScrollList.h"
+#include "lobby/LobbyTasks.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/LobbyUIButtons.h"
+#include "lobby/SkipUI.h"
 #include "lobby/LobbyUILevelBall.h"
 #include "puzzle/engine/GameEngine.h"
 #include "puzzle/engine/LevelAutoplay.h"
@@ -27,8 +36,10 @@
 #include "startup/Container.h"
 #include "startup/InitScreen.h"
 #include "startup/SceneTransitionManagerRenew.h"
+#include "tables/Table_episode_prop.h"
 #include "ui/PopupManager.h"
 #include "userdata/LifeManager.h"
+#include "userdata/TaskData.h"
 #include "userdata/UserData.h"
 
 namespace brimlet {
@@ -157,6 +168,111 @@ bool AtHome() {
     return !story && !HasView(view, Lobby::E_View::SCRIPT) && !HasView(view, Lobby::E_View::CHOICE);
 }
 
+
+bool Active(const rt::Component* part) { return part && part->gameObject()->activeInHierarchy(); }
+
+// The first normal card whose price the coins cover, in the list's order.
+LobbyTaskScrollItemNormal* AffordableCard(LobbyTasks& tasks) {
+    if (!tasks.lobbyTaskScrollList) return nullptr;
+    const int coin = UserData::Instance().commonData().coin();
+    for (const rt::Handle<LobbyTaskScrollItem>& item : tasks.lobbyTaskScrollList->scrollItemList()) {
+        if (!item || !Active(item.Get()) || !item->normal || !Active(item->normal.Get())) continue;
+        LobbyTaskScrollItemNormal* card = item->normal.Get();
+        if (card->row && card->row->price <= coin && Active(card->buttonCoin.Get())) return card;
+    }
+    return nullptr;
+}
+
+// What a paid task shows on its way: the option choice answered with its first option, the
+// script and the completion replay skipped, the reward taken, other popups closed.
+void AnswerTaskRun(Runner& runner) {
+    Lobby* lobby = ShownLobby();
+    AbstractPopup* top = TopPopup();
+    if (PopupReward* reward = dynamic_cast<PopupReward*>(top)) {
+        if (!reward->isReceiving() && runner.Ready()) reward->ReceiveReward();
+    } else if (top) {
+        if (runner.Ready()) top->AndroidBackButton();
+    } else if (auto* choice = lobby ? dynamic_cast<ChoiceTaskUI*>(lobby->choiceTaskUI.Get()) : nullptr; choice && Active(choice)) {
+        const bool first = !choice->arrChoiceItem.empty() && choice->arrChoiceItem.front() &&
+                           choice->GetSelectNumber() == choice->arrChoiceItem.front()->index;
+        if (!first && !choice->arrChoiceItem.empty() && choice->arrChoiceItem.front())
+            runner.Tap(choice->arrChoiceItem.front()->buttonMenu.Get());
+        else
+            runner.Tap(choice->buttonApply.Get());
+    } else if (lobby && lobby->skipUI && Active(lobby->skipUI.Get())) {
+        runner.Tap(lobby->skipUI->button.Get());
+    } else {
+        CloseLobbyPopups(runner);
+    }
+}
+
+bool Open(const std::string& task) {
+    const std::vector<std::string>& open = UserData::Instance().taskData().currentTasks;
+    return std::find(open.begin(), open.end(), task) != open.end();
+}
+
+// The lobby is still: no popup, story, choice or replay over it.
+bool Settled() {
+    if (!InLobby() || !AtHome() || TopPopup()) return false;
+    Lobby* lobby = ShownLobby();
+    return !HasView(lobby->eView(), Lobby::E_View::SKIP) && !(lobby->choiceTaskUI && Active(lobby->choiceTaskUI.Get()));
+}
+
+/// Pays and runs every task the coins cover through the task list, one line each; false when a
+/// step stayed stuck.
+bool RunTasks(Runner& runner, int& done) {
+    // Each task spends coins, so the run ends; the bound only guards against a card that stays.
+    for (int guard = 0; guard < 1000; ++guard) {
+        const auto close = [&runner] { AnswerTaskRun(runner); };
+        if (!runner.Until(Settled, close)) {
+            std::printf("play-through: the lobby stayed behind a popup before the task list\n");
+            return false;
+        }
+        Lobby* lobby = ShownLobby();
+        auto* tasks = dynamic_cast<LobbyTasks*>(lobby->lobbyTasks.Get());
+        LobbyUITasks* button = lobby->lobbyUI ? lobby->lobbyUI->GetUI<LobbyUITasks>() : nullptr;
+        if (!tasks || !button) {
+            std::printf("play-through: the lobby has no task list\n");
+            return false;
+        }
+        const auto listed = [tasks] { return HasView(ShownLobby() ? ShownLobby()->eView() : Lobby::E_View::NONE, Lobby::E_View::TASK_UI) && Active(tasks); };
+        if (!runner.Until(listed, [&runner, button] { runner.Tap(button->button.Get()); })) {
+            std::printf("play-through: the task list never opened\n");
+            return false;
+        }
+        // The cards slide in and a finished one goes away first.
+        runner.Until([] { return false; }, {}, 90);
+        LobbyTaskScrollItemNormal* card = AffordableCard(*tasks);
+        if (!card) {
+            if (!runner.Until([] { return InLobby() && !HasView(ShownLobby()->eView(), Lobby::E_View::TASK_UI); },
+                              [&runner, tasks] { runner.Tap(tasks->buttonBack.Get()); })) {
+                std::printf("play-through: the task list never closed\n");
+                return false;
+            }
+            return true;
+        }
+        const std::string id = card->row->id;
+        const rt::Handle<LobbyTaskScrollItemNormal> paid(card);
+        // One tap pays: the card may still show while the coin flies.
+        bool tapped = false;
+        if (!runner.Until([&id] { return !Open(id); }, [&runner, &tapped, paid] {
+                if (!tapped && paid) tapped = runner.Tap(paid->buttonCoin.Get());
+                AnswerTaskRun(runner);
+            })) {
+            std::printf("task %s: stuck\n", id.c_str());
+            return false;
+        }
+        if (!runner.Until(Settled, close)) {
+            std::printf("task %s: the lobby never settled\n", id.c_str());
+            return false;
+        }
+        ++done;
+        std::printf("task %s: done\n", id.c_str());
+        std::fflush(stdout);
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunPlayThrough(rt::Engine& engine, int levels, std::function<void(const char* moment)> shoot) {
@@ -171,7 +287,7 @@ int RunPlayThrough(rt::Engine& engine, int levels, std::function<void(const char
         std::printf("play-through: the lobby never showed\n");
         return 1;
     }
-    int played = 0, cleared = 0;
+    int played = 0, cleared = 0, tasksDone = 0;
     for (; played < levels; ++played) {
         const auto close = [&runner] { CloseLobbyPopups(runner); };
         if (!runner.Until([] { return InLobby() && AtHome() && !TopPopup(); }, close)) {
@@ -220,8 +336,9 @@ int RunPlayThrough(rt::Engine& engine, int levels, std::function<void(const char
         if (outcome == "cleared") ++cleared;
         std::printf("level %d: %s, %d moves used\n", level, outcome.c_str(), player.movesUsed());
         std::fflush(stdout);
+        if (!RunTasks(runner, tasksDone)) return 1;
     }
-    std::printf("play-through: %d levels, %d cleared\n", played, cleared);
+    std::printf("play-through: %d levels, %d cleared, %d tasks done\n", played, cleared, tasksDone);
     std::fflush(stdout);
     return 0;
 }
