@@ -336,7 +336,10 @@ int RunPlayThrough(rt::Engine& engine, int levels, std::function<void(const char
         if (outcome == "cleared") ++cleared;
         std::printf("level %d: %s, %d moves used\n", level, outcome.c_str(), player.movesUsed());
         std::fflush(stdout);
-        if (!RunTasks(runner, tasksDone)) return 1;
+        if (!RunTasks(runner, tasksDone)) {
+            std::fflush(stdout);
+            return 1;
+        }
     }
     std::printf("play-through: %d levels, %d cleared, %d tasks done\n", played, cleared, tasksDone);
     std::fflush(stdout);
