@@ -218,7 +218,9 @@ void StructureTask::SequenceGroupScript() { EpisodePeers::PlayScript(_strTaskId,
 
 void StructureTask::OnSequenceCameraWalking() { CheckSequenceQueue(); }
 
-void StructureTask::WaitNextSequence() { StartRoutine(HandOnAfter(kNextSequenceDelay, NextStep())); }
+// On the app's runner: a removed prop's object is already hidden when its animation ends, and a
+// hidden object runs no routine, which would leave the task unfinished.
+void StructureTask::WaitNextSequence() { BrimSDK::Instance()->StartRoutine(HandOnAfter(kNextSequenceDelay, NextStep())); }
 
 void StructureTask::EmptyInQueue() {
     if (_eVestoraWay == E_VestoraWay::REMOVE && !_bSpecialTask) gameObject()->SetActive(false);
