@@ -30,7 +30,8 @@ std::string UsageText() {
            "  --lobby N          show the lobby home view of episode N (1 to 3)\n"
            "  --dump             with --level: print the board, one character per cell and layer\n"
            "  --autoplay         with --headless --level: play the level with the hints, print the outcome\n"
-           "  --play-through N   boot, then play N levels from the lobby and back, one line each; in a window\n"
+           "  --play-through N   boot, then play N levels from the lobby and pay every task the coins cover\n"
+           "                     after each, one line each; in a window\n"
            "                     with --screenshot F: F-start.png (level-start popup), F-level.png (a level)\n"
            "  --screenshot FILE  write a PNG of the window after --frames frames, then exit\n"
            "  --help             show this text\n";
