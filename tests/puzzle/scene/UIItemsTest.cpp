@@ -19,6 +19,7 @@
 #include "support/HeadlessFixture.h"
 #include "support/PopupCanvas.h"
 #include "ui/PopupManager.h"
+#include "userdata/GameConfig.h"
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/UserData.h"
 
@@ -30,6 +31,8 @@ class UIItemsTest : public brimtest::HeadlessFixture {
 protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
+        // The options start-up writes: how many hammers a purchase gives.
+        GameConfig::option.DummyGameSpec();
         PlayerPrefsManager::SetUID("uid");
         UserData::NewInstance();
         UserData::Instance().Initialize();
