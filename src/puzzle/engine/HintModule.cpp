@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <typeinfo>
 
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardCell.h"
 #include "puzzle/engine/BoardUtil.h"
+#include "puzzle/engine/ColourGrid.h"
 #include "puzzle/engine/GameEngineConfig.h"
+#include "puzzle/engine/SwapMatchMask.h"
 #include "puzzle/pieces/BlockBase.h"
 #include "puzzle/pieces/SpecialBlockBase.h"
 #include "puzzle/skills/GameSkillBase.h"
@@ -45,53 +46,36 @@ private:
     std::size_t _count = 0;
 };
 
-/// The matchable colour of every block by cell, read once per search: whether a swap makes a
-/// match is then asked of the grid, as the board would answer it with the two blocks exchanged.
-/// A border of two cells of no colour around the board spares the walks their bounds checks.
-class ColourGrid {
-public:
-    explicit ColourGrid(const Board& board) {
-        _colour.fill(kNone);
-        for (const auto& owned : board.GetListBoardCells()) {
-            const BoardCell& cell = *owned;
-            const BlockBase* block = cell.block;
-            if (cell.isUsing && block && block->IsMatchableState()) _colour[Index(cell.Col(), cell.Row())] = block->color;
+/// True only for a board sure to have no move: no special piece the player can move, and no swap
+/// that makes a match. Every candidate of the walk needs one or the other, so such a board is
+/// told without the walk and the cell values it ranks by.
+bool SurelyNoMove(const Board& board, SpecialByType& isSpecial) {
+    if (!SwapMatchMask::Fits(board.colCount, board.rowCount)) return false;
+    SwapMatchMask mask;
+    SwapMatchMask::Bits bit = SwapMatchMask::CellBit(0, 0);
+    int col = 0;
+    // The cells are listed row by row.
+    for (const auto& owned : board.GetListBoardCells()) {
+        const BoardCell& cell = *owned;
+        const BlockBase* block = cell.block;
+        if (cell.isUsing) {
+            if (cell.IsTileOccupiable()) {
+                const bool swappable = block && block->IsSwappableState();
+                if (swappable && isSpecial(&cell)) return false;
+                if (!block || swappable) mask.AddTarget(bit);
+                if (swappable) mask.AddMover(bit);
+            }
+            if (block && block->IsMatchableState() && !mask.AddColour(bit, block->color)) return false;
+        }
+        if (++col == board.colCount) {
+            col = 0;
+            bit = SwapMatchMask::NextRow(bit, board.colCount);
+        } else {
+            bit <<= 1;
         }
     }
-
-    /// The cells by column and row.
-    bool SwapMakesMatch(int colA, int rowA, int colB, int rowB) {
-        const std::size_t first = Index(colA, rowA), second = Index(colB, rowB);
-        std::swap(_colour[first], _colour[second]);
-        const bool found = MatchAt(first) || MatchAt(second);
-        std::swap(_colour[first], _colour[second]);
-        return found;
-    }
-
-private:
-    static constexpr int kNone = INT_MIN;
-    static constexpr int kBorder = 2;
-    static constexpr std::ptrdiff_t kWidth = GameEngineConfig::MAX_BOARD_COLUMN + 2 * kBorder;
-
-    static std::size_t Index(int col, int row) { return static_cast<std::size_t>((col + kBorder) + (row + kBorder) * kWidth); }
-    /// A line of three or a square through the cell, as BoardUtil::MakesMatch tests it.
-    bool MatchAt(std::size_t at) const {
-        const int* here = _colour.data() + at;
-        const int colour = *here;
-        if (colour == kNone) return false;
-        const auto same = [&](std::ptrdiff_t offset) { return here[offset] == colour; };
-        const auto run = [&](std::ptrdiff_t step) { return same(step) ? (same(2 * step) ? 2 : 1) : 0; };
-        if (run(-1) + run(1) >= 2 || run(-kWidth) + run(kWidth) >= 2) return true;
-        for (std::ptrdiff_t side : {-1, 1}) {
-            if (!same(side)) continue;
-            for (std::ptrdiff_t vertical : {kWidth, -kWidth})
-                if (same(vertical) && same(side + vertical)) return true;
-        }
-        return false;
-    }
-
-    std::array<int, (GameEngineConfig::MAX_BOARD_COLUMN + 2 * kBorder) * (GameEngineConfig::MAX_BOARD_ROW + 2 * kBorder)> _colour{};
-};
+    return !mask.AnySwapMakesMatch();
+}
 
 }  // namespace
 
@@ -148,6 +132,8 @@ std::shared_ptr<HintSet> HintModule::GetHint(Board& board) {
 }
 
 std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
+    SpecialByType isSpecial;
+    if (SurelyNoMove(board, isSpecial)) return {};
     BoardUtil::UpdateAllCellValue(board);
     constexpr std::size_t kCells = GameEngineConfig::MAX_BOARD_COLUMN * GameEngineConfig::MAX_BOARD_ROW;
     // What the walk asks of every cell, read once: no query below changes it, as a swap tried
@@ -161,7 +147,6 @@ std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
     std::vector<BoardCell*> plain, special;
     const auto& cells = board.GetListBoardCells();
     plain.reserve(cells.size());
-    SpecialByType isSpecial;
     for (const auto& owned : cells) {
         BoardCell* cell = owned.get();
         unsigned char& flag = flags[index(cell)];
