@@ -119,12 +119,20 @@ void BoardCell::Destroy() {
 }
 
 void BoardCell::AttachBlock(BlockBase* b) {
+    if (AttachBlockOnTrial(b)) UpdateBlockDepth();
+}
+
+bool BoardCell::AttachBlockOnTrial(BlockBase* b) {
     if (block) {
         Brimlet::Debug::Log("[BoardCell][AttachBlock] 블럭이 이미 있다");
-        return;
+        return false;
     }
     block = b;
-    if (b) b->z(static_cast<float>(GameEngineConfig::OFFSET_ROW_Z * _row));
+    return true;
+}
+
+void BoardCell::UpdateBlockDepth() {
+    if (block) block->z(static_cast<float>(GameEngineConfig::OFFSET_ROW_Z * _row));
 }
 
 void BoardCell::DetachBlock() {

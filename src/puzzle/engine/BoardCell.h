@@ -57,6 +57,10 @@ public:
     void Destroy();
 
     void AttachBlock(BlockBase* block);
+    /// AttachBlock without setting the block's depth, for a placement that may be taken back;
+    /// the placement kept is given its depth by UpdateBlockDepth. False when the cell is taken.
+    bool AttachBlockOnTrial(BlockBase* block);
+    void UpdateBlockDepth();
     void DetachBlock();
     void ResetPosition();
     void SetOwned() { ++_intTemporaryOwnedCount; }

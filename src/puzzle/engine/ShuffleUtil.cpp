@@ -8,6 +8,7 @@
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardCell.h"
 #include "puzzle/engine/BoardUtil.h"
+#include "puzzle/engine/ColourGrid.h"
 #include "puzzle/engine/GameEngineConfig.h"
 #include "puzzle/engine/IngameSettings.h"
 #include "puzzle/pieces/BlockBase.h"
@@ -28,7 +29,16 @@ void Remove(Cells& cells, const BoardCell* cell) {
     if (auto at = std::find(cells.begin(), cells.end(), cell); at != cells.end()) cells.erase(at);
 }
 
-bool Matches(const Board& board, BoardCell* cell) { return BoardUtil::MakesMatch(board, cell); }
+/// A trial placement and its undoing, on the cell and on the grid.
+void Place(ColourGrid& grid, BoardCell* cell, BlockBase* block) {
+    cell->AttachBlockOnTrial(block);
+    grid.Update(*cell);
+}
+
+void Lift(ColourGrid& grid, BoardCell* cell) {
+    cell->DetachBlock();
+    grid.Update(*cell);
+}
 
 /// A shuffled list of the groups themselves, so that blocks taken through it leave their group.
 /// The fill asks for one at every cell: a board's few colours fit in place, without allocating;
@@ -53,9 +63,13 @@ private:
     std::vector<BlockBase*>** _data = nullptr;
 };
 
+/// The arrangement kept: each block is told its cell and takes the cell's depth.
 void Bind(const Cells& cells) {
     for (BoardCell* cell : cells)
-        if (cell->block) cell->block->AssignBoardCell(cell);
+        if (cell->block) {
+            cell->block->AssignBoardCell(cell);
+            cell->UpdateBlockDepth();
+        }
 }
 
 /// The neighbours of the pivot outside the match that are patternable: places for the mover.
@@ -102,21 +116,22 @@ bool ShuffleUtil::Shuffle(Board* board) {
         blocks[i]->DetachFromBoardCell();
         cells[i]->DetachBlock();
     }
+    ColourGrid grid(*board);
     BlockCountInfo info = GetBlockCountInfo(blocks);
     if (info.IsPossibleToMakeThreeMatchPattern()) {
         std::vector<Slot> slots = GetThreeMatchingPatternSlot(*board, cells);
         if (!slots.empty()) {
             Groups& groups = info.listofsamecolorblocklist;
-            bool done = TryPopulatePatternNoPreMatchAllowed(*board, std::move(slots), freeCells, groups);
+            bool done = TryPopulatePatternNoPreMatchAllowed(*board, grid, std::move(slots), freeCells, groups);
             if (!done) {
                 const Cells patternable = GetHardShufflePatternableBoardcell(*board, freeCells);
                 std::vector<PossibleMatchInfo> candidates;
                 int budget = kHardSearchBudget;
-                SearchHardShufflePatterns(*board, patternable, groups, 0, true, candidates, budget);
+                SearchHardShufflePatterns(*board, grid, patternable, groups, 0, true, candidates, budget);
                 budget = kHardSearchBudget;
-                SearchHardShufflePatterns(*board, patternable, groups, static_cast<std::ptrdiff_t>(patternable.size()) - 1,
+                SearchHardShufflePatterns(*board, grid, patternable, groups, static_cast<std::ptrdiff_t>(patternable.size()) - 1,
                                           false, candidates, budget);
-                done = TryPopulateHardShuffleNoPreMatchAllowed(*board, candidates, freeCells, groups);
+                done = TryPopulateHardShuffleNoPreMatchAllowed(*board, grid, candidates, freeCells, groups);
             }
             if (done) {
                 ShuffleDoneNormal(blocks);
@@ -169,38 +184,40 @@ std::optional<ShuffleUtil::Slot> ShuffleUtil::CheckThreeMatchPattern(const Board
 
 std::vector<ShuffleUtil::Slot> ShuffleUtil::GetThreeMatchingPatternSlot(const Board& board, const std::vector<BoardCell*>& cells) {
     // The used and empty cells, and which of them can hold a block, read once for the sixteen
-    // patterns of every pivot.
-    constexpr std::size_t kCells = GameEngineConfig::MAX_BOARD_COLUMN * GameEngineConfig::MAX_BOARD_ROW;
-    std::array<BoardCell*, kCells> open{};
-    std::array<bool, kCells> occupiable{};
-    const auto at = [&](int col, int row) { return static_cast<std::size_t>(col + row * board.colCount); };
+    // patterns of every pivot, on a grid with a margin as wide as the patterns reach: a cell off
+    // the board is no open cell, and needs no test of its own.
+    constexpr int kBefore = 1, kAfter = 3;
+    constexpr int kWidth = GameEngineConfig::MAX_BOARD_COLUMN + kBefore + kAfter;
+    constexpr int kHeight = GameEngineConfig::MAX_BOARD_ROW + kBefore + kAfter;
+    const auto at = [](int col, int row) { return static_cast<std::ptrdiff_t>(col + kBefore + (row + kBefore) * kWidth); };
+    if (board.colCount > GameEngineConfig::MAX_BOARD_COLUMN || board.rowCount > GameEngineConfig::MAX_BOARD_ROW) return {};
+    std::array<BoardCell*, kWidth * kHeight> open{};
+    std::array<bool, kWidth * kHeight> occupiable{};
     for (int col = 0; col < board.colCount; ++col)
         for (int row = 0; row < board.rowCount; ++row) {
             BoardCell* cell = board.getBoardCellByPos(col, row);
             if (!cell || !cell->isUsing || !cell->IsEmpty()) continue;
-            open[at(col, row)] = cell;
-            occupiable[at(col, row)] = cell->IsTileOccupiable();
+            open[static_cast<std::size_t>(at(col, row))] = cell;
+            occupiable[static_cast<std::size_t>(at(col, row))] = cell->IsTileOccupiable();
         }
+    std::array<std::array<std::ptrdiff_t, 4>, THREE_MATCH_PATTERNS.size()> offsets{};
+    for (std::size_t p = 0; p < THREE_MATCH_PATTERNS.size(); ++p)
+        for (std::size_t i = 0; i < 4; ++i) offsets[p][i] = THREE_MATCH_PATTERNS[p][i][0] + THREE_MATCH_PATTERNS[p][i][1] * kWidth;
     std::vector<Slot> slots;
     slots.reserve(cells.size() * THREE_MATCH_PATTERNS.size());
     for (const BoardCell* pivot : cells) {
-        const int pivotCol = pivot->Col(), pivotRow = pivot->Row();
-        for (const auto& pattern : THREE_MATCH_PATTERNS) {
-            Slot slot{};
-            std::size_t i = 0;
-            for (; i < slot.size(); ++i) {
-                const int col = pivotCol + pattern[i][0], row = pivotRow + pattern[i][1];
-                if (col < 0 || row < 0 || col >= board.colCount || row >= board.rowCount || !open[at(col, row)]) break;
-                slot[i] = open[at(col, row)];
-            }
+        BoardCell* const* base = open.data() + at(pivot->Col(), pivot->Row());
+        const bool* baseOccupiable = occupiable.data() + at(pivot->Col(), pivot->Row());
+        for (const auto& offset : offsets) {
             // A gap that cannot hold a block (a pipe) could never take the mover.
-            if (i == slot.size() && occupiable[at(pivotCol + pattern[0][0], pivotRow + pattern[0][1])]) slots.push_back(slot);
+            if (!base[offset[0]] || !base[offset[1]] || !base[offset[2]] || !base[offset[3]] || !baseOccupiable[offset[0]]) continue;
+            slots.push_back({base[offset[0]], base[offset[1]], base[offset[2]], base[offset[3]]});
         }
     }
     return slots;
 }
 
-bool ShuffleUtil::TryPopulatePatternNoPreMatchAllowed(const Board& board, std::vector<Slot> slots, std::vector<BoardCell*>& freeCells,
+bool ShuffleUtil::TryPopulatePatternNoPreMatchAllowed(const Board& board, ColourGrid& grid, std::vector<Slot> slots, std::vector<BoardCell*>& freeCells,
                                                       Groups& groups) {
     Brimlet::Utility::ShuffleList(slots);
     for (const Slot& slot : slots) {
@@ -213,15 +230,15 @@ bool ShuffleUtil::TryPopulatePatternNoPreMatchAllowed(const Board& board, std::v
             if (group->size() < 3) continue;
             const std::vector<BlockBase*> taken(group->begin(), group->begin() + 3);
             group->erase(group->begin(), group->begin() + 3);
-            for (std::size_t i = 0; i < 3; ++i) three[i]->AttachBlock(taken[i]);
-            const bool matched = std::any_of(three.begin(), three.end(), [&](BoardCell* cell) { return Matches(board, cell); });
+            for (std::size_t i = 0; i < 3; ++i) Place(grid, three[i], taken[i]);
+            const bool matched = std::any_of(three.begin(), three.end(), [&](BoardCell* cell) { return grid.MatchAt(*cell); });
             if (!matched) {
                 recurrsioncount = 0;
                 Cells rest = freeCells;
-                filled = PopulateRemainBlocksNoMatchAllowed(board, rest, groups, 0);
+                filled = PopulateRemainBlocksNoMatchAllowed(grid, rest, groups, 0);
             }
             if (filled) break;
-            for (BoardCell* cell : three) cell->DetachBlock();
+            for (BoardCell* cell : three) Lift(grid, cell);
             group->insert(group->begin(), taken.begin(), taken.end());
         }
         freeCells.insert(freeCells.end(), three.begin(), three.end());
@@ -233,7 +250,7 @@ bool ShuffleUtil::TryPopulatePatternNoPreMatchAllowed(const Board& board, std::v
     return false;
 }
 
-bool ShuffleUtil::PopulateRemainBlocksNoMatchAllowed(const Board& board, std::vector<BoardCell*>& cells, Groups& groups,
+bool ShuffleUtil::PopulateRemainBlocksNoMatchAllowed(ColourGrid& grid, std::vector<BoardCell*>& cells, Groups& groups,
                                                      std::size_t index) {
     if (++recurrsioncount > kFillSteps) return false;
     if (index >= cells.size()) return true;
@@ -244,12 +261,12 @@ bool ShuffleUtil::PopulateRemainBlocksNoMatchAllowed(const Board& board, std::ve
         if (group->empty()) continue;
         BlockBase* block = group->back();
         group->pop_back();
-        cells[index]->AttachBlock(block);
-        if (!Matches(board, cells[index]) && PopulateRemainBlocksNoMatchAllowed(board, cells, groups, index + 1)) {
+        Place(grid, cells[index], block);
+        if (!grid.MatchAt(*cells[index]) && PopulateRemainBlocksNoMatchAllowed(grid, cells, groups, index + 1)) {
             group->push_back(block);
             return true;
         }
-        cells[index]->DetachBlock();
+        Lift(grid, cells[index]);
         group->push_back(block);
     }
     return false;
@@ -271,7 +288,7 @@ std::vector<BoardCell*> ShuffleUtil::GetHardShufflePatternableBoardcell(const Bo
     return out;
 }
 
-void ShuffleUtil::SearchHardShufflePatterns(const Board& board, const std::vector<BoardCell*>& patternable, Groups& groups,
+void ShuffleUtil::SearchHardShufflePatterns(const Board& board, ColourGrid& grid, const std::vector<BoardCell*>& patternable, Groups& groups,
                                             std::ptrdiff_t index, bool forward, std::vector<PossibleMatchInfo>& candidates,
                                             int& budget) {
     if (index < 0 || index >= static_cast<std::ptrdiff_t>(patternable.size())) return;
@@ -281,7 +298,7 @@ void ShuffleUtil::SearchHardShufflePatterns(const Board& board, const std::vecto
         if (--budget < 0) return;
         BlockBase* block = group->back();
         group->pop_back();
-        cell->AttachBlock(block);
+        Place(grid, cell, block);
         if (const std::unique_ptr<MatchInfo> match = BoardUtil::FindMatch(board, cell); match && match->isMatchableSet()) {
             PossibleMatchInfo found{cell, block->color, {}, GetMakePatternTargetList(cell, *match, patternable)};
             // A square's cells may also be in a run: each cell is fixed once.
@@ -293,13 +310,13 @@ void ShuffleUtil::SearchHardShufflePatterns(const Board& board, const std::vecto
             });
             if (!listed) candidates.push_back(std::move(found));
         }
-        SearchHardShufflePatterns(board, patternable, groups, forward ? index + 1 : index - 1, forward, candidates, budget);
-        cell->DetachBlock();
+        SearchHardShufflePatterns(board, grid, patternable, groups, forward ? index + 1 : index - 1, forward, candidates, budget);
+        Lift(grid, cell);
         group->push_back(block);
     }
 }
 
-bool ShuffleUtil::TryPopulateHardShuffleNoPreMatchAllowed(const Board& board, std::vector<PossibleMatchInfo> candidates,
+bool ShuffleUtil::TryPopulateHardShuffleNoPreMatchAllowed(const Board& board, ColourGrid& grid, std::vector<PossibleMatchInfo> candidates,
                                                           std::vector<BoardCell*>& freeCells, Groups& groups) {
     Brimlet::Utility::ShuffleList(candidates);
     for (const PossibleMatchInfo& candidate : candidates) {
@@ -315,17 +332,17 @@ bool ShuffleUtil::TryPopulateHardShuffleNoPreMatchAllowed(const Board& board, st
         auto undo = [&] {
             for (auto it = candidate.fixedmatches.rbegin(); it != candidate.fixedmatches.rend(); ++it) {
                 group->push_back((*it)->block);
-                (*it)->DetachBlock();
+                Lift(grid, *it);
                 freeCells.push_back(*it);
             }
         };
         for (BoardCell* cell : candidate.fixedmatches) {
-            cell->AttachBlock(group->back());
+            Place(grid, cell, group->back());
             group->pop_back();
             Remove(freeCells, cell);
         }
         if (std::any_of(candidate.fixedmatches.begin(), candidate.fixedmatches.end(),
-                        [&](BoardCell* cell) { return Matches(board, cell); })) {
+                        [&](BoardCell* cell) { return grid.MatchAt(*cell); })) {
             undo();
             continue;
         }
@@ -333,18 +350,18 @@ bool ShuffleUtil::TryPopulateHardShuffleNoPreMatchAllowed(const Board& board, st
             if (group->empty()) break;
             BlockBase* block = group->back();
             group->pop_back();
-            target->AttachBlock(block);
+            Place(grid, target, block);
             Remove(freeCells, target);
-            if (!Matches(board, target)) {
+            if (!grid.MatchAt(*target)) {
                 recurrsioncount = 0;
                 Cells rest = freeCells;
-                if (PopulateRemainBlocksNoMatchAllowed(board, rest, groups, 0)) {
+                if (PopulateRemainBlocksNoMatchAllowed(grid, rest, groups, 0)) {
                     freeCells.push_back(target);
                     Bind(GetShuffleableBoardCells(board));
                     return true;
                 }
             }
-            target->DetachBlock();
+            Lift(grid, target);
             group->push_back(block);
             freeCells.push_back(target);
         }

@@ -11,6 +11,7 @@ class Board;
 class BlockBase;
 class BlockCountInfo;
 class BoardCell;
+class ColourGrid;
 
 /// A match shape found by trial: the pivot completes it, a target is a place for the mover.
 struct PossibleMatchInfo {
@@ -45,17 +46,18 @@ public:
     /// The pattern's four cells at the pivot when all exist and are used; else none.
     static std::optional<Slot> CheckThreeMatchPattern(const Board& board, const BoardCell* pivot, int pattern);
     static std::vector<Slot> GetThreeMatchingPatternSlot(const Board& board, const std::vector<BoardCell*>& cells);
-    static bool TryPopulatePatternNoPreMatchAllowed(const Board& board, std::vector<Slot> slots,
+    static bool TryPopulatePatternNoPreMatchAllowed(const Board& board, ColourGrid& grid, std::vector<Slot> slots,
                                                     std::vector<BoardCell*>& freeCells, Groups& groups);
+    // The trials place blocks on the board and on the grid of colours that their match tests read.
     /// Fills the cells from `index` on with the groups' blocks, none making a match.
-    static bool PopulateRemainBlocksNoMatchAllowed(const Board& board, std::vector<BoardCell*>& cells, Groups& groups,
+    static bool PopulateRemainBlocksNoMatchAllowed(ColourGrid& grid, std::vector<BoardCell*>& cells, Groups& groups,
                                                    std::size_t index);
     static std::vector<BoardCell*> GetHardShufflePatternableBoardcell(const Board& board,
                                                                       const std::vector<BoardCell*>& freeCells);
-    static void SearchHardShufflePatterns(const Board& board, const std::vector<BoardCell*>& patternable, Groups& groups,
+    static void SearchHardShufflePatterns(const Board& board, ColourGrid& grid, const std::vector<BoardCell*>& patternable, Groups& groups,
                                           std::ptrdiff_t index, bool forward, std::vector<PossibleMatchInfo>& candidates,
                                           int& budget);
-    static bool TryPopulateHardShuffleNoPreMatchAllowed(const Board& board, std::vector<PossibleMatchInfo> candidates,
+    static bool TryPopulateHardShuffleNoPreMatchAllowed(const Board& board, ColourGrid& grid, std::vector<PossibleMatchInfo> candidates,
                                                         std::vector<BoardCell*>& freeCells, Groups& groups);
     /// The sound, then every block slides from where it was to its new cell in the same time.
     static void ShuffleDoneNormal(const std::vector<BlockBase*>& blocks);
