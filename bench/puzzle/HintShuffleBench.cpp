@@ -1,6 +1,7 @@
 // The hint search and the shuffle on a full 12 × 9 board of six colours at rest: the best move
 // found from scratch (target ≤ 20 µs), the search that finds no move (target ≤ 0.5 µs), and one
-// shuffle of the whole board (target ≤ 50 µs).
+// shuffle of the whole board (target ≤ 50 µs). The mask test alone shows how much of the search
+// that finds no move is the reading of the cells' blocks.
 #include <benchmark/benchmark.h>
 
 #include "BenchLevel.h"
@@ -8,6 +9,7 @@
 #include "puzzle/engine/BoardCell.h"
 #include "puzzle/engine/HintModule.h"
 #include "puzzle/engine/ShuffleUtil.h"
+#include "puzzle/engine/SwapMatchMask.h"
 #include "puzzle/pieces/BlockBase.h"
 #include "puzzle/pieces/GameBoardManager.h"
 #include "runtime/Log.h"
@@ -37,6 +39,23 @@ void BM_HintSearchNoMove(benchmark::State& state) {
     rt::SetLogSink({});
 }
 BENCHMARK(BM_HintSearchNoMove)->Unit(benchmark::kMicrosecond);
+
+void BM_NoMoveMaskTestAlone(benchmark::State& state) {
+    SwapMatchMask mask;
+    for (int col = 0; col < SwapMatchMask::kColumns; ++col)
+        for (int row = 0; row < SwapMatchMask::kRows; ++row) {
+            const auto bit = SwapMatchMask::CellBit(col, row);
+            mask.AddMover(bit);
+            mask.AddTarget(bit);
+            mask.AddColour(bit, (col + 2 * row) % 6 + 1);
+        }
+    if (mask.AnySwapMakesMatch()) state.SkipWithError("the striped board has a move");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mask);
+        benchmark::DoNotOptimize(mask.AnySwapMakesMatch());
+    }
+}
+BENCHMARK(BM_NoMoveMaskTestAlone)->Unit(benchmark::kMicrosecond);
 
 void BM_ShuffleFullBoard(benchmark::State& state) {
     rt::SetLogSink([](rt::LogLevel, std::string_view) {});
