@@ -45,8 +45,12 @@ TEST_F(NetworkManagerTest, LoginAppliesTheAnswerAndCarriesTheTokenOnEveryLaterPa
     EXPECT_TRUE(GameConfig::option.PIGGY_BANK_STEP_1_ON);
 
     NetworkManager& network = NetworkManager::Instance();
+    // Packets sent together travel at once and may reach the server in any order: each is let
+    // arrive before the next.
     network.GameStart("12");
+    Settle();
     network.GameEnd("12", true);
+    Settle();
     network.Save();
     Settle();
     network.AuthToken(nullptr, nullptr);
