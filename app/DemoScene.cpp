@@ -231,10 +231,12 @@ void StartShopInterface(std::function<void()> onReady) {
     Brimlet::UserData::Instance().Initialize();
     Brimlet::LocalizationManager::Instance().SetCurrentLanuage(Brimlet::LocalizationManager::ENGLISH);
     Brimlet::TableManager::Instance()->LoadAllData(nullptr);
+    // The effects' canvas, listed before the popups' one so the popups go onto the latter.
+    rt::AssetLoader& assets = rt::Engine::Current().assets();
+    assets.Instantiate("EffectManager");
     rt::RectTransform* canvas = rt::RectTransform::Create("PopupCanvas", nullptr);
     canvas->gameObject()->AddComponent<rt::Canvas>()->SetSortingOrder(20);
     canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
-    rt::AssetLoader& assets = rt::Engine::Current().assets();
     // The offers show the player's portrait from the characters' templates.
     if (!assets.HasTemplate(Brimlet::kCharacterManagerTemplate)) Brimlet::RegisterCharacterSceneTemplates(assets);
     assets.Instantiate("CoverManager", canvas);

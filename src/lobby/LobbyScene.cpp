@@ -327,6 +327,8 @@ void OpenLobbyHomeView(rt::Engine& engine, int episode) {
     LifeManager::Instance()->StartTimer(GameConfig::option.MAX_LIFE, static_cast<float>(GameConfig::option.LIFE_CHARGE_SECOND));
     SoundManager::Instance()->CreateLobbySound(nullptr);
 
+    // The tutorials' canvas, listed before the popups' one.
+    engine.assets().Instantiate("EffectManager");
     rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
     rt::Canvas* c = canvas->gameObject()->AddComponent<rt::Canvas>();
     c->scaleMode = rt::Canvas::ScaleMode::ScaleWithScreenSize;

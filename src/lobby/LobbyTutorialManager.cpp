@@ -18,7 +18,6 @@
 #include "runtime/Layers.h"
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/ui/Button.h"
-#include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
@@ -34,20 +33,16 @@ namespace {
 
 // Where the template waits, off screen, until it has loaded.
 constexpr rt::Vec3 kLoadingPlace{10000, 10000, 10000};
-// The lobby interface's design size, and a drawing order over the popups (0) and the scene
-// transitions (90), under the input cover (100).
-constexpr rt::Vec2 kReference{1080, 1920};
-constexpr int kSortingOrder = 95;
 
 LobbyUI* LobbyInterface() {
     return Lobby::HasInstance() && Lobby::Instance()->lobbyUI ? Lobby::Instance()->lobbyUI.Get() : nullptr;
 }
 
-// Where the tutorials stand: on the effect manager's canvas, else on their own canvas under
-// the effect manager, which lasts the whole run; either way over the lobby and its popups.
+// Where the tutorials stand: on the effect manager's canvas, which lasts the whole run and is
+// drawn over the lobby and its popups.
 rt::Transform* TutorialParent() {
-    EffectManager* effects = EffectManager::Instance();
-    return effects->rtCanvas ? static_cast<rt::Transform*>(effects->rtCanvas.Get()) : effects->transform();
+    EffectManager* effects = EffectManager::HasInstance() ? EffectManager::Instance() : nullptr;
+    return effects ? effects->rtCanvas.Get() : nullptr;
 }
 
 }  // namespace
@@ -261,13 +256,6 @@ void RegisterLobbyTutorialTemplate(rt::AssetLoader& loader) {
         rt::RectTransform* root = Stretch(LobbyTutorialManager::kTemplate, parent);
         root->SetLocalPosition(kLoadingPlace);
         root->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
-        // Its own canvas when it stands on none: drawn like the lobby's interface, over the
-        // popups and under the input cover.
-        rt::Canvas* canvas = root->gameObject()->AddComponent<rt::Canvas>();
-        canvas->scaleMode = rt::Canvas::ScaleMode::ScaleWithScreenSize;
-        canvas->referenceResolution = kReference;
-        canvas->matchWidthOrHeight = 0.5f;
-        canvas->SetSortingOrder(kSortingOrder);
         rt::RectTransform* black = Stretch("BlackBg", root);
         // Takes every touch but the hand's.
         black->gameObject()->AddComponent<rt::Image>()->color = {0, 0, 0, 0.6f};

@@ -197,6 +197,9 @@ void RegisterContainerTemplate(rt::AssetLoader& loader) {
         rt::RectTransform* coverCanvas = rt::RectTransform::Create("CoverCanvas", root->transform());
         coverCanvas->gameObject()->AddComponent<rt::Canvas>()->SetSortingOrder(100);
         rt::AssetLoader::Current().Instantiate("CoverManager", coverCanvas);
+        // The flying effects and the lobby tutorials have a canvas of their own, over the popups
+        // and under the cover; it is listed before the popups' canvas as well.
+        rt::AssetLoader::Current().Instantiate("EffectManager", root->transform());
         rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", root->transform());
         canvas->gameObject()->AddComponent<rt::Canvas>();
         rt::AssetLoader::Current().Instantiate("InitScreen", canvas);

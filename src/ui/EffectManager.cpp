@@ -4,9 +4,20 @@
 
 #include "foundation/Debug.h"
 #include "runtime/GameObject.h"
+#include "runtime/Layers.h"
 #include "runtime/assets/AssetLoader.h"
+#include "runtime/ui/Canvas.h"
+#include "runtime/ui/RectTransform.h"
 
 namespace Brimlet {
+namespace {
+
+// Over the interface and its popups (0 to 20) and the scene transitions (90), under the input
+// cover (100): a reward flies over the popup that gave it, and a tutorial's hand stands over
+// all but the cover.
+constexpr int kSortingOrder = 95;
+
+}  // namespace
 
 template <class T>
 void EffectManager::CrreateEffect(const std::string& strName, const rt::Handle<T>& effect, std::function<void(T*)> onComplete) {
@@ -42,6 +53,23 @@ void EffectManager::CreateGameEffect(std::function<void()> onComplete) {
     CrreateEffect<GameEffect>("GameEffect", _game, [this, onComplete = std::move(onComplete)](GameEffect* effect) {
         _game = effect;
         if (onComplete) onComplete();
+    });
+}
+
+void RegisterEffectManagerTemplate(rt::AssetLoader& loader) {
+    loader.RegisterTemplate("EffectManager", [](rt::Transform* parent) {
+        rt::RectTransform* root = rt::RectTransform::Create("EffectManager", parent);
+        rt::GameObject* go = root->gameObject();
+        go->SetLayer(rt::Layers::NameToLayer("UI"));
+        // Laid out like the lobby's interface, so an effect or a hand placed over one of its
+        // controls keeps that control's size.
+        rt::Canvas* canvas = go->AddComponent<rt::Canvas>();
+        canvas->scaleMode = rt::Canvas::ScaleMode::ScaleWithScreenSize;
+        canvas->referenceResolution = {1080, 1920};
+        canvas->matchWidthOrHeight = 0.5f;
+        canvas->SetSortingOrder(kSortingOrder);
+        go->AddComponent<EffectManager>()->rtCanvas = root;
+        return go;
     });
 }
 

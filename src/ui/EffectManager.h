@@ -1,5 +1,5 @@
 // Loads the effect holders once: the interface's CommonEffect at start-up and the puzzle
-// scene's GameEffect, as children of this object.
+// scene's GameEffect, as children of this object, which carries the canvas they draw on.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include "ui/GameEffect.h"
 
 namespace rt {
+class AssetLoader;
 class RectTransform;
 }
 
@@ -40,5 +41,9 @@ private:
     rt::Handle<GameEffect> _game;
     std::map<std::string, std::vector<std::function<void(rt::Component*)>>> loading_;
 };
+
+/// "EffectManager": the manager on a screen canvas of its own, `rtCanvas` set to it. The scene
+/// lists it before its popups' canvas, so the popups do not go onto it.
+void RegisterEffectManagerTemplate(rt::AssetLoader& loader);
 
 }  // namespace Brimlet

@@ -11,6 +11,7 @@
 #include "ui/AnimatorPopup.h"
 #include "ui/CommonEffect.h"
 #include "ui/CoverManager.h"
+#include "ui/EffectManager.h"
 #include "ui/GameEffect.h"
 #include "runtime/ui/Text.h"
 #include "ui/PopupClaimInfiniteLife.h"
@@ -135,6 +136,7 @@ void RegisterUiTemplates(rt::AssetLoader& loader) {
     RegisterCoverTemplate(loader);
     RegisterPopupCommonTemplate(loader);
     RegisterPopupClaimInfiniteLifeTemplate(loader);
+    RegisterEffectManagerTemplate(loader);
     RegisterCommonEffectTemplates(loader);
     RegisterGameEffectTemplate(loader);
 }

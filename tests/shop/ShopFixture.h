@@ -37,6 +37,8 @@ protected:
         Brimlet::UserData::Instance().Initialize();
         Brimlet::RegisterUiTemplates(engine().assets());
         Brimlet::RegisterShopTemplates(engine().assets());
+        // The effects' own canvas, listed before the popups' one as the container does.
+        engine().assets().Instantiate("EffectManager");
         rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
         canvas->gameObject()->AddComponent<rt::Canvas>();
         canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));

@@ -24,6 +24,7 @@
 #include "runtime/Log.h"
 #include "runtime/SceneManager.h"
 #include "runtime/render/DrawList.h"
+#include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
 #include "services/BrimAppEvent.h"
 #include "shop/TopGoodsUI.h"
@@ -37,6 +38,8 @@
 #include "startup/SceneLoader.h"
 #include "support/HeadlessFixture.h"
 #include "ui/CoverManager.h"
+#include "ui/EffectCollectBase.h"
+#include "ui/EffectManager.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
@@ -221,6 +224,40 @@ TEST_F(ContainerTest, QuitQuestionButtonsTappedByName) {
     EXPECT_TRUE(engine().quitRequested());
 }
 
+TEST_F(ContainerTest, AFlyingCoinIsDrawnOnTheEffectCanvasOverThePopupsAndUnderTheCover) {
+    GiveLobbyAnEpisode();
+    PressBack();
+    AdvanceFrames(60);
+    ASSERT_TRUE(quitQuestionShown());
+    ASSERT_TRUE(EffectManager::HasInstance());
+    EffectManager* effects = EffectManager::Instance();
+    ASSERT_TRUE(effects->rtCanvas);
+    ASSERT_NE(effects->common(), nullptr);
+    effects->common()->CoinCollect({540, 960, 0}, {100, 1800, 0}, 5, nullptr);
+    AdvanceFrames(2);
+
+    EffectCoinCollect* coin = nullptr;
+    for (EffectCoinCollect* c : effects->gameObject()->GetComponentsInChildren<EffectCoinCollect>())
+        if (c->gameObject()->activeInHierarchy()) coin = c;
+    ASSERT_NE(coin, nullptr);
+    const rt::Canvas* canvas = coin->gameObject()->GetComponentInParent<rt::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->rectTransform(), effects->rtCanvas.Get());
+    EXPECT_TRUE(canvas->isRootCanvas());
+    // Drawn after the question box the player is looking at.
+    const std::vector<const rt::DrawCommand*> drawn = engine().graphics().drawList().ScreenCommands();
+    const auto at = [&](const char* name) {
+        for (size_t i = drawn.size(); i-- > 0;)
+            if (drawn[i]->objectName == name) return static_cast<int>(i);
+        return -1;
+    };
+    ASSERT_GE(at("ButtonLeft"), 0);
+    EXPECT_GT(at("EffectCoinCollect"), at("ButtonLeft")) << "the coin is not drawn over the popup";
+    const rt::Transform* cover = Container::Instance()->transform()->Find("CoverCanvas");
+    ASSERT_NE(cover, nullptr);
+    EXPECT_LT(canvas->sortingOrder(), cover->gameObject()->GetComponent<rt::Canvas>()->sortingOrder());
+}
+
 TEST_F(ContainerTest, ReconnectTearsDownAndLoadsTheContainerAnew) {
     const Container* before = Container::Instance();
     const NetworkManager* network = &NetworkManager::Instance();
@@ -246,6 +283,8 @@ TEST_F(ContainerTest, ReconnectTearsDownAndLoadsTheContainerAnew) {
     EXPECT_NE(&NetworkManager::Instance(), network);
     EXPECT_TRUE(LocalDataManager::Instance().isReady());  // reset, then set anew by the new title screen
     EXPECT_FALSE(Lobby::Instance()->currentEpisode());
+    ASSERT_TRUE(EffectManager::HasInstance());
+    EXPECT_TRUE(EffectManager::Instance()->rtCanvas) << "the new container's effects have a canvas";
 }
 
 // The app's focus, pause and quit by phase: what is saved, scheduled, renewed and cancelled.
