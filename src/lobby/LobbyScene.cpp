@@ -58,12 +58,11 @@
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/UserData.h"
 #include "ui/PopupTemplates.h"
+#include "ui/ScreenCanvas.h"
 
 namespace Brimlet {
 namespace {
 
-// The layout is drawn for a portrait screen of this size and scaled to the real one.
-constexpr rt::Vec2 kReference{1080, 1920};
 constexpr float kSlideSeconds = 0.25f;
 // How far the top bar and the bottom row slide out of the screen.
 constexpr float kTopSlide = 320, kBottomSlide = 620;
@@ -330,10 +329,7 @@ void OpenLobbyHomeView(rt::Engine& engine, int episode) {
     // The tutorials' canvas, listed before the popups' one.
     engine.assets().Instantiate("EffectManager");
     rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
-    rt::Canvas* c = canvas->gameObject()->AddComponent<rt::Canvas>();
-    c->scaleMode = rt::Canvas::ScaleMode::ScaleWithScreenSize;
-    c->matchWidthOrHeight = 0.5f;
-    c->SetSortingOrder(10);
+    AddScreenCanvas(canvas->gameObject(), kPopupsSortingOrder);
     canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
     engine.assets().Instantiate("CoverManager", canvas);
     engine.assets().Instantiate("TopGoodsUI", canvas);
@@ -345,10 +341,7 @@ rt::GameObject* BuildLobbyScene() {
     BuildBlurredBackground();
     rt::GameObject* root = rt::GameObject::Create("Lobby");
     rt::RectTransform* canvas = rt::RectTransform::Create("LobbyCanvas", root->transform());
-    rt::Canvas* c = canvas->gameObject()->AddComponent<rt::Canvas>();
-    c->scaleMode = rt::Canvas::ScaleMode::ScaleWithScreenSize;
-    c->referenceResolution = kReference;
-    c->matchWidthOrHeight = 0.5f;
+    AddScreenCanvas(canvas->gameObject());
     BuildInterface(canvas);
     LobbyTasks* tasks = BuildLobbyTasks(canvas);
     ChoiceTaskUI* choice = BuildChoiceTaskUI(canvas);

@@ -18,7 +18,6 @@
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/input/Input.h"
 #include "runtime/render/Camera.h"
-#include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
 #include "services/AppEventManager.h"
 #include "services/LocalPushManager.h"
@@ -34,6 +33,7 @@
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "ui/SequenceNotice.h"
+#include "ui/ScreenCanvas.h"
 #include "userdata/LocalDataManager.h"
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/UserData.h"
@@ -195,13 +195,13 @@ void RegisterContainerTemplate(rt::AssetLoader& loader) {
         // The cover has a canvas of its own drawn over the popups, listed before the popups'
         // canvas so the popup registry goes under the latter.
         rt::RectTransform* coverCanvas = rt::RectTransform::Create("CoverCanvas", root->transform());
-        coverCanvas->gameObject()->AddComponent<rt::Canvas>()->SetSortingOrder(100);
+        AddScreenCanvas(coverCanvas->gameObject(), 100);
         rt::AssetLoader::Current().Instantiate("CoverManager", coverCanvas);
         // The flying effects and the lobby tutorials have a canvas of their own, over the popups
         // and under the cover; it is listed before the popups' canvas as well.
         rt::AssetLoader::Current().Instantiate("EffectManager", root->transform());
         rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", root->transform());
-        canvas->gameObject()->AddComponent<rt::Canvas>();
+        AddScreenCanvas(canvas->gameObject(), kPopupsSortingOrder);
         rt::AssetLoader::Current().Instantiate("InitScreen", canvas);
         Utility::SetLayerObjAndChild(root, uiLayer);
         root->AddComponent<Container>();

@@ -6,8 +6,8 @@
 #include "runtime/GameObject.h"
 #include "runtime/Layers.h"
 #include "runtime/assets/AssetLoader.h"
-#include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
+#include "ui/ScreenCanvas.h"
 
 namespace Brimlet {
 namespace {
@@ -63,11 +63,7 @@ void RegisterEffectManagerTemplate(rt::AssetLoader& loader) {
         go->SetLayer(rt::Layers::NameToLayer("UI"));
         // Laid out like the lobby's interface, so an effect or a hand placed over one of its
         // controls keeps that control's size.
-        rt::Canvas* canvas = go->AddComponent<rt::Canvas>();
-        canvas->scaleMode = rt::Canvas::ScaleMode::ScaleWithScreenSize;
-        canvas->referenceResolution = {1080, 1920};
-        canvas->matchWidthOrHeight = 0.5f;
-        canvas->SetSortingOrder(kSortingOrder);
+        AddScreenCanvas(go, kSortingOrder);
         go->AddComponent<EffectManager>()->rtCanvas = root;
         return go;
     });

@@ -258,6 +258,25 @@ TEST_F(ContainerTest, AFlyingCoinIsDrawnOnTheEffectCanvasOverThePopupsAndUnderTh
     EXPECT_LT(canvas->sortingOrder(), cover->gameObject()->GetComponent<rt::Canvas>()->sortingOrder());
 }
 
+TEST_F(ContainerTest, ThePopupsScaleWithTheWindowAndStandOverTheLobby) {
+    SetScreen(540, 960);
+    GiveLobbyAnEpisode();
+    PressBack();
+    AdvanceFrames(60);
+    ASSERT_TRUE(quitQuestionShown());
+    ASSERT_NE(PopupManager::Instance()->currentPopup(), nullptr);
+    rt::GameObject* popup = PopupManager::Instance()->currentPopup()->gameObject();
+    const rt::Canvas* canvas = popup->GetComponentInParent<rt::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    // A half-size window shows the popup at half size, as it shows the lobby.
+    EXPECT_FLOAT_EQ(canvas->effectiveScale(), 0.5f);
+    const rt::GameObject* lobbyCanvas = rt::GameObject::Find("LobbyCanvas");
+    ASSERT_NE(lobbyCanvas, nullptr);
+    const rt::Canvas* lobby = lobbyCanvas->GetComponent<rt::Canvas>();
+    EXPECT_FLOAT_EQ(lobby->effectiveScale(), 0.5f);
+    EXPECT_GT(canvas->sortingOrder(), lobby->sortingOrder()) << "the lobby's interface is drawn over the popup";
+}
+
 TEST_F(ContainerTest, ReconnectTearsDownAndLoadsTheContainerAnew) {
     const Container* before = Container::Instance();
     const NetworkManager* network = &NetworkManager::Instance();

@@ -35,6 +35,7 @@
 #include "ui/PopupClaimInfiniteLife.h"
 #include "ui/PopupClassName.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenCanvas.h"
 #include "userdata/GameConfig.h"
 #include "userdata/LifeManager.h"
 #include "userdata/UserData.h"
@@ -359,10 +360,7 @@ rt::GameObject* BuildIngameScene() {
     engineObject->AddComponent<::GameEngine>()->gameCamera = camera;
 
     rt::RectTransform* canvasRect = rt::RectTransform::Create("IngameUICanvas", root->transform());
-    auto* canvas = canvasRect->gameObject()->AddComponent<rt::Canvas>();
-    canvas->scaleMode = rt::Canvas::ScaleMode::ScaleWithScreenSize;
-    canvas->referenceResolution = {1080, 1920};
-    canvas->matchWidthOrHeight = 0.5f;
+    rt::Canvas* canvas = AddScreenCanvas(canvasRect->gameObject());
     canvas->SetEnabled(false);
     rt::AssetLoader& assets = rt::AssetLoader::Current();
     if (assets.HasTemplate(UIIngame::kTemplate)) {
