@@ -17,6 +17,7 @@
 #include "lobby/LobbyTaskScrollItemNormal.h"
 #include "lobby/LobbyTaskScrollList.h"
 #include "lobby/LobbyTasks.h"
+#include "lobby/LobbyTutorialManager.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/LobbyUIButtons.h"
 #include "lobby/SkipUI.h"
@@ -52,6 +53,14 @@ constexpr int64_t kPhaseFrames = 60 * 60 * 10;
 // The player taps again at most this often, as a person would.
 constexpr int kTapFrames = 20;
 
+/// The hand of the lobby tutorial on screen, or none.
+rt::Button* TutorialHand() {
+    if (!LobbyTutorialManager::isPlaying || !LobbyTutorialManager::manager) return nullptr;
+    for (const rt::Handle<LobbyTutorialItemBase>& item : LobbyTutorialManager::manager->arrItem)
+        if (item && item->gameObject()->activeInHierarchy() && item->button) return item->button.Get();
+    return nullptr;
+}
+
 class Runner {
 public:
     explicit Runner(rt::Engine& engine) : _engine(engine), _clock(engine, 60.0) {}
@@ -77,8 +86,10 @@ public:
         }
         return done();
     }
-    /// Presses a button the way a tap does, no more often than a player would.
+    /// Presses a button the way a tap does, no more often than a player would. A lobby tutorial
+    /// on screen takes every tap but its hand's, so the player presses the hand.
     bool Tap(rt::Button* button) {
+        if (rt::Button* hand = TutorialHand()) button = hand;
         if (!button || !button->gameObject()->activeInHierarchy() || !button->interactable()) return false;
         if (_frame - _lastTap < kTapFrames) return false;
         _lastTap = _frame;
