@@ -240,7 +240,8 @@ void Item(rt::Transform* items, const char* name, rt::Vec2 anchor, rt::Vec2 at, 
     rt::RectTransform* root = ui_parts::MakeRect(name, items, {0, 0}, at);
     root->SetAnchors(anchor, anchor);
     rt::Image* frame = ui_parts::MakeImage("Mask", root, maskSize, {0, 0}, rt::Color::White());
-    frame->sprite = rt::AssetLoader::Current().LoadSprite("ui_frame");
+    frame->sprite = rt::AssetLoader::Current().LoadSprite("lobby_tutorial_ring");
+    frame->type = rt::Image::Type::Sliced;
     frame->raycastTarget = false;
     rt::Image* hand = ui_parts::MakeImage("Hand", root, {150, 150}, {60, -60}, rt::Color::White());
     hand->sprite = rt::AssetLoader::Current().LoadSprite("lobby_tutorial_hand");
