@@ -8,6 +8,7 @@
 #include "puzzle/engine/LevelText.h"
 #include "puzzle/scene/SceneParts.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/LayoutGroup.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 #include "shop/ShopWidgets.h"
@@ -43,9 +44,12 @@ void ClearConditionPlaces::Show(std::string_view clearCondition, int gid) const 
 
 rt::RectTransform* BuildClearConditionPlaces(rt::RectTransform* parent, rt::Vec2 at) {
     rt::RectTransform* conditions = MakeRect("Conditions", parent, {640, 150}, at);
+    // The places shown stand centred in the row.
+    auto* row = conditions->gameObject()->AddComponent<rt::HorizontalLayoutGroup>();
+    row->spacing = 20;
+    row->childAlignment = rt::Alignment::MiddleCenter;
     for (int j = 0; j < ClearConditionPlaces::kCount; ++j) {
-        rt::RectTransform* place =
-            MakeRect("Condition" + std::to_string(j), conditions, {140, 140}, {-240.0f + 160.0f * static_cast<float>(j), 0});
+        rt::RectTransform* place = MakeRect("Condition" + std::to_string(j), conditions, {140, 140}, {0, 0});
         MakeImage("Icon", place, "ICON_NORMAL", {100, 100}, {0, 14});
         MakeText("Count", place, {140, 40}, {0, -56}, 30);
         place->gameObject()->SetActive(false);
