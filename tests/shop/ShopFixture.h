@@ -21,6 +21,7 @@
 #include "ui/EffectManager.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
+#include "ui/ScreenCanvas.h"
 #include "userdata/UserDataFixture.h"
 
 namespace brimtest {
@@ -40,7 +41,7 @@ protected:
         // The effects' own canvas, listed before the popups' one as the container does.
         engine().assets().Instantiate("EffectManager");
         rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
-        canvas->gameObject()->AddComponent<rt::Canvas>();
+        Brimlet::AddScreenCanvas(canvas->gameObject(), Brimlet::kPopupsSortingOrder);
         canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
         engine().assets().Instantiate("CoverManager", canvas);
         engine().assets().Instantiate("TopGoodsUI", canvas);
