@@ -5,7 +5,6 @@
 
 #include <cinttypes>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -77,7 +76,7 @@ struct Recorded {
 // of the hash after it.
 std::map<std::pair<int, uint32_t>, Recorded> ReadTable() {
     std::map<std::pair<int, uint32_t>, Recorded> out;
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "AutoplayHashes.txt");
+    std::ifstream in(BRIM_AUTOPLAY_HASHES);
     std::string line;
     while (std::getline(in, line)) {
         line = line.substr(0, line.find('#'));
