@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace devserver {
 
@@ -40,7 +43,7 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    bool ok() const { return db_ != nullptr; }
+    bool ok() const { return writer_.db != nullptr; }
 
     struct UserResult {
         std::int64_t uid = 0;  ///< 0 when refused or failed
@@ -69,24 +72,33 @@ public:
 
 private:
     struct PendingWrite;
+    /// One SQLite connection with its prepared statements, kept by their text.
+    struct Connection {
+        ~Connection();
+        sqlite3* db = nullptr;
+        std::mutex mutex;
+        std::unordered_map<const char*, sqlite3_stmt*> statements;
+    };
+    /// A connection to read through, locked for the caller.
+    struct ReadAccess {
+        std::unique_lock<std::mutex> lock;
+        Connection& connection;
+    };
+    ReadAccess Reading();
     /// Runs `job` inside the next grouped transaction and waits for its commit; false when the
     /// job or the commit failed (a failed job is rolled back alone).
     bool Write(const std::function<bool()>& job);
     void CommitGroup(std::vector<PendingWrite*>& group);
     bool Exec(const char* sql);
-    bool Open(const DeviceKey& deviceKey);
+    bool Open(const DeviceKey& deviceKey, const std::filesystem::path& path);
     bool MigrateDeviceIds(const DeviceKey& deviceKey);
-    /// The first column of the statement's first row, or 0.
-    static std::int64_t QueryInt(sqlite3* db, const char* sql);
-
-    /// The lock of the connection reads use.
-    std::unique_lock<std::mutex> LockReads();
 
     DatabaseLimits limits_;
-    std::mutex mutex_;  ///< the connection that writes
-    sqlite3* db_ = nullptr;
-    std::mutex readMutex_;  ///< the connection that reads, when it is not the same
-    sqlite3* reader_ = nullptr;
+    Connection writer_;
+    /// A store on disk is read through connections of its own, so reads never wait for the
+    /// flush of a commit (the write-ahead log lets them run beside it); a store in memory has
+    /// none, and is read through the writer.
+    std::vector<std::unique_ptr<Connection>> readers_;
     std::int64_t users_ = 0;
 
     std::mutex queueMutex_;
