@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -57,6 +59,29 @@ Json ReadObjectFile(const std::filesystem::path& path) {
     return data.is_object() ? data : Json::object();
 }
 
+// A data file read again only when it changes on disk: every login and save reads login.json.
+class CachedFile {
+public:
+    explicit CachedFile(std::filesystem::path path) : path_(std::move(path)) {}
+
+    std::shared_ptr<const Json> Object() {
+        std::error_code error;
+        const auto written = std::filesystem::last_write_time(path_, error);
+        std::lock_guard lock(mutex_);
+        if (!data_ || error || written != written_) {
+            data_ = std::make_shared<const Json>(ReadObjectFile(path_));
+            written_ = written;
+        }
+        return data_;
+    }
+
+private:
+    const std::filesystem::path path_;
+    std::mutex mutex_;
+    std::filesystem::file_time_type written_;
+    std::shared_ptr<const Json> data_;
+};
+
 std::int64_t SystemNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
@@ -104,12 +129,13 @@ constexpr const char* kFaultHeader = "X-Devserver-Fault";
 }  // namespace
 
 struct DevServer::Impl {
-    explicit Impl(const ConnectionLimits& limits) : server(limits) {}
+    Impl(const ConnectionLimits& limits, const std::filesystem::path& dataDir) : server(limits), login(dataDir / "login.json") {}
     GuardedServer server;
+    CachedFile login;
     std::atomic<bool> stopping{false};
 };
 
-DevServer::DevServer(DevServerConfig config) : config_(std::move(config)), impl_(std::make_unique<Impl>(config_.connections)) {
+DevServer::DevServer(DevServerConfig config) : config_(std::move(config)), impl_(std::make_unique<Impl>(config_.connections, config_.dataDir)) {
     if (!config_.now) config_.now = SystemNow;
     deviceKey_ = config_.databasePath == ":memory:" && config_.deviceKeyPath.empty() ? DeviceKey::Random()
                                                                                     : DeviceKey::LoadOrCreate(KeyPathOf(config_));
@@ -250,7 +276,8 @@ DevServer::DevServer(DevServerConfig config) : config_(std::move(config)), impl_
         if (user.uid == 0) return noToken(res, 500, "store failed", false);
         const std::string token = issueToken(user.uid);
         if (token.empty()) return noToken(res, 500, "store failed", false);
-        const Json data = ReadObjectFile(config_.dataDir / "login.json");
+        const std::shared_ptr<const Json> login = impl_->login.Object();
+        const Json& data = *login;
         Json answer;
         answer["authToken"] = token;
         answer["version"] = data.value("version", Json::object());
@@ -324,7 +351,7 @@ DevServer::DevServer(DevServerConfig config) : config_(std::move(config)), impl_
         auto saveData = body->find("saveData");
         if (saveData == body->end() || !saveData->is_object()) return badRequest(res, "saveData missing");
         // A save out of range is refused whole; the last good one stays.
-        const std::string fault = CheckSave(*saveData, LimitsOf(ReadObjectFile(config_.dataDir / "login.json")));
+        const std::string fault = CheckSave(*saveData, LimitsOf(*impl_->login.Object()));
         if (!fault.empty()) return badRequest(res, "saveData." + fault);
         if (!db_->StoreSave(uid, saveData->dump(), config_.now())) return Refuse(res, 500, "store failed");
         success(res);
