@@ -79,7 +79,10 @@ TEST_F(DeviceSecretTest, MovesTheDeviceIdsOfAnOlderStoreToTheirHashes) {
         "CREATE TABLE saves (uid INTEGER PRIMARY KEY, data TEXT NOT NULL, updated_at INTEGER NOT NULL);"
         "INSERT INTO users VALUES (7, '" + id + "', 'ad');"
         "INSERT INTO tokens VALUES ('" + DeviceId(0x70c) + "', 7, 1900000000);"
-        "INSERT INTO saves VALUES (7, '{\"CommonData\":{\"level\":42}}', 1);";
+        "INSERT INTO saves VALUES (7, '{\"CommonData\":{\"level\":42}}', 1);"
+        // A save stored before depths were bounded, which writing back out would overflow the stack.
+        "INSERT INTO users VALUES (8, '" + DeviceId(0x5eee) + "', 'ad');"
+        "INSERT INTO saves VALUES (8, '{\"x\":" + std::string(65'000, '[') + std::string(65'000, ']') + "}', 1);";
     ASSERT_EQ(sqlite3_exec(db, older.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
@@ -87,6 +90,9 @@ TEST_F(DeviceSecretTest, MovesTheDeviceIdsOfAnOlderStoreToTheirHashes) {
     const Json login = Login(id);
     EXPECT_EQ(login["uid"], 7);
     EXPECT_EQ(login["saveData"]["CommonData"]["level"], 42);
+    const Json deep = Login(DeviceId(0x5eee));
+    EXPECT_EQ(deep["uid"], 8);
+    EXPECT_TRUE(deep["saveData"].empty());
     // The tokens kept as they were are gone: their players log in again.
     EXPECT_EQ(Status(Post("/game/start", Json{{"gid", "1"}}, DeviceId(0x70c))), 401);
     StopServer();
