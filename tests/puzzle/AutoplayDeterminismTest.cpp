@@ -5,6 +5,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -76,7 +77,7 @@ struct Recorded {
 // of the hash after it.
 std::map<std::pair<int, uint32_t>, Recorded> ReadTable() {
     std::map<std::pair<int, uint32_t>, Recorded> out;
-    std::ifstream in(BRIM_AUTOPLAY_HASHES);
+    std::ifstream in(std::filesystem::path(BRIM_PUZZLE_TEST_DIR) / "AutoplayHashes.txt");
     std::string line;
     while (std::getline(in, line)) {
         line = line.substr(0, line.find('#'));
