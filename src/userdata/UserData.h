@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "episode/DoneTask.h"
 #include "foundation/Singleton.h"
 #include "runtime/Routine.h"
 #include "shop/GoodsIcon.h"
 #include "userdata/CommonData.h"
+#include "userdata/DoneTask.h"
 #include "userdata/IData.h"
 #include "userdata/ITaskData.h"
 #include "userdata/ItemUserData.h"
