@@ -21,6 +21,7 @@
 #include "runtime/ui/Text.h"
 #include "services/ADConfig.h"
 #include "shop/FindChildComponent.h"
+#include "shop/GoodsIcon.h"
 #include "shop/RewardAnimations.h"
 #include "shop/RewardedVideo.h"
 #include "shop/ShopWidgets.h"

@@ -30,7 +30,7 @@ template <class Archive>
 void load(Archive& archive, RewardInfo& info) {
     int type = 0;
     archive(type, info.quantity);
-    info.eType = static_cast<GoodsIcon::E_Type>(type);
+    info.eType = static_cast<GoodsType>(type);
 }
 
 void StatisticsData::FirstLaunch() {

@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "shop/GoodsIcon.h"
 #include "userdata/DataBase.h"
+#include "userdata/GoodsType.h"
 
 namespace Brimlet {
 
 /// Goods granted and not yet confirmed as arrived.
 struct RewardInfo {
-    GoodsIcon::E_Type eType = GoodsIcon::E_Type::COIN;
+    GoodsType eType = GoodsType::COIN;
     int quantity = 0;
 };
 

@@ -106,8 +106,8 @@ void UserData::SaveAllToLocal() {
     }
 }
 
-void UserData::AddGoods(GoodsIcon::E_Type eType, int quantity) {
-    using E = GoodsIcon::E_Type;
+void UserData::AddGoods(GoodsType eType, int quantity) {
+    using E = GoodsType;
     switch (eType) {
         case E::JEWEL:
             commonData().Sum(E_Goods::JEWEL, quantity);

@@ -10,9 +10,9 @@
 
 #include "foundation/Singleton.h"
 #include "runtime/Routine.h"
-#include "shop/GoodsIcon.h"
 #include "userdata/CommonData.h"
 #include "userdata/DoneTask.h"
+#include "userdata/GoodsType.h"
 #include "userdata/IData.h"
 #include "userdata/ITaskData.h"
 #include "userdata/ItemUserData.h"
@@ -70,7 +70,7 @@ public:
     /// Every listed record saves itself, in order.
     void SaveAllToLocal();
     /// The one grant of goods of every kind.
-    void AddGoods(GoodsIcon::E_Type eType, int quantity);
+    void AddGoods(GoodsType eType, int quantity);
     /// Once per start: on a new calendar day the daily counters are reset.
     void CheckToday();
 
