@@ -19,7 +19,6 @@
 #include "runtime/ui/LayoutGroup.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
-#include "services/ADConfig.h"
 #include "shop/FindChildComponent.h"
 #include "shop/GoodsIcon.h"
 #include "shop/RewardAnimations.h"
@@ -28,6 +27,7 @@
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
 #include "ui/PopupCommon.h"
+#include "userdata/ADConfig.h"
 #include "userdata/GameConfig.h"
 #include "userdata/UserData.h"
 

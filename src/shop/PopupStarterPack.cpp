@@ -13,7 +13,6 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
-#include "services/ADConfig.h"
 #include "shop/FindChildComponent.h"
 #include "shop/GoodsIcon.h"
 #include "shop/ShopPurchase.h"
@@ -23,6 +22,7 @@
 #include "tables/TableManager.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
+#include "userdata/ADConfig.h"
 #include "userdata/GameConfig.h"
 #include "userdata/UserData.h"
 
