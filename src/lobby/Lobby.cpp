@@ -65,6 +65,18 @@ Lobby::~Lobby() = default;
 
 void Lobby::BrimAwake() {
     SceneBase::BrimAwake();
+    CaptureBlurredBG::targets.hide = [] {
+        if (!HasInstance()) return;
+        Lobby* lobby = Instance();
+        if (lobby->lobbyUI)
+            if (LobbyUIPlace* place = lobby->lobbyUI->GetUI<LobbyUIPlace>()) place->Select(LobbyUIPlace::E_Type::MAIN);
+        if (CharacterManager* character = LobbyCharacter()) character->Hide();
+        lobby->gameObject()->SetActive(false);
+    };
+    CaptureBlurredBG::targets.restore = [] {
+        if (CharacterManager* character = LobbyCharacter()) character->Show();
+        if (HasInstance()) Instance()->gameObject()->SetActive(true);
+    };
     // The scene's own objects, built before the root.
     if (!lobbyUI) lobbyUI = gameObject()->GetComponentInChildren<LobbyUI>(true);
     if (!skipUI) skipUI = gameObject()->GetComponentInChildren<SkipUI>(true);
