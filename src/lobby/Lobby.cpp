@@ -30,6 +30,7 @@
 #include "startup/SceneTransitionManagerRenew.h"
 #include "ui/CaptureBlurredBG.h"
 #include "ui/CoverManager.h"
+#include "ui/EffectRemoveTask.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "userdata/UserData.h"
@@ -76,6 +77,12 @@ void Lobby::BrimAwake() {
     CaptureBlurredBG::targets.restore = [] {
         if (CharacterManager* character = LobbyCharacter()) character->Show();
         if (HasInstance()) Instance()->gameObject()->SetActive(true);
+    };
+    EffectRemoveTask::placeOverHouse = [](rt::RectTransform& rect, rt::RectTransform& canvas, rt::Vec3 vecWorld) {
+        StructureEpisode* episode = HasInstance() ? Instance()->currentEpisode() : nullptr;
+        if (!episode || !episode->episodeCamera) return false;
+        StructureEpisode::WorldToScreenLocalPosition(rect, canvas, *episode->episodeCamera, vecWorld);
+        return true;
     };
     // The scene's own objects, built before the root.
     if (!lobbyUI) lobbyUI = gameObject()->GetComponentInChildren<LobbyUI>(true);
