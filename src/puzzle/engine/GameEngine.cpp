@@ -33,8 +33,8 @@
 #include "services/ADManager.h"
 #include "services/AppEventManager.h"
 #include "sound/GameSoundManager.h"
-#include "shop/GoodsIcon.h"
 #include "tables/TableManager.h"
+#include "userdata/GoodsType.h"
 #include "userdata/SpecialTaskData.h"
 #include "userdata/GameConfig.h"
 #include "userdata/LifeManager.h"
@@ -561,8 +561,8 @@ void GameEngine::CustomShowLevelRewardPopup() {
                                [this] { CheckInterstitialAdToNextLevel(); });
     if (Brimlet::TableManager::HasInstance() && Brimlet::TableManager::Instance()->isLoadComplete())
         if (const Brimlet::Table_reward_listRow* row = Brimlet::TableManager::Instance()->Getreward_listRow(kReward)) {
-            if (const int coins = row->GetAmount(Brimlet::GoodsIcon::E_Type::COIN); coins > 0) Brimlet::AppEventManager::COIN_EARNED("Level Clear", coins);
-            if (const int cash = row->GetAmount(Brimlet::GoodsIcon::E_Type::CASH); cash > 0) Brimlet::AppEventManager::CASH_EARNED("Level Clear", cash);
+            if (const int coins = row->GetAmount(Brimlet::GoodsType::COIN); coins > 0) Brimlet::AppEventManager::COIN_EARNED("Level Clear", coins);
+            if (const int cash = row->GetAmount(Brimlet::GoodsType::CASH); cash > 0) Brimlet::AppEventManager::CASH_EARNED("Level Clear", cash);
         }
     if (!scene) CheckInterstitialAdToLobby();
 }
