@@ -82,6 +82,10 @@ public:
     bool isStarterPackOn() const { return _isStarterPackOn; }
     /// Starts the starter-pack offer once it may be offered, then turns it on and off in turn.
     void SetStarterPackTime();
+    /// The starter pack is switched on in the options and the player has bought nothing.
+    static bool IsStarterPackAvailablePermanent();
+    /// Also the player's level has reached the starter pack's.
+    static bool IsStarterPackAvailableExcludeTime();
 
     // Goals on the device clock (seconds since 2020-01-01).
     void CreateCoolTime(const std::string& strKey) { _dicGoalTime.try_emplace(strKey, 0); }
