@@ -33,7 +33,18 @@ void UIItems::Init() {
     _completedToken = GameState::Instance()->ITEM_COMPLETED.Subscribe([self] {
         if (self) self->OnItemCompleted();
     });
+    UnsubscribeGrants();
+    _grantsOwner = &UserData::Instance();
+    _grantedToken = _grantsOwner->INGAME_ITEMS_GRANTED.Subscribe([self] {
+        if (self) self->RefreshAllSlot();
+    });
     SetEnable(false);
+}
+
+void UIItems::UnsubscribeGrants() {
+    if (_grantsOwner) _grantsOwner->INGAME_ITEMS_GRANTED.Unsubscribe(_grantedToken);
+    _grantsOwner = nullptr;
+    _grantedToken = {};
 }
 
 void UIItems::SetIngameItems() {
@@ -60,6 +71,7 @@ void UIItems::Clear() {
         GameState::Instance()->ITEM_COMPLETED.Unsubscribe(_completedToken);
     }
     _completedToken = {};
+    UnsubscribeGrants();
     if (_current == this) _current.Reset();
     for (int k = 0; k < 2; ++k) {
         if (IngameItemSlot* slot = arrSlots[k].Get()) slot->OnItemBtn.Unsubscribe(_slotTokens[k]);
