@@ -222,7 +222,7 @@ protected:
     /// Moves by one step towards (tx, ty); true once both axes have arrived (and snapped).
     bool Step(float delta, float acceleration, bool diagonal, float tx, float ty);
     /// Leaves the cell, reports it empty and forgets it.
-    void LeaveCell();
+    virtual void LeaveCell();
     BoardCell* NextDropCell() const;
     /// Plays a one-shot or looping animation; false when nothing could be played.
     bool PlaySkeleton(const std::string& name, bool loop);
