@@ -28,7 +28,7 @@ struct Recorded {
 // of the hash after it.
 std::map<std::pair<int, uint32_t>, Recorded> ReadTable() {
     std::map<std::pair<int, uint32_t>, Recorded> out;
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "AutoplayHashes.txt");
+    std::ifstream in(std::filesystem::path(BRIM_PUZZLE_TEST_DIR) / "AutoplayHashes.txt");
     std::string line;
     while (std::getline(in, line)) {
         line = line.substr(0, line.find('#'));
