@@ -237,6 +237,24 @@ TEST_F(GameEngineTest, HintShowsAfterTheIdleDelayAndOutlivesNoBlock) {
     EXPECT_FALSE(engine->hint()->hintOn());
 }
 
+TEST_F(GameEngineTest, TheHintIsSearchedWhenItShowsAndNeverForAPlayerWhoMovesFirst) {
+    Start(kBoard, 5);
+    Advance(2.4);
+    // The engine knows that a move is left; the move to show is not searched yet.
+    ASSERT_FALSE(engine->hint()->dirty());
+    EXPECT_EQ(engine->hint()->current(), nullptr);
+    Advance(0.2);
+    ASSERT_TRUE(engine->hint()->hintOn());
+    EXPECT_EQ(engine->hint()->current()->matchType, E_MATCHTYPE::NORMAL);
+
+    Start(kBoard, 5);
+    Advance(2.4);
+    engine->HandleMobileTouchBegan(At(3, 0));
+    engine->HandleMobileTouchMoved(At(2, 0));
+    EXPECT_EQ(GameState::Instance()->CurrentMove(), 4);
+    EXPECT_EQ(engine->hint()->current(), nullptr);
+}
+
 TEST_F(GameEngineTest, ABoardWithoutAMoveIsShuffledAndPlayGoesOn) {
     Start({"1212", "3434", "1212"}, 5);
     const std::vector<State> trace = Run(300, State::SHUFFLE);

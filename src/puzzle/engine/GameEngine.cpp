@@ -412,7 +412,7 @@ void GameEngine::SetHintAndShuffle(float delta) {
         return;
     }
     if (isNeededToCheckSwappable && isCalledAfterStabilized) {
-        if (!_moduleHint->SetHint(*_board)) {
+        if (!_moduleHint->AnyMoveLeft(*_board)) {
             Brimlet::Debug::LogError("이동 불가 상태");
             _moduleHint->SetDirty();
             SetStateShowingShuffleSlide();
@@ -521,7 +521,7 @@ void GameEngine::SetStateShowingShuffleSlide() {
 void GameEngine::SetStateShuffle() {
     _enumEngineState = State::SHUFFLE;
     if (ShuffleUtil::Shuffle(_board.get())) return;
-    if (_moduleHint->SetHint(*_board)) {
+    if (_moduleHint->AnyMoveLeft(*_board)) {
         SetStateUserTurn();
         return;
     }
