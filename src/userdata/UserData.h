@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "foundation/Singleton.h"
+#include "runtime/Event.h"
 #include "runtime/Routine.h"
 #include "userdata/CommonData.h"
 #include "userdata/DoneTask.h"
@@ -71,6 +72,8 @@ public:
     void SaveAllToLocal();
     /// The one grant of goods of every kind.
     void AddGoods(GoodsType eType, int quantity);
+    /// Raised after in-level items are granted, so the puzzle's item bar shows the new counts.
+    rt::Event<> INGAME_ITEMS_GRANTED;
     /// Once per start: on a new calendar day the daily counters are reset.
     void CheckToday();
 

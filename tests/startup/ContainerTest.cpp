@@ -28,6 +28,7 @@
 #include "runtime/ui/RectTransform.h"
 #include "services/BrimAppEvent.h"
 #include "shop/TopGoodsUI.h"
+#include "lobby/LobbyUIGoods.h"
 #include "support/DevelopmentLog.h"
 #include "tables/TableManager.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
@@ -120,6 +121,11 @@ TEST_F(ContainerTest, StartsIntoTheContainerWithGameAndLobbyBeside) {
     EXPECT_FALSE(Container::Instance()->initScreen);  // the title screen completed and went
     EXPECT_TRUE(Lobby::HasInstance());
     EXPECT_EQ(Lobby::Instance()->eView(), Lobby::E_View::HOME);
+    // The goods bar with its counters stands over the home view: the heart among them grants
+    // the lives the refill has earned.
+    ASSERT_TRUE(TopGoodsUI::HasInstance());
+    EXPECT_TRUE(TopGoodsUI::Instance()->gameObject()->activeInHierarchy());
+    EXPECT_NE(dynamic_cast<LobbyUIHeart*>(TopGoodsUI::Instance()->heart.Get()), nullptr);
 }
 
 TEST_F(ContainerTest, BackKeyGuardsAndPrecedence) {

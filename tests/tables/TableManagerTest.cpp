@@ -40,6 +40,22 @@ TEST_F(TableManagerTest, LoadsRowsSkippingHeadersEmptyIdsAndBadRows) {
     EXPECT_EQ(tables.Getupgrade_quest()->dicupgrade_questRow.size(), 0u);
 }
 
+TEST_F(TableManagerTest, AnUnclosedQuoteAndAByteOrderMarkInARowAreErrorsWithTheirLine) {
+    WriteTable("episode_clear_reward",
+               "a,1,2,3,4\n"
+               "\xEF\xBB\xBF" "b,1,2,3,4\n"  // a mark pasted into the id
+               "c,1,2,3,4\n"
+               "\"d,1,2,3,4\n"  // the quote takes the rest of the table with it
+               "e,1,2,3,4\n");
+    WriteTable("stringtable", "130004,k,Missing,,,,,,,\n");
+    TableManager& tables = Load();
+    std::vector<std::string> ids;
+    for (const auto& row : tables.Getepisode_clear_reward()->dicepisode_clear_rewardRow) ids.push_back(row.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(ProblemsWith("table episode_clear_reward, line 4: a field holds a byte-order mark"), 1);
+    EXPECT_EQ(ProblemsWith("table episode_clear_reward, line 6: a quote opened here is never closed"), 1);
+}
+
 TEST_F(TableManagerTest, LoadsOnceAndCallsOnlyTheFirstCallback) {
     WriteTable("stringtable", "1,k,first,,,,,,,\n");
     TableManager& tables = Load();
