@@ -4,6 +4,7 @@
 
 #include "foundation/Debug.h"
 #include "network/AccessToken.h"
+#include "network/SaveDataRanges.h"
 #include "network/GamePackets.h"
 #include "network/NetworkHttpHost.h"
 #include "services/IRVManager.h"
@@ -110,7 +111,7 @@ bool NetworkManager::OnAuthLogin(const std::string& strData, E_Packet ePacket, c
     AuthLoginRes res;
     const bool readable = AuthLoginRes::FromJsonText(strData, res, GameConfig::option);
     if (!CheckAnswer(readable, res.error, strData, ePacket, onFail)) return false;
-    AccessToken::Instance().SetData(res.authToken);
+    if (!TakeToken(res.authToken, ePacket, onFail)) return false;
     UserData& user = UserData::Instance();
     user.commonData().uid = Format("{0}", res.uid);
     user.PiggyBankData().SetDataFromServer(res.gameSpec.PIGGY_BANK_STEP_1_ON, res.gameSpec.PIGGY_BANK_STEP_2_ON,
@@ -126,7 +127,13 @@ bool NetworkManager::OnAuthLogin(const std::string& strData, E_Packet ePacket, c
         GameConfig::gameMoveConditions = res.gameMoveConditions;
         GameConfig::adConfig.optionAd = res.gameSpecAd;
     }
-    if (user.commonData().isFirstLaunch) user.SetDatas(res.saveData);
+    if (user.commonData().isFirstLaunch) {
+        if (const std::string why = CheckSaveDataRanges(res.saveData, GameConfig::option.MAX_LEVEL); why.empty()) {
+            user.SetDatas(res.saveData);
+        } else {
+            Debug::LogWarning(Format("The server's save data is not applied: {0}; the device's records are kept", why));
+        }
+    }
     return true;
 }
 
@@ -134,8 +141,16 @@ bool NetworkManager::OnAuthToken(const std::string& strData, E_Packet ePacket, c
     AuthTokenRes res;
     const bool readable = TryGetPacketFromString(strData, res);
     if (!CheckAnswer(readable, res.error, strData, ePacket, onFail)) return false;
-    AccessToken::Instance().SetData(res.authToken);
-    return true;
+    return TakeToken(res.authToken, ePacket, onFail);
+}
+
+bool NetworkManager::TakeToken(const std::string& token, E_Packet ePacket, const DelegateOnFail& onFail) {
+    if (AccessToken::Instance().SetData(token)) return true;
+    // Never the token itself: it is a secret even when it is unusable.
+    ExecuteError(-1, Format("The answer of {0} holds no usable token ({1} characters); the held token is kept", GetURI(ePacket),
+                            token.size()),
+                 onFail);
+    return false;
 }
 
 bool NetworkManager::IsConnectionVerified() {

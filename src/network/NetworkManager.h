@@ -93,6 +93,9 @@ private:
     /// An answer that is unreadable or carries a server error ends in the failure path.
     bool CheckAnswer(bool readable, const ErrorInfo& error, const std::string& strData, E_Packet ePacket,
                      const DelegateOnFail& onFail);
+    /// Holds the answer's token; one that is missing or not a plain token fails the login or
+    /// the renewal instead, keeping the held one.
+    bool TakeToken(const std::string& token, E_Packet ePacket, const DelegateOnFail& onFail);
     void SendLocalPacket(std::string strData, E_Packet ePacket);
     RequestPtr GetHttpRequest(const std::string& url);
     RequestPtr SendPacketToServer(const std::string& strData, const std::string& path, E_Packet ePacket,

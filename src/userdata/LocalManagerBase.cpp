@@ -21,19 +21,9 @@ std::set<std::string>& UnsafePaths() {
     return paths;
 }
 
-// A free name beside the file: "X.dat.damaged", then "X.dat.damaged1", "X.dat.damaged2", …
-fs::path AsideName(const fs::path& path) {
-    std::error_code ec;
-    for (int n = 0;; ++n) {
-        fs::path aside = path;
-        aside += n == 0 ? std::string(".damaged") : ".damaged" + std::to_string(n);
-        if (!fs::exists(aside, ec)) return aside;
-    }
-}
-
 void KeepAside(const std::string& strPath) {
     std::error_code ec;
-    const fs::path aside = AsideName(strPath);
+    const fs::path aside = platform::FreeAsideName(strPath);
     fs::copy_file(strPath, aside, ec);
     if (ec) {
         UnsafePaths().insert(strPath);

@@ -7,6 +7,7 @@
 
 #include "NetworkFixture.h"
 #include "puzzle/engine/GamePlayBalance.h"
+#include "support/DevelopmentLog.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ using Brimlet::AccessToken;
 using Brimlet::GameConfig;
 using Brimlet::NetworkManager;
 using Brimlet::UserData;
+using E_Packet = Brimlet::NetworkManager::E_Packet;
 using Json = nlohmann::ordered_json;
 using E_Packet = NetworkManager::E_Packet;
 
@@ -167,7 +169,7 @@ TEST_F(NetworkManagerTest, WithoutAGameServerTheLoginFailsAtOnceAndNothingIsSent
     EXPECT_EQ(outcome.successes, 0);
     EXPECT_EQ(outcome.failures, 1);
     EXPECT_TRUE(Paths().empty());
-    EXPECT_TRUE(Logged("no game server is set; auth/login is not sent"));
+    EXPECT_EQ(Logged("no game server is set; auth/login is not sent"), brimtest::kDevelopmentLog);
     EXPECT_FALSE(Logged("-1"));
 }
 
@@ -233,6 +235,43 @@ TEST_F(NetworkManagerTest, TheServersRecordsReplaceTheLocalOnesOnlyOnTheFirstLau
         EXPECT_EQ(Login().successes, 1);
         EXPECT_EQ(UserData::Instance().commonData().level, firstLaunch ? 42 : 3);
     }
+}
+
+TEST_F(NetworkManagerTest, ServerValuesOutOfRangeFallBackAndABadSaveIsNotApplied) {
+    auto answer = [](const std::string& common) {
+        return R"({"authToken": "tok", "uid": 9, "serverTime": 5,
+            "gameSpec": {"MAX_LEVEL": 200, "MAX_LIFE": 0, "INITIAL_LIFE": 0},
+            "saveData": {"CommonData": )" + common + "}}";
+    };
+    const struct {
+        const char* name;
+        const char* common;
+    } kCases[] = {
+        {"level below 1", R"({"level": -3, "highestEpisode": 2})"},
+        {"episode 0", R"({"level": 5, "highestEpisode": 0})"},
+        {"coins below 0", R"({"level": 5, "_coinObscured": -1000})"},
+        {"jewels at the largest int", R"({"level": 5, "_jewelObscured": 2147483647})"},
+        {"level past the last", R"({"level": 202})"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        UserData::NewInstance();
+        UserData::Instance().Initialize();
+        UserData::Instance().commonData().level = 3;
+        logged.clear();
+        EXPECT_TRUE(NetworkManager::Instance().OnAuthLogin(answer(c.common), E_Packet::AUTH_LOGIN, {}));
+        EXPECT_EQ(UserData::Instance().commonData().level, 3);
+        EXPECT_EQ(UserData::Instance().commonData().coin(), 1000);
+        EXPECT_EQ(GameConfig::option.MAX_LIFE, 5);
+        EXPECT_EQ(GameConfig::option.INITIAL_LIFE, 5);
+        EXPECT_TRUE(Logged("save data is not applied"));
+        EXPECT_TRUE(Logged("MAX_LIFE = 0 is unusable"));
+    }
+    UserData::NewInstance();
+    UserData::Instance().Initialize();
+    EXPECT_TRUE(NetworkManager::Instance().OnAuthLogin(answer(R"({"level": 201, "_jewelObscured": 5})"), E_Packet::AUTH_LOGIN, {}));
+    EXPECT_EQ(UserData::Instance().commonData().level, 201);  // every level cleared
+    EXPECT_EQ(UserData::Instance().commonData().jewel(), 5);
 }
 
 TEST_F(NetworkManagerTest, AnAwaitedPacketsCoverIsLoweredOnEveryEnd) {

@@ -52,6 +52,8 @@ TEST(LevelRecordValidatorTest, RefusesEachBadShapeWithItsReason) {
         {"unknown block letter", [](auto& r) { r.board_data = "TA:BZ-" + Board("TA:BA", 107); }, "unknown kind"},
         {"parameter without value", [](auto& r) { r.board_data = "TA:BA.C-" + Board("TA:BA", 107); }, "without a value"},
         {"no used cell", [](auto& r) { r.board_data = Board("O"); }, "no used cell"},
+        {"box of level 0", [](auto& r) { r.board_data = "TA:BG.L0-" + Board("TA:BA", 107); }, "level below 1"},
+        {"ice layer of level 0", [](auto& r) { r.board_data = "TA:BA:LC.L0-" + Board("TA:BA", 107); }, "level below 1"},
         {"preset column 12", [](auto& r) { r.board_data = Board() + "^12:BE"; }, "column 0 to 11"},
         {"preset column text", [](auto& r) { r.board_data = Board() + "^x:BE"; }, "column 0 to 11"},
         {"clear without count", [](auto& r) { r.clear_condition = "BA.C2"; }, "head:count"},

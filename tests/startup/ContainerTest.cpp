@@ -29,6 +29,7 @@
 #include "services/BrimAppEvent.h"
 #include "shop/TopGoodsUI.h"
 #include "lobby/LobbyUIGoods.h"
+#include "support/DevelopmentLog.h"
 #include "tables/TableManager.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "services/LocalPushManager.h"
@@ -61,14 +62,6 @@ public:
 namespace {
 
 using namespace Brimlet;
-
-// The game server's token request is seen only in the development log, which release builds
-// leave out.
-#if defined(BRIMLET_MOBILE_DEV)
-constexpr bool kDevelopmentLog = true;
-#else
-constexpr bool kDevelopmentLog = false;
-#endif
 
 class ContainerTest : public brimtest::HeadlessFixture {
 protected:
@@ -386,7 +379,7 @@ TEST_F(ContainerPhaseTest, AfterTheStartFocusRenewsAndCancelsPauseSavesThenSched
         SCOPED_TRACE(step.name);
         step.act(backend());
         AdvanceFrames(2);
-        if (kDevelopmentLog) {
+        if (brimtest::kDevelopmentLog) {  // the token request is seen only in the development log
             EXPECT_EQ(TokenRequests(), step.tokens);
         }
         EXPECT_EQ(device.cancelled.size() - cancelledByTheTitleScreen, step.cancels);

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/Debug.h"
+#include "platform/Json.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ int SPEC_GamePlayCondition::GetBalanceValue(int level, int value) const {
 
 SPEC_GamePlayConditions SPEC_GamePlayConditions::FromJsonText(std::string_view text) {
     SPEC_GamePlayConditions out;
-    const Json body = Json::parse(text, nullptr, false);
+    const Json body = platform::ParseJsonText(text);
     if (body.is_discarded() || !body.is_object()) {
         Brimlet::Debug::LogWarning("gameMoveConditions is not an object; no move balance");
         return out;

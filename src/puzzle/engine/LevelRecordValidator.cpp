@@ -46,19 +46,47 @@ std::string CheckToken(std::string_view token, std::string_view categories) {
     return {};
 }
 
-// The parameters a block kind reads: a level below 1 on a kind that loses levels leaves a piece
-// nothing can remove; a colour above 6 on a coloured kind has no colour. The gamcho's C is its
-// group, not a colour.
+// The parameters a block or block layer kind reads: a level below 1 on a kind that loses levels
+// (every block layer does) leaves a piece nothing can remove; a colour above 6 on a coloured
+// kind has no colour. The gamcho's C is its group, not a colour.
 std::string CheckBlockParameters(std::string_view token) {
-    if (token.size() < 2 || token[0] != 'B') return {};
+    if (token.size() < 2 || (token[0] != 'B' && token[0] != 'L')) return {};
     std::vector<std::string_view> fields = Split(token, '.');
     fields.erase(fields.begin());
     const GameBoardObjectParameter param(fields);
     const char kind = token[1];
+    if (token[0] == 'L') {
+        return param.L != -1 && param.L < 1 ? Format("token \"{0}\" has a level below 1", token) : std::string();
+    }
     if (param.L != -1 && param.L < 1 && std::string_view("GIJKMN").find(kind) != std::string_view::npos)
         return Format("token \"{0}\" has a level below 1", token);
     if (param.C > 6 && std::string_view("AFL").find(kind) != std::string_view::npos)
         return Format("token \"{0}\" has a colour above 6", token);
+    return {};
+}
+
+// A big plate covers its cell, the one below and the two on their right. Two plates sharing a
+// cell would each claim it, and the one removed first would leave the other's cells pointing
+// at a freed piece.
+std::string CheckBigPlates(const std::vector<std::string_view>& entries) {
+    std::vector<int> owner(entries.size(), -1);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        bool plate = false;
+        LevelText::ForEachPart(entries[k], ':', [&](std::string_view token) {
+            plate = plate || token.substr(0, 2) == "BM";
+            return !plate;
+        });
+        if (!plate) continue;
+        const int col = static_cast<int>(k) / kRows, row = kRows - 1 - static_cast<int>(k) % kRows;
+        for (auto [c, r] : {std::pair{col, row}, {col, row - 1}, {col + 1, row}, {col + 1, row - 1}}) {
+            if (c >= kColumns || r < 0) continue;
+            const std::size_t covered = static_cast<std::size_t>(c * kRows + (kRows - 1 - r));
+            if (owner[covered] != -1)
+                return Format("cell {0} (column {1}, row {2}): the big plates of cells {3} and {4} overlap", covered, c, r,
+                              owner[covered], k);
+            owner[covered] = static_cast<int>(k);
+        }
+    }
     return {};
 }
 
@@ -186,6 +214,7 @@ std::string LevelRecordValidator::ValidateBoardString(std::string_view board) {
         if (!hasTile) return where("a used cell without a tile");
     }
     if (!anyUsed) return "the board has no used cell";
+    if (std::string reason = CheckBigPlates(entries); !reason.empty()) return reason;
     if (parts.size() != 2 || parts[1].empty()) return {};
     for (std::string_view item : Split(parts[1], ',')) {
         const std::vector<std::string_view> fields = Split(item, ':');
