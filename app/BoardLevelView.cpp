@@ -5,6 +5,7 @@
 #include "puzzle/engine/BoardDump.h"
 #include "puzzle/engine/BoardVisualTemplates.h"
 #include "puzzle/engine/GameEngine.h"
+#include "puzzle/engine/GameEngineConfig.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/IngameObjectPoolManager.h"
 #include "puzzle/engine/LevelDataLoader.h"
@@ -27,7 +28,8 @@ GameEngine* BuildLevel(const GameLevelData& level) {
     // Twelve columns of 100 units at the board's 0.7 scale fill the width of a portrait screen.
     camera->orthographicSize = 750;
     camera->backgroundColor = {0.12f, 0.14f, 0.22f, 1};
-    cameraObject->transform()->SetLocalPosition({0, 0, -10});
+    // Over the board's resting place, which lies right of the engine's origin.
+    cameraObject->transform()->SetLocalPosition({Board::GAMEBOARD_POSITION_OFFSET_X * GameEngineConfig::TEST_SCALE, 0, -10});
 
     rt::GameObject::Create("Resources")->AddComponent<Brimlet::ResourceManager>(BoardVisualTemplates::Make());
     IngameObjectPoolManager::Instance()->Init();

@@ -174,6 +174,15 @@ inline std::vector<AnimatedVisual> AnimatorVisuals() {
     return v;
 }
 
+/// The one sprite an animator visual shows (its states move, scale and fade it): the sprite of
+/// its name, or the piece's own picture.
+inline std::string AnimatorSprite(const std::string& visual) {
+    if (visual == "TNT") return "special_tnt";
+    if (visual == "GAMCHO") return "gamcho_1";
+    if (visual == "UIPiggyBankCollectingEffect") return "piggy_empty";
+    return visual;
+}
+
 // ---- sprites -------------------------------------------------------------------------------
 
 /// The plain piece skins by colour 1 to 6 (any other colour shows red).
@@ -188,9 +197,11 @@ inline std::vector<std::string> SpriteNames() {
         "REDPOP", "YELLOWPOP", "GREENPOP", "PURPLEPOP", "BLUEPOP", "PINKPOP", "PLANEFINALPOP", "WILDTARGETPOP",
         "WILDORIGINPOP", "WILDWILDBACK", "WILDWILDPOINT", "HIDDENTILEPOP", "ROPELAYEREDPOP", "JELLYPOP_1", "JELLYPOP_2",
         "JELLYPOP_3", "FENCEPOP", "COLORBOMBPOP", "WOODBOX_CHAINPOP", "WOODBOX_WOODPOP", "ICEPOP", "LAWNMOWER_START",
-        "LAWNMOWER_POP", "BOMBEFFECT", "BONUSBOMBEFFECT", "TRUCKREADY", "CURSOR", "LINEEFFECT", "SPECIALBLOCKMERGE",
+        "LAWNMOWER_POP", "BOMBEFFECT", "BONUSBOMBEFFECT", "TRUCKREADY", "CURSOR", "SELECTOR", "SWAPEFFECT_GO", "SWAPEFFECT_BACK", "LINEEFFECT", "SPECIALBLOCKMERGE",
         "SPECIALBLOCKCOMBINE", "WILDBACK", "WILDPOINT", "WILDTARGETBACK", "WILDTARGETPOINT", "WILDTARGETLASER",
         "PLANETARGETLASER", "gravity_arrow",
+        // the pictures of the animator visuals named otherwise
+        "special_tnt", "gamcho_1", "piggy_empty",
         "TOAST_GREATACTION", "TOAST_BRAVO", "TOAST_FANTASTIC", "TOAST_SUPERSTAR", "TOAST_SHUFFLE",
         // goal icons
         "ICON_NORMAL", "ICON_VERTICAL", "ICON_HORIZONTAL", "ICON_BOMB", "ICON_WILD", "ICON_PLANE", "ICON_BRINGDOWN",

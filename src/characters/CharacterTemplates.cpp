@@ -232,6 +232,9 @@ Box* BuildNarrativeBox(const char* name, rt::Transform* parent, float x, bool po
     talk->type = rt::Image::Type::Sliced;
     rt::Image* plate = MakeImage("NameBg", root, {260, 64}, {x == 0 ? 0 : x * 0.9f, 40}, {1, 1, 1, 1});
     plate->type = rt::Image::Type::Sliced;
+    // A tap on the box is a tap on the layer's next button under it.
+    talk->raycastTarget = false;
+    plate->raycastTarget = false;
     rt::Text* nameText = MakeText("Name", plate->transform(), {240, 60}, {0, 0}, 30, {1, 1, 1, 1});
     rt::Text* line = MakeText("Talk", talk->transform(), {880, 240}, {0, -10}, 34, kInk);
     line->alignment = rt::TextAlignment::UpperLeft;
@@ -269,6 +272,7 @@ rt::GameObject* BuildScriptUI(rt::Transform* parent) {
     rt::Image* tailRight = MakeImage("TailRight", charBox, {60, 60}, {300, 150}, {1, 1, 1, 0.96f});
     rt::Image* tailCenter = MakeImage("TailCenter", charBox, {60, 60}, {0, 150}, {1, 1, 1, 0.96f});
     rt::Image* charPlate = MakeImage("NameBg", charBox, {260, 64}, {-320, 140}, {1, 0.72f, 0.30f, 1});
+    for (rt::Image* part : {charBg, tailRight, tailCenter, charPlate}) part->raycastTarget = false;
     auto* characterBox = charBox->gameObject()->AddComponent<TalkingBoxCharacter>();
     characterBox->textName = MakeText("Name", charPlate->transform(), {240, 60}, {0, 0}, 30, {1, 1, 1, 1});
     characterBox->textScript = MakeText("Script", charBg->transform(), {880, 220}, {0, -10}, 34, kInk);

@@ -10,6 +10,7 @@
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 #include "sound/SoundManager.h"
+#include "ui/PopupCommon.h"
 #include "ui/PopupTemplates.h"
 #include "userdata/UserData.h"
 
@@ -120,12 +121,15 @@ void PopupChangeName::OnClickX() {
     Hide();
 }
 
+// The title asks what the story asks before the popup opens: "What is your name?".
+constexpr const char* kTitle = "300006";
+
 void RegisterPopupChangeNameTemplate(rt::AssetLoader& loader) {
     RegisterPopupTemplate<PopupChangeName>(loader, [](rt::Transform* parent) {
         rt::RectTransform* root = CreatePopupRoot("PopupChangeName", parent);
         const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {480, 360});
         const rt::Color ink{0.25f, 0.18f, 0.12f, 1};
-        ui_parts::MakeText("Title", frame.board, {420, 60}, {0, 120}, 34, ink)->SetText("?");
+        ui_parts::MakeText("Title", frame.board, {420, 60}, {0, 120}, 34, ink)->SetText(LocalString(kTitle));
         rt::Image* field = ui_parts::MakeImage("InputName", frame.board, {380, 70}, {0, 20}, {1, 1, 1, 1});
         auto* input = field->gameObject()->AddComponent<rt::InputField>();
         input->textComponent = ui_parts::MakeText("Text", field->transform(), {360, 60}, {0, 0}, 30, ink);

@@ -47,16 +47,7 @@ void LobbyUIHeart::BrimAwake() {
     });
 }
 
-void LobbyUIHeart::Show() {
-    DisplayMonoBehaviour::Show();
-    StopRoutine(_display);
-    _display = StartRoutine(Display());
-}
-
-void LobbyUIHeart::Hide() {
-    DisplayMonoBehaviour::Hide();
-    StopRoutine(_display);
-}
+void LobbyUIHeart::OnEnable() { StartRoutine(Display()); }
 
 rt::Routine LobbyUIHeart::Display() {
     const rt::WaitForSeconds wait{kRefreshSeconds};

@@ -81,6 +81,8 @@ void PopupPiggyBank::Show() {
     const size_t picture = full ? 2 : (collected > 0 ? 1 : 0);
     if (picture < goPigState.size() && goPigState[picture]) goPigState[picture]->SetActive(true);
     if (buttonPurchase) buttonPurchase->SetInteractable(full);
+    // A purchase turned the close button off; the popup is kept for its next showing.
+    if (buttonX) buttonX->SetInteractable(true);
     if (goValidPurchase) goValidPurchase->SetActive(full);
     if (goInvalidPurchase) goInvalidPurchase->SetActive(!full);
     if (textDesc) textDesc->SetText(full ? Text("450007") : Format(Text("450001"), max - collected));

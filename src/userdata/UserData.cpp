@@ -124,8 +124,14 @@ void UserData::AddGoods(GoodsIcon::E_Type eType, int quantity) {
         case E::BOOSTER1: itemUserData().OnGetItem(21, quantity); break;
         case E::BOOSTER2: itemUserData().OnGetItem(22, quantity); break;
         case E::BOOSTER3: itemUserData().OnGetItem(23, quantity); break;
-        case E::INGAME_BOOSTER1: itemUserData().OnGetItem(11, quantity); break;
-        case E::INGAME_BOOSTER2: itemUserData().OnGetItem(12, quantity); break;
+        case E::INGAME_BOOSTER1:
+            itemUserData().OnGetItem(11, quantity);
+            INGAME_ITEMS_GRANTED.Raise();
+            break;
+        case E::INGAME_BOOSTER2:
+            itemUserData().OnGetItem(12, quantity);
+            INGAME_ITEMS_GRANTED.Raise();
+            break;
         case E::LIFE: LifeManager::Instance()->Increase(quantity); break;
         case E::LIFE_FINITE: UnlimitedLifeSystem::AddTime(quantity); break;
         case E::BOOSTER1_FINITE: BoosterItemManager::Instance()->AddUnlimitedTime(0, quantity); break;

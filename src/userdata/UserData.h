@@ -10,6 +10,7 @@
 
 #include "episode/DoneTask.h"
 #include "foundation/Singleton.h"
+#include "runtime/Event.h"
 #include "runtime/Routine.h"
 #include "shop/GoodsIcon.h"
 #include "userdata/CommonData.h"
@@ -71,6 +72,8 @@ public:
     void SaveAllToLocal();
     /// The one grant of goods of every kind.
     void AddGoods(GoodsIcon::E_Type eType, int quantity);
+    /// Raised after in-level items are granted, so the puzzle's item bar shows the new counts.
+    rt::Event<> INGAME_ITEMS_GRANTED;
     /// Once per start: on a new calendar day the daily counters are reset.
     void CheckToday();
 

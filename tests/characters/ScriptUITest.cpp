@@ -13,6 +13,8 @@
 #include "characters/TalkingBoxNarrativeDirection.h"
 #include "platform/Analytics.h"
 #include "services/AnalyticsSdkManager.h"
+#include "runtime/render/DrawList.h"
+#include "runtime/ui/Canvas.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/InputField.h"
 #include "runtime/ui/Text.h"
@@ -192,6 +194,50 @@ TEST_F(ScriptUITest, SkippingTheFirstNarrativeBeforeTheNameInputLandsThereAndThe
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1], "CATEGORY=SKIP_NAME_AFTER TYPE=001_N_C");
     EXPECT_EQ(ended, 1);
+}
+
+// The player taps where a line is drawn: on the character's box, then on the narrative's boxes,
+// up to the name popup with its question over the field.
+TEST_F(ScriptUITest, ATapOnTheTalkingBoxShowsTheNextLine) {
+    auto* layout = canvas->gameObject()->GetComponent<rt::Canvas>();
+    layout->scaleMode = rt::Canvas::ScaleMode::ScaleWithScreenSize;
+    const auto tapOn = [this](const char* name) {
+        AdvanceFrames(1);
+        const rt::DrawCommand* drawn = engine().graphics().drawList().FindObject(name);
+        ASSERT_NE(drawn, nullptr) << name << " is not drawn";
+        backend().Tap(drawn->bounds.center());
+        AdvanceFrames(2);
+    };
+    Play("001", Type::START_EPISODE);
+    AdvanceFrames(30);
+    tapOn("Bg");
+    EXPECT_EQ(CharacterLine(), "All done.");
+
+    User().episode = 2;
+    Play("002", Type::NARRATIVE);
+    AdvanceFrames(30);
+    EXPECT_EQ(Narrative().GetCurrentNarrativeId(), "002_N_A");
+    tapOn("TalkBg");
+    EXPECT_EQ(Narrative().GetCurrentNarrativeId(), "002_N_B");
+    tapOn("NameBg");
+    EXPECT_EQ(ended, 1);
+
+    User().episode = 1;
+    Play("001", Type::NARRATIVE);
+    AdvanceFrames(30);
+    tapOn("TalkBg");
+    tapOn("TalkBg");
+    EXPECT_EQ(Narrative().GetCurrentNarrativeId(), "001_N_GAP") << "a row that shows no box";
+    backend().Tap({270, 480});
+    AdvanceFrames(2);
+    EXPECT_EQ(Narrative().GetCurrentNarrativeId(), "001_N_INPUT_NAME");
+    rt::Handle<Brimlet::PopupChangeName> popup;
+    Brimlet::PopupManager::Instance()->Get<Brimlet::PopupChangeName>().Then([&](auto p) { popup = p; });
+    AdvanceFrames(60);
+    ASSERT_TRUE(popup);
+    const rt::Transform* title = popup->transform()->Find("Board/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->gameObject()->GetComponent<rt::Text>()->text(), "Your name?") << "the popup's title asks the question";
 }
 
 TEST_F(ScriptUITest, SkippingAnotherEpisodesNarrativeEndsIt) {

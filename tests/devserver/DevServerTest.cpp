@@ -20,6 +20,12 @@ using Json = nlohmann::ordered_json;
 using platform::HttpError;
 using platform::HttpResponse;
 
+// Device ids of the game's form.
+const std::string kDevice1 = "00000000000000000000000000000001";
+const std::string kDevice2 = "00000000000000000000000000000002";
+const std::string kDevice3 = "00000000000000000000000000000003";
+const std::string kStranger = "0000000000000000000000000000ffff";
+
 class DevServerTest : public brimtest::HeadlessFixture {
 protected:
     void SetUp() override {
@@ -90,7 +96,7 @@ protected:
 };
 
 TEST_F(DevServerTest, LoginGivesATokenThatCarriesGamePacketsAndSaves) {
-    const auto login = Post("auth/login", {{"deviceId", "device-1"}, {"device", "android"}, {"adId", "ad-1"}, {"version", "1.1.01"}});
+    const auto login = Post("auth/login", {{"deviceId", kDevice1}, {"device", "android"}, {"adId", "ad-1"}, {"version", "1.1.01"}});
     ASSERT_TRUE(login.ok()) << login.message;
     const Json answer = Body(login);
     std::vector<std::string> keys;
@@ -117,14 +123,14 @@ TEST_F(DevServerTest, LoginGivesATokenThatCarriesGamePacketsAndSaves) {
     EXPECT_EQ(plays[1].gid, "12");
     EXPECT_EQ(plays[1].result, "true");
     // The same device logs in to the same user and gets its save back.
-    const Json again = Body(Post("auth/login", {{"deviceId", "device-1"}}));
+    const Json again = Body(Post("auth/login", {{"deviceId", kDevice1}}));
     EXPECT_EQ(again["uid"], answer["uid"]);
     EXPECT_EQ(again["saveData"]["CommonData"]["level"], 13);
     EXPECT_NE(again["authToken"], token);
 }
 
 TEST_F(DevServerTest, RefusesMissingWrongAndExpiredTokens) {
-    const std::string token = Login("device-2");
+    const std::string token = Login(kDevice2);
     const Json packet = {{"gid", "3"}};
     struct Case {
         const char* name;
@@ -142,10 +148,10 @@ TEST_F(DevServerTest, RefusesMissingWrongAndExpiredTokens) {
     EXPECT_TRUE(server_->database().Plays().empty());
 
     // A token request by the known device renews it; an unknown device gets the server's error.
-    const Json renewed = Body(Post("auth/token", {{"deviceId", "device-2"}, {"device", "android"}}, token));
+    const Json renewed = Body(Post("auth/token", {{"deviceId", kDevice2}, {"device", "android"}}, token));
     EXPECT_EQ(renewed["error"]["code"], 0);
     EXPECT_TRUE(Post("game/start", packet, renewed["authToken"]).ok());
-    const Json unknown = Body(Post("auth/token", {{"deviceId", "stranger"}}));
+    const Json unknown = Body(Post("auth/token", {{"deviceId", kStranger}}));
     EXPECT_EQ(unknown["error"]["code"], 2);
     EXPECT_EQ(unknown["authToken"], "");
     // A login without a device id is answered with an error code, not a token.
@@ -217,22 +223,23 @@ TEST_F(DevServerTest, AnswersTheCountryEventAndLevelDataServices) {
 TEST_F(DevServerTest, FailsAPathAsToldForAsManyRequestsAndRecordsWhatItReceived) {
     server_->InjectFault("/auth/login", devserver::Fault::ServerError, 1);
     server_->InjectFault("/auth/token", devserver::Fault::BadJson, 2);
-    const Json device = {{"deviceId", "device-3"}};
+    const Json device = {{"deviceId", kDevice3}};
     EXPECT_EQ(Post("auth/login", device).status, 500);
-    const std::string token = Login("device-3");
+    const std::string token = Login(kDevice3);
     ASSERT_EQ(token.size(), 32u);
     for (int i = 0; i < 2; ++i) EXPECT_TRUE(Body(Post("auth/token", device, token)).is_discarded());
-    EXPECT_EQ(Body(Post("auth/token", device, token))["error"]["code"], 0);
+    const Json renewed = Body(Post("auth/token", device, token));
+    EXPECT_EQ(renewed["error"]["code"], 0);
     server_->InjectFault("/game/start", devserver::Fault::Unauthorized);
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(Post("game/start", {{"gid", "1"}}, token).status, 401);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Post("game/start", {{"gid", "1"}}, renewed["authToken"]).status, 401);
     server_->ClearFaults();
-    EXPECT_TRUE(Post("game/start", {{"gid", "1"}}, token).ok());
+    EXPECT_TRUE(Post("game/start", {{"gid", "1"}}, renewed["authToken"]).ok());
 
     const auto received = server_->Received();
     ASSERT_EQ(received.size(), 8u);
     EXPECT_EQ(received[0].path, "/auth/login");
     EXPECT_FALSE(received[1].authorization.has_value());
-    EXPECT_EQ(received[1].body, R"({"deviceId":"device-3","device":"android","adId":"ad","version":"1.1.01"})");
+    EXPECT_EQ(received[1].body, R"({"deviceId":")" + kDevice3 + R"(","device":"android","adId":"ad","version":"1.1.01"})");
     EXPECT_EQ(received[2].authorization.value_or(""), "Bearer " + token);
     EXPECT_EQ(received[7].contentType, "application/json");
 }

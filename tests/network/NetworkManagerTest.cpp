@@ -7,6 +7,7 @@
 
 #include "NetworkFixture.h"
 #include "puzzle/engine/GamePlayBalance.h"
+#include "support/DevelopmentLog.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ TEST_F(NetworkManagerTest, WithoutAGameServerTheLoginFailsAtOnceAndNothingIsSent
     EXPECT_EQ(outcome.successes, 0);
     EXPECT_EQ(outcome.failures, 1);
     EXPECT_TRUE(Paths().empty());
-    EXPECT_TRUE(Logged("no game server is set; auth/login is not sent"));
+    EXPECT_EQ(Logged("no game server is set; auth/login is not sent"), brimtest::kDevelopmentLog);
     EXPECT_FALSE(Logged("-1"));
 }
 

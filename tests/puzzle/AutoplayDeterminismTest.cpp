@@ -1,6 +1,7 @@
 // Every authored level whose kinds are built is played by the hint search with a fixed seed, and
 // the run is compared with the one recorded in AutoplayHashes.txt. A change of the rules that
-// moves a run updates its line on purpose: the failure prints the line to record.
+// moves a run updates its line on purpose: the failure prints the line to record. The same runs
+// check, on every frame, that the engine's question of a move left gets the search's answer.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -8,65 +9,21 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
-#include <set>
 #include <sstream>
 
+#include "AuthoredLevels.h"
 #include "BoardTestSupport.h"
+#include "puzzle/engine/Board.h"
+#include "puzzle/engine/BoardCell.h"
+#include "puzzle/engine/BoardUtil.h"
+#include "puzzle/engine/HintModule.h"
 #include "puzzle/engine/LevelAutoplay.h"
-#include "puzzle/engine/LevelDataContainer.h"
-#include "puzzle/engine/LevelRecordValidator.h"
-#include "puzzle/engine/LevelTablePacker.h"
+#include "puzzle/pieces/SpecialBlockBase.h"
 #include "runtime/Random.h"
 
 namespace {
 
 constexpr uint32_t kSeed = 1606;
-
-// The tile, block and mission kinds that play by their own rules so far. A level is played only
-// when its board, its clear condition and its generators' products name no other kind; each
-// obstacle issue adds its kinds here and records the levels that join. Belts, generators and
-// gold bars are built.
-const std::set<std::string> kBuiltKinds = {"TA", "TB", "YA", "YB", "BA", "BB", "BC", "BD", "BE", "BF", "BG", "BH",
-                                           "BI", "BJ", "BK", "BL", "BM", "BN", "LA", "LB", "LC", "MA"};
-
-bool UsesOnlyBuiltKinds(const GameLevelData& level) {
-    static const std::regex head("[A-Z]{2}");
-    std::string text = level.board_rawdata + " " + level.clear_rawcondition;
-    // The products of the generators: "G=col.row:token,count,percent:…", generators joined by "-".
-    static const std::regex generators("(^|\\^)G=([^^]*)");
-    static const std::regex product(":([A-Z]{2})");
-    for (std::sregex_iterator g(level.system_rawdata.begin(), level.system_rawdata.end(), generators), end; g != end; ++g) {
-        const std::string entries = (*g)[2].str();
-        for (std::sregex_iterator it(entries.begin(), entries.end(), product); it != end; ++it) text += " " + (*it)[1].str();
-    }
-    for (std::sregex_iterator it(text.begin(), text.end(), head), end; it != end; ++it)
-        if (!kBuiltKinds.count(it->str())) return false;
-    return true;
-}
-
-// The authored table's records that are valid, by level; read once.
-const std::map<int, GameLevelData>& Authored() {
-    static const std::map<int, GameLevelData> levels = [] {
-        std::map<int, GameLevelData> out;
-        LevelDataContainer table;
-        std::ifstream in(std::string(BRIM_LEVEL_SOURCES) + "/" + LevelTablePacker::kNormalSource);
-        std::stringstream text;
-        text << in.rdbuf();
-        if (!table.ReadTableJson(text.str(), "normal")) return out;
-        for (const Brimlet::PacketGameInfo& record : table.Levels)
-            if (LevelRecordValidator::ValidateRecord(record).empty()) out.emplace(record.gid, GameLevelData(record, Enum_LevelType::Normal));
-        return out;
-    }();
-    return levels;
-}
-
-std::vector<int> PlayableLevels() {
-    std::vector<int> out;
-    for (const auto& [gid, level] : Authored())
-        if (UsesOnlyBuiltKinds(level)) out.push_back(gid);
-    return out;
-}
 
 struct Recorded {
     uint64_t hash = 0;
@@ -77,7 +34,7 @@ struct Recorded {
 // of the hash after it.
 std::map<std::pair<int, uint32_t>, Recorded> ReadTable() {
     std::map<std::pair<int, uint32_t>, Recorded> out;
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "AutoplayHashes.txt");
+    std::ifstream in(std::filesystem::path(BRIM_PUZZLE_TEST_DIR) / "AutoplayHashes.txt");
     std::string line;
     while (std::getline(in, line)) {
         line = line.substr(0, line.find('#'));
@@ -108,20 +65,41 @@ std::string Line(int level, uint32_t seed, const LevelAutoplay& run) {
     return out + " # " + run.Outcome() + ", " + std::to_string(run.movesUsed()) + " moves";
 }
 
+/// A special piece the player can move, or a swap of a movable block with a neighbour it may enter
+/// that the board finds a match of more than two blocks for.
+bool AnySwapFindsAMove(Board& board) {
+    for (const auto& owned : board.GetListBoardCells()) {
+        BoardCell* cell = owned.get();
+        if (!cell->isUsing || !cell->IsTileOccupiable() || !cell->IsUserSwappable()) continue;
+        if (dynamic_cast<SpecialBlockBase*>(cell->block)) return true;
+        for (BoardCell* near : cell->listNearBoardCell) {
+            if (!near->IsTileOccupiable() || (near->block && !near->IsUserSwappable())) continue;
+            for (const HintInfo& info : BoardUtil::FindPossibleHintInfo(board, cell, near))
+                if (info.hintBlocks.size() > 2) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
-class AutoplayDeterminismTest : public boardtest::EngineFixture, public ::testing::WithParamInterface<int> {};
+class AutoplayDeterminismTest : public boardtest::EngineFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void StartAuthored(int gid) {
+        const GameLevelData* level = &authored::Authored().at(gid);
+        rt::Random::InitState(kSeed);
+        GameState* state = GameState::Instance();
+        state->leveldata = *level;
+        state->SetCurrentLevel(gid);
+        state->collectTargets = level->GetCollectData();
+        engine->Init();
+        engine->StartLevel();
+    }
+};
 
 TEST_P(AutoplayDeterminismTest, RunMatchesTheRecordedOne) {
     const int gid = GetParam();
-    const GameLevelData* level = &Authored().at(gid);
-    rt::Random::InitState(kSeed);
-    GameState* state = GameState::Instance();
-    state->leveldata = *level;
-    state->SetCurrentLevel(gid);
-    state->collectTargets = level->GetCollectData();
-    engine->Init();
-    engine->StartLevel();
+    StartAuthored(gid);
     LevelAutoplay run(*engine);
     while (run.Step()) AdvanceFrames(1);
     // A board that never settles is a fault whatever the table says.
@@ -141,7 +119,22 @@ TEST_P(AutoplayDeterminismTest, RunMatchesTheRecordedOne) {
                   << Line(gid, kSeed, run);
 }
 
-INSTANTIATE_TEST_SUITE_P(AuthoredLevels, AutoplayDeterminismTest, ::testing::ValuesIn(PlayableLevels()),
+// The engine's answer, from bit masks of the cells, against every swap tried on the board itself,
+// on every board the runs pass through: settling, popping and at rest.
+TEST_P(AutoplayDeterminismTest, AMoveLeftIsToldAsTheSwapsTriedOneByOneFindIt) {
+    const int gid = GetParam();
+    StartAuthored(gid);
+    LevelAutoplay run(*engine);
+    int frame = 0;
+    while (run.Step()) {
+        AdvanceFrames(1);
+        ++frame;
+        Board& board = *engine->board();
+        ASSERT_EQ(HintModule().AnyMoveLeft(board), AnySwapFindsAMove(board)) << "level " << gid << ", frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AuthoredLevels, AutoplayDeterminismTest, ::testing::ValuesIn(authored::PlayableLevels()),
                          [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 class AutoplayTest : public boardtest::EngineFixture {};

@@ -77,6 +77,19 @@ protected:
         GameSkillManager::Instance().Init();
         GameEffectManager::NewInstance();
         GameEffectManager::Instance().Init();
+        rt::GameObject::Create("Resources")->AddComponent<Brimlet::ResourceManager>(VisualTemplates());
+        IngameObjectPoolManager::Instance()->Init();
+        root = rt::GameObject::Create("BoardRoot");
+        container = rt::GameObject::Create("BOARD_CONTAINER", root->transform());
+        touch = rt::GameObject::Create("TOUCH_LAYER", container->transform());
+        GameBoardDisplayManager::Instance().SetDisplayHierachy(container);
+        GameBoardDisplayManager::Instance().Init();
+        GameBoardManager::Instance().Init();
+        GameState::Instance()->leveldata.drop_colors = {1, 2, 3, 4, 5, 6};
+    }
+
+    /// The templates of the scene pools: bare skeleton objects, banners and the outline.
+    virtual std::vector<Brimlet::Template> VisualTemplates() {
         std::vector<Brimlet::Template> templates;
         for (const char* name : {"NORMAL_SPINE", "BOMB_SPINE", "WILD_SPINE", "TILE", "PIPE", "JELLY", "SAND", "CARPET", "HIDDEN",
                                  "ICE", "ROPE", "BRINGDOWN", "TRUCK", "BIGPLATE", "SPECIALBLOCKMERGE", "REDPOP",
@@ -97,25 +110,19 @@ protected:
                 return go;
             });
         }
-        templates.emplace_back("OUTLINE", [](rt::Transform* parent) {
-            rt::GameObject* go = rt::GameObject::Create("OUTLINE", parent);
-            go->AddComponent<rt::SpriteRenderer>();
-            return go;
-        });
+        for (const char* name : {"OUTLINE", "SELECTOR", "SWAPEFFECT_GO", "SWAPEFFECT_BACK"}) {
+            templates.emplace_back(name, [name](rt::Transform* parent) {
+                rt::GameObject* go = rt::GameObject::Create(name, parent);
+                go->AddComponent<rt::SpriteRenderer>();
+                return go;
+            });
+        }
         for (const char* sprite : {"OUTLINE_LINE", "OUTLINE_CORNER"}) {
             auto made = std::make_shared<rt::Sprite>();
             made->name = sprite;
             rt::AssetLoader::Current().RegisterSprite(made);
         }
-        rt::GameObject::Create("Resources")->AddComponent<Brimlet::ResourceManager>(templates);
-        IngameObjectPoolManager::Instance()->Init();
-        root = rt::GameObject::Create("BoardRoot");
-        container = rt::GameObject::Create("BOARD_CONTAINER", root->transform());
-        touch = rt::GameObject::Create("TOUCH_LAYER", container->transform());
-        GameBoardDisplayManager::Instance().SetDisplayHierachy(container);
-        GameBoardDisplayManager::Instance().Init();
-        GameBoardManager::Instance().Init();
-        GameState::Instance()->leveldata.drop_colors = {1, 2, 3, 4, 5, 6};
+        return templates;
     }
 
     void TearDown() override {

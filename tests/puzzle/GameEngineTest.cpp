@@ -7,8 +7,10 @@
 
 #include "BoardTestSupport.h"
 #include "puzzle/engine/GameEngine.h"
+#include "puzzle/engine/GamePlayBalance.h"
 #include "puzzle/engine/GameSceneEffectManager.h"
 #include "puzzle/engine/HintModule.h"
+#include "userdata/GameConfig.h"
 
 using State = GameEngine::E_EngineState;
 
@@ -54,6 +56,37 @@ TEST_F(GameEngineTest, OpeningRunsToTheUserTurn) {
     engine->Init();
     EXPECT_EQ(engine->state(), State::STANDBY);
     EXPECT_EQ(engine->board()->getBoardCellByPos(0, 0)->block->color, 1);
+}
+
+TEST_F(GameEngineTest, TheLevelStartsWithItsMovesPlusTheLoginsMoveBalance) {
+    struct Case {
+        const char* conditions;  // none: the login sent no conditions
+        int failures;
+        int moves;
+    } cases[] = {
+        {nullptr, 1, 7},
+        {R"({"success":[],"fail":[{"start_level":1,"conditions":[0,3]}]})", 1, 10},
+        {R"({"success":[{"start_level":1,"conditions":[0,2]}],"fail":[]})", 0, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.conditions ? c.conditions : "none");
+        GamePlayBalance::ResetForNewRun();
+        Brimlet::GameConfig::gameMoveConditions =
+            c.conditions ? std::make_shared<SPEC_GamePlayConditions>(SPEC_GamePlayConditions::FromJsonText(c.conditions)) : nullptr;
+        for (int i = 0; i < c.failures; ++i) GamePlayBalance::LevelFailed();
+        Start(kBoard, 7);
+        EXPECT_EQ(GameState::Instance()->CurrentMove(), c.moves);
+        EXPECT_EQ(GameState::Instance()->RemainMove, c.moves);
+    }
+    // A run of clears takes moves away.
+    GamePlayBalance::ResetForNewRun();
+    Brimlet::GameConfig::gameMoveConditions = std::make_shared<SPEC_GamePlayConditions>(
+        SPEC_GamePlayConditions::FromJsonText(R"({"success":[{"start_level":1,"conditions":[0,2]}],"fail":[]})"));
+    GamePlayBalance::LevelClear();
+    Start(kBoard, 7);
+    EXPECT_EQ(GameState::Instance()->CurrentMove(), 5);
+    Brimlet::GameConfig::gameMoveConditions = nullptr;
+    GamePlayBalance::ResetForNewRun();
 }
 
 TEST_F(GameEngineTest, MatchingSwapRunsTheTurnCycleAndUsesAMove) {
@@ -202,6 +235,24 @@ TEST_F(GameEngineTest, HintShowsAfterTheIdleDelayAndOutlivesNoBlock) {
     Advance(1);
     engine->Init();
     EXPECT_FALSE(engine->hint()->hintOn());
+}
+
+TEST_F(GameEngineTest, TheHintIsSearchedWhenItShowsAndNeverForAPlayerWhoMovesFirst) {
+    Start(kBoard, 5);
+    Advance(2.4);
+    // The engine knows that a move is left; the move to show is not searched yet.
+    ASSERT_FALSE(engine->hint()->dirty());
+    EXPECT_EQ(engine->hint()->current(), nullptr);
+    Advance(0.2);
+    ASSERT_TRUE(engine->hint()->hintOn());
+    EXPECT_EQ(engine->hint()->current()->matchType, E_MATCHTYPE::NORMAL);
+
+    Start(kBoard, 5);
+    Advance(2.4);
+    engine->HandleMobileTouchBegan(At(3, 0));
+    engine->HandleMobileTouchMoved(At(2, 0));
+    EXPECT_EQ(GameState::Instance()->CurrentMove(), 4);
+    EXPECT_EQ(engine->hint()->current(), nullptr);
 }
 
 TEST_F(GameEngineTest, ABoardWithoutAMoveIsShuffledAndPlayGoesOn) {

@@ -100,6 +100,17 @@ TEST_F(GameStateTest, ParsingTargetsSetsTheLevelFlags) {
     EXPECT_TRUE(State().IsCleared());
 }
 
+TEST_F(GameStateTest, NamingABringDownTargetsIconDropsItsColour) {
+    StandBy("BF.C3:4-BA.C3:5");
+    EXPECT_FALSE(Target(0).CheckTarget('B', static_cast<int>(E_Blocktype::BRINGDOWN), 5));
+    EXPECT_EQ(Target(0).GetIconName(), "BRINGDOWN");
+    EXPECT_EQ(Target(0).targetcolor, -1);
+    EXPECT_TRUE(Target(0).CheckTarget('B', static_cast<int>(E_Blocktype::BRINGDOWN), 5));
+    // Other coloured targets keep their colour.
+    EXPECT_EQ(Target(1).GetIconName(), "NORMAL_3");
+    EXPECT_EQ(Target(1).targetcolor, 3);
+}
+
 TEST_F(GameStateTest, PlainPiecesCountAtOnceFlyingPiecesWhenTheyLand) {
     StandBy("BA.C2:2-BA:3-BG:1");
     int shownChanges = 0;

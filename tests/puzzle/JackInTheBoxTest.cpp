@@ -188,3 +188,19 @@ TEST_F(JackInTheBoxTest, FourDrivingTrucksInARingEndTheirDrives) {
         EXPECT_EQ(truck->count(), 0);
     }
 }
+
+TEST_F(JackInTheBoxTest, ALayeredTruckTakesItsLayerAlongWhenItDrivesOff) {
+    for (const char* layer : {"LC.L2", "LA", "LB"}) {
+        SCOPED_TRACE(layer);
+        BuildString(Entries({{0, 0, std::string("TA:BL:") + layer}}));
+        JackInTheBoxBlock* truck = Truck(0, 0);
+        ASSERT_TRUE(truck->IsLayered());
+        truck->SetPop(false, false);
+        ASSERT_TRUE(Settle());
+        ASSERT_TRUE(board->RunObstacle());
+        EXPECT_TRUE(Settle()) << "the board settles once the truck is gone";
+        EXPECT_TRUE(GameBoardManager::Instance().blocks().empty());
+        EXPECT_TRUE(GameBoardManager::Instance().blockLayers().empty());
+        TearDownBoard();
+    }
+}

@@ -123,9 +123,10 @@ TEST_F(LayerTest, EachHitKindOnEachTileLayer) {
         EXPECT_EQ(grass->shownAnimation(), "HIDDENTILEIDLE_1");
         hit(grassTile);
         Run(IngameSettings::POP_DELAY_TIME() + 0.02f);
-        // The last level takes the grass off its tile and counts it; carpet stays for good.
+        // The last level takes the grass off its tile and counts for nothing, as the level
+        // validator refuses grass targets; carpet stays for good.
         EXPECT_FALSE(grassTile->IsLayered());
-        EXPECT_EQ(target->currentRealCount, 8);
+        EXPECT_EQ(target->currentRealCount, 9);
         EXPECT_TRUE(Cell(1, 0)->tile->IsCarpeted());
         TearDownBoard();
     }
@@ -187,6 +188,8 @@ TEST_F(LayerTest, JailedBlockFallsWhenReleasedAndCounts) {
     Run(0.32f);
     EXPECT_FALSE(b->IsLayered());
     EXPECT_EQ(target->currentRealCount, 0);
+    // The jail flies to its goal icon: the shown count waits for the landing.
+    EXPECT_EQ(target->currentcount(), 1);
     EXPECT_TRUE(b->IsSwappable());
     Run(1.0f);
     EXPECT_EQ(Cell(0, 0)->block, b);
@@ -314,4 +317,29 @@ TEST_F(LayerTest, GlowShowsOnceAndHidesWhenItsAnimationEnds) {
     Cell(0, 0)->tile->PlayGlow();
     EXPECT_EQ(active(), before + 1);
     ExpectNoPieceErrors();
+}
+
+TEST_F(LayerTest, APopLongerThanTheCyclePlaysToItsEndBeforeTheIdle) {
+    // The content's pops outlast the 0.3 s cycle.
+    Animate("ICE", {{"ICEPOP_2", 0.35f}, {"ICEIDLE_1", 1}, {"ICEBOUNCE_1", 0.25f}});
+    BuildString(Entries({{0, 1, "TA:BA.C1:LC.L2"}, {0, 0, "TA"}}));
+    BlockBase* b = Cell(0, 1)->block;
+    BlockLayeredBase* ice = b->layered();
+    const auto play = [this](float seconds) {
+        for (float t = 0; t < seconds; t += kStep) {
+            Tick();
+            AdvanceFrames(1);
+        }
+    };
+    b->SetPopByHammer();
+    play(0.32f);
+    EXPECT_TRUE(ice->IsStableState());
+    EXPECT_EQ(ice->shownAnimation(), "ICEPOP_2");
+    play(0.1f);
+    EXPECT_FALSE(ice->IsStateAnimationPlaying());
+    EXPECT_EQ(ice->shownAnimation(), "ICEIDLE_1");
+    // The stable ice lets its block fall, and bounces with it on landing.
+    play(1.0f);
+    EXPECT_EQ(Cell(0, 0)->block, b);
+    EXPECT_EQ(ice->shownAnimation(), "ICEBOUNCE_1");
 }

@@ -126,7 +126,16 @@ TEST(LevelRecordValidatorTest, AuthoredLevelsPassAndUseEveryKind) {
         }
         emptyCondition = emptyCondition || r.clear_condition.empty();
         if (!r.clear_condition.empty()) {
-            for (auto entry : LevelText::Split(r.clear_condition, '-')) targets.insert(std::string(entry.substr(0, 2)));
+            const auto weights = LevelText::Split(r.drop_data, ',');
+            for (auto entry : LevelText::Split(r.clear_condition, '-')) {
+                targets.insert(std::string(entry.substr(0, 2)));
+                // A colour goal needs pieces of that colour: dropped, or placed on the board.
+                if (entry.size() < 5 || entry.substr(0, 4) != "BA.C") continue;
+                const std::size_t colour = static_cast<std::size_t>(entry[4] - '0');
+                const bool drops = colour >= 1 && colour <= weights.size() && weights[colour - 1] != "0";
+                EXPECT_TRUE(drops || r.board_data.find(std::string(entry.substr(0, 5))) != std::string::npos)
+                    << "level " << r.gid << ": no piece of the goal " << entry << " can appear";
+            }
         }
         for (auto item : LevelText::Split(r.system_data, '^')) systems.insert(std::string(item.substr(0, 1)));
         if (!r.mission_data.empty()) systems.insert("C");

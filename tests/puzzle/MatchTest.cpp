@@ -140,6 +140,27 @@ TEST_F(MatchTest, MergedPieceStaysAloneAndTheMembersAreGone) {
     for (const std::string& p : problems()) ADD_FAILURE() << p;
 }
 
+TEST_F(MatchTest, EveryPoppedPlainPieceAddsThePopEffectOfItsColour) {
+    const auto pops = [] {
+        std::vector<std::string> out;
+        for (const auto& effect : GameEffectManager::Instance().independentEffects())
+            if (auto* pop = dynamic_cast<NormalPopEffect*>(effect.get())) out.push_back(pop->_strSkeletonName);
+        return out;
+    };
+    const char* const names[] = {"REDPOP", "YELLOWPOP", "GREENPOP", "PURPLEPOP", "BLUEPOP", "PINKPOP"};
+    for (int colour = 1; colour <= 6; ++colour) {
+        SCOPED_TRACE(colour);
+        Build({std::string(3, static_cast<char>('0' + colour))});
+        MatchFrom(1, 0);
+        EXPECT_EQ(pops(), std::vector<std::string>(3, names[colour - 1]));
+        TearDownBoard();
+    }
+    // An iced piece loses its ice, not its last hit: no pop of its own.
+    BuildString(WithEntries({"111"}, {{0, 0, "TA:BA.C1:LC.L1"}}));
+    MatchFrom(1, 0);
+    EXPECT_EQ(pops().size(), 2u);
+}
+
 TEST_F(MatchTest, LayeredOriginMovesThePieceOrPopsPlainly) {
     const std::string ice = "TA:BA.C1:LC.L1";
     BuildString(WithEntries({"1111"}, {{1, 0, ice}}));

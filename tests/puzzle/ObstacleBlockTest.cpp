@@ -3,7 +3,9 @@
 // release and the bubble's spreading by priority.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ObstacleTestSupport.h"
@@ -105,6 +107,36 @@ TEST_F(ObstacleBlockTest, ABigPlateOverAnIcedBlockOrATruckLeavesNothingBehindAnd
     plate->SetPop(false, false);
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(GameBoardManager::Instance().blocks().empty());
+}
+
+TEST_F(ObstacleBlockTest, APlateTakenOverByAnOverlappingPlateLeavesAllItsCells) {
+    // Either plate may take its cells first: the second's anchor lies in the first's area, or
+    // the first's cells run into the second's.
+    for (auto [second, col, row] : {std::tuple{"anchor inside", 1, 0}, {"area inside", 1, 2}, {"over the anchor", 0, 2}}) {
+        SCOPED_TRACE(second);
+        std::vector<std::tuple<int, int, std::string>> entries;
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r) entries.emplace_back(c, r, "TA:BA.C2");
+        for (auto& [c, r, entry] : entries)
+            if ((c == 0 && r == 1) || (c == col && r == row)) entry = "TA:BM.L2";
+        BuildString(Entries(entries));
+        ASSERT_TRUE(Settle());
+        // Every cell holds a live piece of the factory, and a plate holds all the cells it lists.
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 3; ++r) {
+                const BlockBase* block = Block(c, r);
+                if (!block) continue;
+                const auto& blocks = GameBoardManager::Instance().blocks();
+                EXPECT_TRUE(std::any_of(blocks.begin(), blocks.end(), [&](const auto& b) { return b.get() == block; }))
+                    << c << "," << r;
+                EXPECT_FALSE(block->IsReadyToDisposeState()) << c << "," << r;
+            }
+        for (const auto& block : GameBoardManager::Instance().blocks()) {
+            auto* plate = dynamic_cast<BigPlateBlock*>(block.get());
+            for (BoardCell* cell : plate ? plate->coveredCells() : std::vector<BoardCell*>{}) EXPECT_EQ(cell->block, plate);
+        }
+        TearDownBoard();
+    }
 }
 
 TEST_F(ObstacleBlockTest, APoppedGamchoReleasesItsWholeGroupNeighboursFirstAndCountsOnce) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ObstacleTestSupport.h"
@@ -30,4 +31,28 @@ TEST(ObstacleLevelCheckTest, LevelsBelowOneAndColoursAboveSixAreRefusedWhereTheK
     // Preset drops are pieces too.
     EXPECT_NE(LevelRecordValidator::ValidateBoardString(obstacletest::Entries({{0, 8, "TA.S1"}}) + "^0:BA.C8").find("preset"),
               std::string::npos);
+}
+
+TEST(ObstacleLevelCheckTest, BigPlatesWhoseAreasShareACellAreRefused) {
+    struct Case {
+        std::vector<std::tuple<int, int, std::string>> plates;
+        const char* refusal;
+    };
+    const std::vector<Case> cases = {
+        {{{0, 1, "TA:BM"}, {1, 0, "TA:BM"}}, "cell 17 (column 1, row 0): the big plates of cells 7 and 17 overlap"},
+        {{{0, 1, "TA:BM"}, {0, 2, "TA:BM.L3"}}, "overlap"},
+        {{{0, 1, "TA:BM"}, {1, 2, "TA:BM"}}, "overlap"},
+        // Side by side, one above the other, and a lone plate at the board's edge.
+        {{{0, 1, "TA:BM"}, {2, 1, "TA:BM"}}, ""},
+        {{{0, 1, "TA:BM"}, {0, 3, "TA:BM"}}, ""},
+        {{{11, 0, "TA:BM"}}, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string reason = LevelRecordValidator::ValidateBoardString(obstacletest::Entries(c.plates));
+        SCOPED_TRACE(reason);
+        if (*c.refusal == 0)
+            EXPECT_EQ(reason, "");
+        else
+            EXPECT_NE(reason.find(c.refusal), std::string::npos);
+    }
 }

@@ -12,6 +12,8 @@
 #include "runtime/Engine.h"
 #include "runtime/Log.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
+#include "runtime/ui/Button.h"
+#include "support/PressButton.h"
 
 namespace brimtest {
 
@@ -34,6 +36,9 @@ protected:
         metrics.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
         engine().graphics().SetScreen(metrics);
     }
+    /// Presses the button as a player's tap does; fails the test when it cannot be pressed.
+    bool Press(rt::Button* button) { return PressButton(backend(), clock(), button); }
+    bool Press(const rt::Handle<rt::Button>& button) { return Press(button.Get()); }
     /// Ends the engine (quit, unload, save) and starts a new one on the same data folder.
     void Restart();
 

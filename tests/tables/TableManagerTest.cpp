@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DevelopmentLog.h"
 #include "TablesFixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(TableManagerTest, LoadsRowsSkippingHeadersEmptyIdsAndBadRows) {
     EXPECT_EQ(ProblemsWith("table episode_clear_reward, line 5: column 2 'clear_type'"), 1);
     EXPECT_EQ(ProblemsWith("table episode_clear_reward, line 6: the row has 3 fields"), 1);
     EXPECT_EQ(ProblemsWith("table episode_clear_reward, line 7: column 4"), 1);
-    EXPECT_EQ(ProblemsWith("the id a appears again"), 1);
+    EXPECT_EQ(ProblemsWith("the id a appears again"), brimtest::kDevelopmentLog ? 1 : 0);
     // Tables that are not there are logged and left empty.
     EXPECT_EQ(ProblemsWith("Cannot find AssetBundleName in _dicAssetBundleName [ AssetName = upgrade_quest"), 1);
     EXPECT_EQ(tables.Getupgrade_quest()->dicupgrade_questRow.size(), 0u);

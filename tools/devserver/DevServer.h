@@ -1,12 +1,14 @@
 // The local game and content server, on a loopback port: the content folder (bundles and
 // manifests) by GET and HEAD, and the game server's, event service's, level-data service's,
 // cross-promotion service's and country lookup's paths. Game packets other than the login and
-// the token request need a bearer token that has not expired. Tests can have a path fail
-// (a stall past the client's time-out, a refused token, a server error, an unreadable answer)
-// and can read back the POST requests it received.
+// the token request need a bearer token that has not expired. Every body is bounded by its
+// path's limit and parsed with a bounded depth, and a save is checked before it replaces the
+// last good one. Tests can have a path fail (a stall past the client's time-out, a refused
+// token, a server error, an unreadable answer) and can read back the POST requests it received.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -16,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "ConnectionLimits.h"
 #include "Database.h"
+#include "Secrets.h"
 
 namespace devserver {
 
@@ -25,6 +29,9 @@ struct DevServerConfig {
     int port = 0;                         ///< 0: any free port
     std::filesystem::path contentDir;     ///< served as is; empty serves nothing
     std::filesystem::path databasePath = ":memory:";
+    /// The key that hashes device ids; empty: the database's path followed by ".key", made at
+    /// the first start (a key for this run only when the database is in memory).
+    std::filesystem::path deviceKeyPath;
     std::filesystem::path dataDir;        ///< login.json, levels, cross-promotion answer
     std::int64_t tokenSeconds = 3600;
     std::string countryCode = "KR";       ///< what the country lookup answers
@@ -33,6 +40,8 @@ struct DevServerConfig {
     std::function<std::int64_t()> now;    ///< seconds since 1970; the system clock by default
     bool logRequests = false;             ///< one line per request on standard error
     int faultStallMs = 3000;              ///< how long a Timeout fault holds the answer back
+    ConnectionLimits connections;
+    DatabaseLimits storeLimits;
 };
 
 /// A failure a test asks for on one path.
@@ -69,13 +78,16 @@ public:
     bool running() const;
     void Stop();
 
-    Database& database() { return db_; }
+    /// The store; only after a successful Bind().
+    Database& database() { return *db_; }
 
     /// Has requests to `path` (e.g. "/auth/login") fail `times` times; -1 for every one.
     void InjectFault(const std::string& path, Fault fault, int times = -1);
     void ClearFaults();
-    /// Every POST received so far, in order.
+    /// The POSTs received, in order: the latest kReceivedKept of them.
     std::vector<ReceivedRequest> Received();
+
+    static constexpr std::size_t kReceivedKept = 1000;
 
 private:
     struct Impl;
@@ -84,9 +96,10 @@ private:
 
     std::mutex faultMutex_;
     std::map<std::string, std::pair<Fault, int>> faults_;
-    std::vector<ReceivedRequest> received_;
+    std::deque<ReceivedRequest> received_;
     DevServerConfig config_;
-    Database db_;
+    std::optional<DeviceKey> deviceKey_;
+    std::unique_ptr<Database> db_;
     int port_ = 0;
     std::unique_ptr<Impl> impl_;
 };

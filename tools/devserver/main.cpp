@@ -1,5 +1,6 @@
-// devserver --port N --content DIR --db FILE [--data DIR] [--token-seconds S] [--country XX]
-//           [--fault PATH=timeout|401|500|badjson]...
+// devserver --port N --content DIR --db FILE [--device-key FILE] [--data DIR] [--token-seconds S]
+//           [--country XX] [--fault PATH=timeout|401|500|badjson]...
+// The device key file (FILE.key beside the database unless given) is made at the first start.
 // Prints "devserver listening on http://127.0.0.1:PORT/" once it accepts connections.
 #include <csignal>
 #include <cstdio>
@@ -20,7 +21,7 @@ void OnSignal(int) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: devserver --port N [--content DIR] [--db FILE] [--data DIR] [--token-seconds S] "
+                 "usage: devserver --port N [--content DIR] [--db FILE] [--device-key FILE] [--data DIR] [--token-seconds S] "
                  "[--country XX] [--geo-key KEY] [--event-token TOKEN] [--fault PATH=timeout|401|500|badjson] [--log]\n");
     return 2;
 }
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
             config.contentDir = value;
         } else if (arg == "--db") {
             config.databasePath = value;
+        } else if (arg == "--device-key") {
+            config.deviceKeyPath = value;
         } else if (arg == "--data") {
             config.dataDir = value;
         } else if (arg == "--country") {

@@ -343,11 +343,8 @@ void Board::OnBlockLayeredRemoved(BoardCell* cell, BlockLayeredBase* layer) {
                                                cell ? cell->GetWorldPosition() : rt::Vec3{});
 }
 
-// A worn-away grass counts for its clear target, else a level asking for grass could not be won.
-void Board::OnTileLayeredRemoved(BoardCell* cell, TileLayeredBase* layer) {
-    if (!layer) return;
-    GameState::Instance()->CollectTileLayered(layer->type, layer->color, cell ? cell->GetWorldPosition() : rt::Vec3{});
-}
+// Worn-away grass counts for no target: the level validator refuses a level that asks for it.
+void Board::OnTileLayeredRemoved(BoardCell*, TileLayeredBase*) {}
 
 void Board::OnMissionCollected(BoardCell*, AbstractGameBoardObject* data) {
     auto* bar = dynamic_cast<GoldBar*>(data);

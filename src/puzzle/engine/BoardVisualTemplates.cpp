@@ -22,9 +22,10 @@ std::vector<Brimlet::Template> BoardVisualTemplates::Make() {
     }
     for (const assets::AnimatedVisual& visual : assets::AnimatorVisuals()) {
         const std::string name = visual.name;
-        out.emplace_back(name, [name](rt::Transform* parent) {
+        const std::string sprite = assets::AnimatorSprite(name);
+        out.emplace_back(name, [name, sprite](rt::Transform* parent) {
             rt::GameObject* go = rt::GameObject::Create(name, parent);
-            go->AddComponent<rt::SpriteRenderer>();
+            go->AddComponent<rt::SpriteRenderer>()->sprite = rt::AssetLoader::Current().LoadSprite(sprite);
             go->AddComponent<rt::Animator>()->SetController(rt::AssetLoader::Current().LoadAnimator(name));
             return go;
         });
@@ -35,7 +36,9 @@ std::vector<Brimlet::Template> BoardVisualTemplates::Make() {
                              "PLANEFINALPOP", "WILDTARGETPOP", "WILDORIGINPOP", "HIDDENTILEPOP", "ROPELAYEREDPOP", "FENCEPOP",
                              "COLORBOMBPOP", "WOODBOX_WOODPOP", "WOODBOX_CHAINPOP", "ICEPOP", "JELLYPOP_1", "JELLYPOP_2",
                              "JELLYPOP_3", "BOMBEFFECT", "BONUSBOMBEFFECT", "TRUCKREADY", "WILDWILDBACK", "WILDWILDPOINT",
-                             "WILDBACK", "WILDPOINT", "WILDTARGETBACK", "WILDTARGETPOINT", "WILDTARGETLASER", "PLANETARGETLASER"}) {
+                             "WILDBACK", "WILDPOINT", "WILDTARGETBACK", "WILDTARGETPOINT", "WILDTARGETLASER", "PLANETARGETLASER",
+                             // the selection cursor and the swap effects
+                             "SELECTOR", "SWAPEFFECT_GO", "SWAPEFFECT_BACK"}) {
         const std::string sprite = std::string(name) == "OUTLINE" ? "OUTLINE_LINE" : name;
         out.emplace_back(name, [name, sprite](rt::Transform* parent) {
             rt::GameObject* go = rt::GameObject::Create(name, parent);

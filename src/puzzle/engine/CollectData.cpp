@@ -53,9 +53,8 @@ bool CollectData::IsNormalBlock() const {
     return _charCategory == 'B' && _intTypeEnum == static_cast<int>(E_Blocktype::NORMAL);
 }
 
-std::string CollectData::GetIconName() const {
+std::string CollectData::GetIconName() {
     std::string name;
-    bool coloured = true;
     switch (_charCategory) {
         case 'B':
             switch (static_cast<E_Blocktype>(_intTypeEnum)) {
@@ -66,9 +65,8 @@ std::string CollectData::GetIconName() const {
                 case E_Blocktype::RAINBOW: name = Properties::RAINBOW_BLOCK().iconnamebase; break;
                 case E_Blocktype::BOOMERANG: name = Properties::BOOMERANG_BLOCK().iconnamebase; break;
                 case E_Blocktype::BRINGDOWN:
-                    // Every colour of bring-down piece counts, so its icon has none.
                     name = Properties::BRINGDOWN_BLOCK().iconnamebase;
-                    coloured = false;
+                    targetcolor = -1;
                     break;
                 case E_Blocktype::BOX: name = Properties::BOX_BLOCK().iconnamebase; break;
                 case E_Blocktype::WOODBLOCK: name = Properties::WOODBLOCK_BLOCK().iconnamebase; break;
@@ -104,7 +102,7 @@ std::string CollectData::GetIconName() const {
         default: break;
     }
     if (name.empty()) return name;
-    if (coloured && targetcolor != -1) name += "_" + std::to_string(targetcolor);
+    if (targetcolor != -1) name += "_" + std::to_string(targetcolor);
     return name;
 }
 

@@ -28,8 +28,9 @@ public:
     }
     bool IsNormalBlock() const;
     /// The kind's icon name with "_" and the colour for a coloured target; empty for a kind
-    /// without an icon.
-    std::string GetIconName() const;
+    /// without an icon. Naming a bring-down target's icon drops its colour: every bring-down
+    /// piece counts for it from then on.
+    std::string GetIconName();
     /// The sprite "ICON_" + the icon name, looked up once; none when there is no such sprite.
     rt::SpriteRef GetTargetIcon();
 

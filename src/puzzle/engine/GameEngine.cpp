@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cmath>
 
+#include "assets/ResourceManager.h"
 #include "foundation/Debug.h"
+#include "foundation/Format.h"
+#include "foundation/PoolItemContainer.h"
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardCell.h"
 #include "puzzle/engine/BoardUtil.h"
@@ -65,9 +68,16 @@ rt::GameObject* FirstChildOrNew(rt::Transform* parent, const char* name) {
     return rt::GameObject::Create(name, parent);
 }
 
+/// A copy of the named resource; a bare object when the resources lack it, so the swap still runs.
+rt::GameObject* InstantiateResource(const char* name) {
+    if (rt::GameObject* go = Brimlet::ResourceManager::Instance()->Get(name).Instantiate()) return go;
+    Brimlet::Debug::LogError(Brimlet::Format("GameEngine: no resource {0}; nothing is shown for it", name));
+    return rt::GameObject::Create(name);
+}
+
 /// A hidden swap effect, made once and put in the inner-effect layer at every set-up.
 void PlaceSwapEffect(rt::Handle<rt::GameObject>& slot, const char* name) {
-    if (!slot) slot = rt::GameObject::Create(name);
+    if (!slot) slot = InstantiateResource(name);
     slot->SetActive(false);
     GameBoardDisplayManager::Instance().AddInnerEffect(slot.Get());
 }
@@ -119,7 +129,8 @@ void GameEngine::InitGameState() {
     state->IsItemTurn = false;
     isCalledAfterStabilized = true;
     isNeededToCheckSwappable = true;
-    state->SetCurrentMove(_levelData.move + GamePlayBalance::GetMoveBalanceValue(_levelData.gid, nullptr));
+    const SPEC_GamePlayConditions* conditions = Brimlet::GameConfig::gameMoveConditions.get();
+    state->SetCurrentMove(_levelData.move + GamePlayBalance::GetMoveBalanceValue(_levelData.gid, conditions));
     state->bringdownMax = _levelData.bringdown_max;
     state->bringdownCountOnBoard = 0;
     state->SetCurrentRewardCoin(0);
@@ -140,10 +151,15 @@ void GameEngine::InitBoard() {
 }
 
 void GameEngine::InitCursor() {
-    if (!_goCursor) _goCursor = rt::GameObject::Create("SELECTOR");
-    _goCursor->transform()->SetLocalScale({1, 1, 1});
-    _goCursor->SetActive(false);
-    GameBoardDisplayManager::Instance().AddOuterEffect(_goCursor.Get());
+    if (!_goCursor) {
+        _picCursor = IngameObjectPoolManager::Instance()->GetItem("SELECTOR");
+        _goCursor = _picCursor ? _picCursor->GetItem() : nullptr;
+    }
+    if (rt::GameObject* cursor = _goCursor.Get()) {
+        cursor->transform()->SetLocalScale({1, 1, 1});
+        cursor->SetActive(false);
+        GameBoardDisplayManager::Instance().AddOuterEffect(cursor);
+    }
     PlaceSwapEffect(SWAP_EFFECT_0, "SWAPEFFECT_GO");
     PlaceSwapEffect(SWAP_EFFECT_1, "SWAPEFFECT_GO");
     PlaceSwapEffect(SWAP_EFFECT_BACK_0, "SWAPEFFECT_BACK");
@@ -218,7 +234,9 @@ void GameEngine::ClearBoard() {
 
 void GameEngine::OnDestroy() {
     Clear();
-    if (rt::GameObject* cursor = _goCursor.Get()) rt::Destroy(cursor);
+    if (_picCursor && IngameObjectPoolManager::HasInstance()) IngameObjectPoolManager::Instance()->ReleaseItem(_picCursor);
+    _picCursor.reset();
+    _goCursor = {};
 }
 
 void GameEngine::StartLevel() {
@@ -394,7 +412,7 @@ void GameEngine::SetHintAndShuffle(float delta) {
         return;
     }
     if (isNeededToCheckSwappable && isCalledAfterStabilized) {
-        if (!_moduleHint->SetHint(*_board)) {
+        if (!_moduleHint->AnyMoveLeft(*_board)) {
             Brimlet::Debug::LogError("이동 불가 상태");
             _moduleHint->SetDirty();
             SetStateShowingShuffleSlide();
@@ -503,7 +521,7 @@ void GameEngine::SetStateShowingShuffleSlide() {
 void GameEngine::SetStateShuffle() {
     _enumEngineState = State::SHUFFLE;
     if (ShuffleUtil::Shuffle(_board.get())) return;
-    if (_moduleHint->SetHint(*_board)) {
+    if (_moduleHint->AnyMoveLeft(*_board)) {
         SetStateUserTurn();
         return;
     }

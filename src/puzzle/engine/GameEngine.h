@@ -18,6 +18,9 @@ class Camera;
 class GameObject;
 class Transform;
 }  // namespace rt
+namespace Brimlet {
+class PoolItemContainer;
+}
 
 class Board;
 class BoardCell;
@@ -229,6 +232,7 @@ private:
     GameLevelData _levelData;
     BoardCell* _selectedBoardCell = nullptr;
     std::unique_ptr<Board> _board;
+    std::shared_ptr<Brimlet::PoolItemContainer> _picCursor;
     rt::Handle<rt::GameObject> _goCursor;
     std::unique_ptr<HintModule> _moduleHint;
     bool _bPopupOpened = false;

@@ -65,6 +65,31 @@ std::string CheckBlockParameters(std::string_view token) {
     return {};
 }
 
+// A big plate covers its cell, the one below and the two on their right. Two plates sharing a
+// cell would each claim it, and the one removed first would leave the other's cells pointing
+// at a freed piece.
+std::string CheckBigPlates(const std::vector<std::string_view>& entries) {
+    std::vector<int> owner(entries.size(), -1);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        bool plate = false;
+        LevelText::ForEachPart(entries[k], ':', [&](std::string_view token) {
+            plate = plate || token.substr(0, 2) == "BM";
+            return !plate;
+        });
+        if (!plate) continue;
+        const int col = static_cast<int>(k) / kRows, row = kRows - 1 - static_cast<int>(k) % kRows;
+        for (auto [c, r] : {std::pair{col, row}, {col, row - 1}, {col + 1, row}, {col + 1, row - 1}}) {
+            if (c >= kColumns || r < 0) continue;
+            const std::size_t covered = static_cast<std::size_t>(c * kRows + (kRows - 1 - r));
+            if (owner[covered] != -1)
+                return Format("cell {0} (column {1}, row {2}): the big plates of cells {3} and {4} overlap", covered, c, r,
+                              owner[covered], k);
+            owner[covered] = static_cast<int>(k);
+        }
+    }
+    return {};
+}
+
 // A column and a row counted from the top, joined by ".".
 bool ReadCell(std::string_view text, int& col, int& row) {
     const std::vector<std::string_view> parts = Split(text, '.');
@@ -189,6 +214,7 @@ std::string LevelRecordValidator::ValidateBoardString(std::string_view board) {
         if (!hasTile) return where("a used cell without a tile");
     }
     if (!anyUsed) return "the board has no used cell";
+    if (std::string reason = CheckBigPlates(entries); !reason.empty()) return reason;
     if (parts.size() != 2 || parts[1].empty()) return {};
     for (std::string_view item : Split(parts[1], ',')) {
         const std::vector<std::string_view> fields = Split(item, ':');

@@ -49,6 +49,13 @@ void BigPlateBlock::SetPop(bool, bool) {
 }
 
 void BigPlateBlock::SetPoppingStateComplete() {
+    LeaveCell();
+    SetReadyToDispose();
+}
+
+void BigPlateBlock::LeaveCell() {
+    // Before the plate has taken its cells it stands on its anchor alone.
+    if (_listBoardCell.empty() && boardcell) _listBoardCell = {boardcell};
     for (BoardCell* cell : _listBoardCell) {
         if (cell->block != this) continue;
         cell->DetachBlock();
@@ -56,5 +63,4 @@ void BigPlateBlock::SetPoppingStateComplete() {
     }
     _listBoardCell.clear();
     boardcell = nullptr;
-    SetReadyToDispose();
 }

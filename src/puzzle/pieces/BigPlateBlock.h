@@ -20,6 +20,10 @@ public:
 
     const std::vector<BoardCell*>& coveredCells() const { return _listBoardCell; }
 
+protected:
+    /// Leaves every covered cell that still holds the plate, however the plate goes.
+    void LeaveCell() override;
+
 private:
     std::vector<BoardCell*> _listBoardCell;
     bool _bInited = false;

@@ -76,8 +76,9 @@ void BlockLayeredBase::UpdatePoppingState(float delta) {
 
 void BlockLayeredBase::SetPoppingStateComplete() {
     if (health > 0) {
+        // A pop that outlasts the cycle ends with its own completion, which plays the idle.
         SetStableState();
-        PlayIdleAnimation();
+        if (!_bStateAnimationPlaying) PlayIdleAnimation();
         return;
     }
     BlockBase* owner = block;

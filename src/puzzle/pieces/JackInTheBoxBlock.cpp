@@ -228,6 +228,8 @@ void JackInTheBoxBlock::SetTerminate(bool iscollect) {
         BlockBase::SetTerminate(iscollect);
         return;
     }
+    // A layer goes with the truck that drove off carrying it.
+    if (_layered) _layered->SetSoftTerminate();
     SetReadyToDispose();
 }
 

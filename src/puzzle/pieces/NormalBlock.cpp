@@ -5,6 +5,7 @@
 #include "puzzle/engine/GameEngineConfig.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/pieces/Properties.h"
+#include "puzzle/skills/GameEffectManager.h"
 #include "runtime/animation/SkeletonAnimation.h"
 #include "runtime/animation/SkeletonData.h"
 
@@ -52,5 +53,5 @@ void NormalBlock::RefreshSkin() {
 }
 
 void NormalBlock::PlayExternalPopAnimation() {
-    // The coloured pop effect belongs to the board effects, which are not on the board yet.
+    if (health == 0) GameEffectManager::Instance().AddNormalPopEffect(_fx, _fy, color);
 }

@@ -135,7 +135,7 @@ struct Registry {
         carpet.isSkeleton = true;
 
         const auto layer = [](BlockLayeredPropertyBase& r, const char* skin, const char* icon, const char* prefix,
-                              bool preventDrop, bool preventMatch, bool byNear) {
+                              bool preventDrop, bool preventMatch, bool byNear, bool collectEffect) {
             r.skinnamebase = skin;
             r.iconnamebase = icon;
             r.animation_prefix = prefix;
@@ -146,11 +146,12 @@ struct Registry {
             r.isSingleHammerable = true;
             r.isAffectableByNear = byNear;
             r.isAffectableByNearPoppedBySkill = byNear;
+            r.IsCollectEffect = collectEffect;
         };
-        layer(ice, "ICE", "ICE", "ICE", false, false, false);
+        layer(ice, "ICE", "ICE", "ICE", false, false, false, true);
         ice.SFX_POP = E_SoundType::OBSTACLE_ICE_POP;
-        layer(slime, "JELLY", "SLIME_BEAR", "JELLY", true, true, true);
-        layer(rope, "ROPE", "ROPE", "ROPE", true, false, false);
+        layer(slime, "JELLY", "SLIME_BEAR", "JELLY", true, true, true, false);
+        layer(rope, "ROPE", "ROPE", "ROPE", true, false, false, true);
     }
 };
 

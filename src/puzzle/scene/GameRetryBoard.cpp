@@ -53,7 +53,9 @@ void GameRetryBoard::Show(const GameLevelData& level) {
     gameLevelData = level;
     _decided = false;
     SoundManager::Instance()->game().bgm().Stop();
-    if (buttonRetry) buttonRetry->SetInteractable(true);
+    // Each showing takes a new decision: every button the last one turned off is on again.
+    for (const rt::Handle<rt::Button>& button : {buttonRetry, buttonRetrySmall, buttonCancel})
+        if (button) button->SetInteractable(true);
     GameState& state = *GameState::Instance();
     state.extraMove = false;
     const bool special = level.level_type == Enum_LevelType::Special;

@@ -115,11 +115,12 @@ rt::RectTransform* BuildItemSlotParts(std::string_view name, rt::RectTransform* 
     }
     rt::RectTransform* info = MakeRect("Info", slot, {badge * 1.4f, badge}, {corner, -corner});
     MakeImage("CountBg", info, "ui_bar", {badge * 1.4f, badge}, {0, 0})->raycastTarget = false;
-    MakeText("Count", info, {badge * 1.4f, badge}, {0, 0}, 26);
+    // The labels follow the badge's size, so they stay readable on a small screen.
+    MakeText("Count", info, {badge * 1.4f, badge}, {0, 0}, static_cast<int>(badge * 0.65f));
     // The badges over the button's corner let its taps through.
     rt::Image* add = MakeImage("AddIcon", slot, "ui_button_green", {badge, badge}, {corner, -corner});
     add->raycastTarget = false;
-    MakeText("Plus", static_cast<rt::RectTransform*>(add->transform()), {badge, badge}, {0, 0}, 30, "+");
+    MakeText("Plus", static_cast<rt::RectTransform*>(add->transform()), {badge, badge}, {0, 0}, static_cast<int>(badge * 0.75f), "+");
     MakeImage("SelectedIcon", slot, "icon_star", {badge, badge}, {corner, -corner})->raycastTarget = false;
     return slot;
 }

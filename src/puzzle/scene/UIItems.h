@@ -21,6 +21,7 @@ namespace Brimlet {
 
 class IngameItemSlot;
 class UIIngame;
+class UserData;
 
 class UIItems : public rt::Component {
 public:
@@ -58,9 +59,13 @@ public:
 private:
     void OnItem(int slot);
     void SetEffect(int slot, bool shown);
+    void UnsubscribeGrants();
 
     std::array<rt::EventToken, 2> _slotTokens{};
     rt::EventToken _completedToken;
+    /// The user data whose grants the bar follows, and the subscription.
+    UserData* _grantsOwner = nullptr;
+    rt::EventToken _grantedToken;
     static inline rt::Handle<UIItems> _current;
 };
 

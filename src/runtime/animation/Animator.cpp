@@ -26,7 +26,21 @@ int64_t CurrentFrame() { return Engine::Current().clock().frame; }
 
 }  // namespace
 
-void Animator::Awake() { Engine::Current().animation().Register(this); }
+void Animator::Awake() {
+    system_ = &Engine::Current().animation();
+    system_->Register(this);
+}
+
+void Animator::OnEnable() { SyncStepping(); }
+void Animator::OnDisable() { SyncStepping(); }
+
+void Animator::SyncStepping() {
+    if (system_) system_->Sync(this);
+}
+
+bool Animator::playing() const {
+    return std::any_of(layers_.begin(), layers_.end(), [](const Layer& run) { return run.state >= 0; });
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
@@ -74,6 +88,7 @@ void Animator::ResetLayers() {
         for (size_t s = 0; s < layer.states.size(); ++s)
             if (layer.states[s].name == layer.defaultState) run.state = static_cast<int>(s);
     }
+    SyncStepping();
 }
 
 bool Animator::StartState(std::string_view state, int layer, float normalizedTime, float fadeSeconds) {
@@ -99,6 +114,7 @@ bool Animator::StartState(std::string_view state, int layer, float normalizedTim
     run.startedFrame = CurrentFrame();
     run.completed = false;
     run.firstAdvance = true;
+    SyncStepping();
     return true;
 }
 
@@ -111,7 +127,9 @@ bool Animator::CrossFade(std::string_view state, float seconds, int layer, float
 }
 
 void Animator::StopLayer(int layer) {
-    if (layer >= 0 && layer < static_cast<int>(layers_.size())) layers_[static_cast<size_t>(layer)] = Layer{};
+    if (layer < 0 || layer >= static_cast<int>(layers_.size())) return;
+    layers_[static_cast<size_t>(layer)] = Layer{};
+    SyncStepping();
 }
 
 AnimatorStateInfo Animator::GetCurrentState(int layer) const {

@@ -23,9 +23,11 @@
 #include "runtime/Event.h"
 #include "runtime/Object.h"
 #include "runtime/animation/AnimatorController.h"
+#include "runtime/animation/SteppingList.h"
 
 namespace rt {
 
+class AnimationSystem;
 class Transform;
 
 struct AnimatorStateInfo {
@@ -38,6 +40,9 @@ struct AnimatorStateInfo {
 class Animator : public Component {
 public:
     void Awake() override;
+    // The animation system steps it only while it is active and a layer has a state.
+    void OnEnable() final;
+    void OnDisable() final;
 
     /// Binds the controller's curves to this object's hierarchy, records their current values as
     /// the default pose and starts every layer in its default state.
@@ -62,6 +67,8 @@ public:
     void SetInteger(std::string_view name, int value);
     int GetInteger(std::string_view name) const;
 
+    /// Some layer has a current state, finished or not.
+    bool playing() const;
     /// The current state of a layer; an empty name for a layer out of range or without states.
     AnimatorStateInfo GetCurrentState(int layer = 0) const;
     /// The length in seconds of the current state of the first layer times its normalized time.
@@ -90,6 +97,8 @@ protected:
     void StopLayer(int layer);
 
 private:
+    friend class AnimationSystem;
+
     struct Binding {
         Handle<Transform> target;
         AnimatedProperty property;
@@ -126,6 +135,7 @@ private:
     void TakeTransitions(int layer);
     int ParameterIndex(std::string_view name, AnimatorParameter::Kind kind) const;
     void ResetLayers();
+    void SyncStepping();
 
     std::shared_ptr<const AnimatorController> controller_;
     std::vector<Layer> layers_;
@@ -141,6 +151,8 @@ private:
     float speed_ = 1;
     bool unscaled_ = false;
     bool playsDefaultState_ = true;
+    AnimationSystem* system_ = nullptr;
+    SteppingSlot stepping_;
 };
 
 }  // namespace rt

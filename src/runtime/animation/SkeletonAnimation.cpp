@@ -8,7 +8,17 @@
 
 namespace rt {
 
-void SkeletonAnimation::Awake() { Engine::Current().animation().Register(this); }
+void SkeletonAnimation::Awake() {
+    system_ = &Engine::Current().animation();
+    system_->Register(this);
+}
+
+void SkeletonAnimation::OnEnable() { SyncStepping(); }
+void SkeletonAnimation::OnDisable() { SyncStepping(); }
+
+void SkeletonAnimation::SyncStepping() {
+    if (system_) system_->Sync(this);
+}
 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     data_ = std::move(data);
@@ -18,6 +28,7 @@ void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data
 bool SkeletonAnimation::Initialize() {
     track_.reset();
     trackNs_ = 0;
+    SyncStepping();
     if (!data_) {
         skeleton_.reset();
         return false;
@@ -44,11 +55,15 @@ bool SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop
     track_ = TrackEntry{animation, loop, 0, false};
     trackNs_ = 0;
     startedFrame_ = Engine::Current().clock().frame;
+    SyncStepping();
     Pose();
     return true;
 }
 
-void SkeletonAnimation::ClearTrack() { track_.reset(); }
+void SkeletonAnimation::ClearTrack() {
+    track_.reset();
+    SyncStepping();
+}
 
 bool SkeletonAnimation::SetSkin(std::string_view name) {
     if (!skeleton_ || !skeleton_->SetSkin(name)) {

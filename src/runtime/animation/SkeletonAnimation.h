@@ -17,8 +17,11 @@
 #include "runtime/Component.h"
 #include "runtime/Event.h"
 #include "runtime/animation/Skeleton.h"
+#include "runtime/animation/SteppingList.h"
 
 namespace rt {
+
+class AnimationSystem;
 
 class SkeletonAnimation : public Component {
 public:
@@ -30,6 +33,9 @@ public:
     };
 
     void Awake() override;
+    // The animation system steps it only while it is active and plays an animation.
+    void OnEnable() final;
+    void OnDisable() final;
 
     /// The data to show; the skeleton is built from it at once, in its set-up pose with the
     /// default skin.
@@ -47,6 +53,8 @@ public:
     /// Track 0 plays nothing from now on; the pose stays.
     void ClearTrack();
     const TrackEntry* current() const { return track_ ? &*track_ : nullptr; }
+    /// An animation is set on track 0 of a built skeleton, finished or not.
+    bool playing() const { return track_ && skeleton_; }
 
     /// Multiplies the delta time; 0 freezes the skeleton.
     void SetTimeScale(float scale) { timeScale_ = scale; }
@@ -72,8 +80,11 @@ public:
     void Advance(int64_t scaledDeltaNs, int64_t unscaledDeltaNs);
 
 private:
+    friend class AnimationSystem;
+
     void Step(int64_t deltaNs);
     void Pose();
+    void SyncStepping();
 
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;
@@ -84,6 +95,8 @@ private:
     bool unscaled_ = false;
     std::vector<SkeletonDrawItem> drawList_;
     int drawCount_ = 0;
+    AnimationSystem* system_ = nullptr;
+    SteppingSlot stepping_;
 };
 
 }  // namespace rt

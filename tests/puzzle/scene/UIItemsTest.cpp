@@ -152,3 +152,23 @@ TEST_F(UIItemsTest, WithNoneOwnedATapSelectsNothingAndABoughtHammerIsSelectedAtO
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIItemsTest, HammersGrantedDuringTheLevelShowInTheBarAtOnce) {
+    Owned(11, 0);
+    bar->RefreshAllSlot();
+    ASSERT_TRUE(bar->arrSlots[0]->goAddIcon->activeSelf());
+    UserData::Instance().AddGoods(GoodsIcon::E_Type::INGAME_BOOSTER1, 2);
+    EXPECT_FALSE(bar->arrSlots[0]->goAddIcon->activeSelf());
+    EXPECT_EQ(bar->arrSlots[0]->tfItemCount->text(), "2");
+    UserData::Instance().AddGoods(GoodsIcon::E_Type::INGAME_BOOSTER2, 4);
+    EXPECT_EQ(bar->arrSlots[1]->tfItemCount->text(), "5");
+    // A grant after the bar is gone reaches nothing.
+    rt::Destroy(bar->gameObject());
+    Advance(0.1);
+    UserData::Instance().AddGoods(GoodsIcon::E_Type::INGAME_BOOSTER1, 1);
+    EXPECT_EQ(Stock(11), 3);
+}
+
+}  // namespace

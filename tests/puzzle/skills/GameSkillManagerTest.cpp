@@ -151,7 +151,8 @@ TEST_F(GameSkillManagerTest, APoppedSpecialPieceAddsTheSkillAndEffectsOfItsKind)
     const Case cases[] = {
         {E_Blocktype::VERTICAL, "line N, line S", "LINEEFFECT", 2},
         {E_Blocktype::HORIZONTAL, "line W, line E", "LINEEFFECT", 2},
-        {E_Blocktype::BOMB, "bomb2", "BOMBEFFECT", 2},
+        // The first phase pops the eight plain pieces around it, each with its own pop.
+        {E_Blocktype::BOMB, "bomb2", "REDPOP, REDPOP, REDPOP, REDPOP, REDPOP, REDPOP, REDPOP, REDPOP, BOMBEFFECT", 2},
         {E_Blocktype::BIGBONUSBOMB, "bomb2", "BOMBEFFECT", 2},
         {E_Blocktype::BONUSBOMB, "bonusbomb", "BONUSBOMBEFFECT", 0},
         {E_Blocktype::RAINBOW, "rainbow", "", 0},
