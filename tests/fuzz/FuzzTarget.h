@@ -28,14 +28,16 @@ inline void QuietLogs() {
     rt::SetLogSink([](rt::LogLevel, std::string_view) {});
 }
 
-/// A headless engine for targets whose code logs through it or reads its clock; made once.
+/// A headless engine for targets whose code logs through it or reads its clock; made once and
+/// never destroyed, since the runtime's own statics may already be gone when the process exits.
 inline void HeadlessEngine() {
-    static const std::unique_ptr<rt::Engine> engine = [] {
+    static const rt::Engine* const engine = [] {
         rt::EngineConfig config;
         config.dataDir = std::filesystem::temp_directory_path() / "brimlet-fuzz";
         config.contentDir = config.dataDir / "content";
-        return std::make_unique<rt::Engine>(config, std::make_unique<rt::HeadlessBackend>());
+        return new rt::Engine(config, std::make_unique<rt::HeadlessBackend>());
     }();
+    (void)engine;
 }
 
 }  // namespace fuzz
