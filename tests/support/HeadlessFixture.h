@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +35,9 @@ protected:
         metrics.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
         engine().graphics().SetScreen(metrics);
     }
-    /// Ends the engine (quit, unload, save) and starts a new one on the same data folder.
-    void Restart();
+    /// Ends the engine (quit, unload, save) and starts a new one on the same data folder;
+    /// `whileStopped` runs between the two, when nothing holds the folder.
+    void Restart(const std::function<void()>& whileStopped = {});
 
     const std::filesystem::path& dataDir() const { return dataDir_; }
     /// Messages logged at warning or error level since the test began.
