@@ -12,8 +12,10 @@
 #include "userdata/UpKeepData.h"
 #include "userdata/UpgradeQuestData.h"
 
-// The readers of the record types' own files, where their archive versions are declared.
-#define BRIM_RECORD_READER(Type) extern template Brimlet::RecordReadResult Brimlet::DecodeRecord<Type>(platform::ByteView, Type&)
+// The readers and writers of the record types' own files, where their archive versions are declared.
+#define BRIM_RECORD_READER(Type)                                                   \
+    extern template platform::Bytes Brimlet::EncodeRecord<Type>(const Type&);      \
+    extern template Brimlet::RecordReadResult Brimlet::DecodeRecord<Type>(platform::ByteView, Type&)
 BRIM_RECORD_READER(Brimlet::CommonData);
 BRIM_RECORD_READER(Brimlet::TaskData);
 BRIM_RECORD_READER(Brimlet::SpecialTaskData);
