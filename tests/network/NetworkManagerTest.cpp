@@ -290,7 +290,7 @@ TEST_F(NetworkManagerTest, ServerValuesOutOfRangeFallBackAndABadSaveIsNotApplied
         EXPECT_EQ(UserData::Instance().commonData().coin(), 1000);
         EXPECT_EQ(GameConfig::option.MAX_LIFE, 5);
         EXPECT_EQ(GameConfig::option.INITIAL_LIFE, 5);
-        EXPECT_TRUE(Logged("save data is not applied"));
+        EXPECT_EQ(Logged("save data is not applied"), brimtest::kDevelopmentLog);  // a warning
         EXPECT_TRUE(Logged("MAX_LIFE = 0 is unusable"));
     }
     UserData::NewInstance();
