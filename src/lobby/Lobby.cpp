@@ -11,6 +11,7 @@
 #include "characters/ScriptUI.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
+#include "foundation/ObserverManager.h"
 #include "episode/TaskInstalledPinContainer.h"
 #include "lobby/EpisodeHouse.h"
 #include "lobby/LobbySequenceChecker.h"
@@ -196,10 +197,7 @@ void Lobby::ShowInitPopup() {
 rt::Task<bool> Lobby::SetEpisode(int episode) {
     const rt::Handle<Lobby> self(this);
     UserData& user = UserData::Instance();
-    if (_currentEpisode) {
-        if (user.episode == episode) co_return true;
-        ReleaseEpisode();
-    }
+    if (_currentEpisode && user.episode == episode) co_return true;
     if (episode < 1) {
         Debug::LogError(Format("Lobby: there is no episode {0}", episode));
         co_return false;
@@ -225,6 +223,9 @@ rt::Task<bool> Lobby::SetEpisode(int episode) {
         if (house) rt::Destroy(house);
         co_return false;
     }
+    // The old house goes only now that the new one stands, so a failed move keeps the lobby
+    // whole. The bundles stay loaded when the new house came from one.
+    ReleaseEpisode(!fromBundle);
     _currentEpisode = structure;
     _bFromBundle = fromBundle;
     user.episode = episode;
@@ -244,11 +245,11 @@ rt::Task<bool> Lobby::CheckAssetBundle(int episode) {
     co_return success;
 }
 
-void Lobby::ReleaseEpisode() {
+void Lobby::ReleaseEpisode(bool bUnloadBundles) {
     if (!_currentEpisode) return;
     rt::GameObject* house = _currentEpisode->gameObject();
     if (_bFromBundle) {
-        if (AssetBundleManager::HasInstance())
+        if (bUnloadBundles && AssetBundleManager::HasInstance())
             if (AssetBundleResourceAssets* bundles = AssetBundleManager::Instance()->resourceAssets()) bundles->UnloadAllAssetBundle(true);
         rt::Destroy(house);
         if (CharacterManager* character = LobbyCharacter()) character->ReleaseClothesInstance(UserData::Instance().episode);
@@ -276,7 +277,14 @@ rt::Routine Lobby::MoveEpisodeRoutine(int episode) {
     if (!IsPlaying()) co_return;
     if (!loaded) {
         // The player must not be left under the cover with the overlay up: back to the lobby
-        // as it is, with the failure told.
+        // as it is, with the failure told, and coins paid for a task that did not complete
+        // given back now rather than at the next start.
+        UserData& user = UserData::Instance();
+        if (user.commonData().consumedCoin() > 0) {
+            user.commonData().RestoreConsumed();
+            ObserverManager::Instance().coin().Notify();
+            user.SaveAllToLocal();
+        }
         SceneTransitionManagerRenew::Instance()->ChangeScene(SceneType::E_MOVE_EPISODE, false);
         CoverManager::Instance()->Hide(CoverManager::E_Type::MOVE_EPISODE_BUTTON);
         if (const rt::Handle<PopupCommon> box = co_await PopupManager::Instance()->Show<PopupCommon>())

@@ -17,7 +17,7 @@ namespace Brimlet {
 class GoodsIcon : public SingletonForGameObject<GoodsIcon> {
 public:
     using E_Type = GoodsType;
-    static constexpr int kTypeCount = 14;
+    static constexpr int kTypeCount = kGoodsTypeCount;
 
     /// The sprites of the kinds in E_Type order (element type - 1), set in the template.
     std::vector<rt::SpriteRef> arrGoodsSprite;

@@ -19,5 +19,6 @@ enum class GoodsType {
     BOOSTER3_FINITE = 13,
     NO_ADS = 14,
 };
+inline constexpr int kGoodsTypeCount = 14;
 
 }  // namespace Brimlet

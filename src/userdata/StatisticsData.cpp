@@ -68,12 +68,12 @@ std::string StatisticsData::GetPurchasePriceAverage() const {
 void StatisticsData::LevelClear() {
     LastLevelFailCount = 0;
     LastLevelFailCountVolatile = 0;
-    ++LastLevelClearCountVolatile;
+    LastLevelClearCountVolatile = CountUp(LastLevelClearCountVolatile);
 }
 
 void StatisticsData::LevelFailed() {
-    ++LastLevelFailCount;
-    ++LastLevelFailCountVolatile;
+    LastLevelFailCount = CountUp(LastLevelFailCount);
+    LastLevelFailCountVolatile = CountUp(LastLevelFailCountVolatile);
     LastLevelClearCountVolatile = 0;
 }
 
@@ -88,7 +88,7 @@ std::string StatisticsData::GetCurrentPointString() const {
 }
 
 void StatisticsData::AddWatchRewardAD(const std::string& strKey) {
-    ++_dicWatchRewardAD[strKey];
+    _dicWatchRewardAD[strKey] = CountUp(_dicWatchRewardAD[strKey]);
     UserData::Instance().commonData().AddWatchADCount();
 }
 
@@ -151,19 +151,14 @@ void StatisticsData::BackupReward(std::vector<RewardInfo> list) {
     Save();
 }
 
-// Not saved: the coins granted with the rewards are saved with the next save of every record,
-// and so is the drop of the backup.
+// Not saved: the goods granted with the rewards are saved with the drop, as one step.
 void StatisticsData::RemoveReward() { _rewardInfos.reset(); }
 
 void StatisticsData::RestoreReward() {
     if (!_rewardInfos) return;
-    const std::vector<RewardInfo> kept = std::move(*_rewardInfos);
-    _rewardInfos.reset();
-    for (const RewardInfo& info : kept) UserData::Instance().AddGoods(info.eType, info.quantity);
-    // Written at once, the balances before the emptied list: some goods are written the moment
-    // they are added, so a second exit must not find the rewards still kept.
-    rt::PlayerPrefs::Save();
-    UserData::Instance().SaveAllToLocal();
+    // The goods and the emptied list are written in one save, never one without the other.
+    const std::vector<RewardInfo> kept = *_rewardInfos;
+    UserData::Instance().GrantAtOnce(kept, true);
 }
 
 template <class Archive>
