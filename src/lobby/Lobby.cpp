@@ -11,7 +11,6 @@
 #include "characters/ScriptUI.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/ObserverManager.h"
 #include "episode/TaskInstalledPinContainer.h"
 #include "lobby/EpisodeHouse.h"
 #include "lobby/LobbySequenceChecker.h"
@@ -34,6 +33,7 @@
 #include "ui/EffectRemoveTask.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
