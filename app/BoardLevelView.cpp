@@ -63,6 +63,11 @@ bool LoadBoardLevel(rt::Engine& engine, int level, bool dump, std::string& dumpO
     LevelDataLoader::LoadLevelData(
         level,
         [&](const GameLevelData& data) {
+            // The table serves its last level for one past its end; that is not the level asked.
+            if (data.gid != level) {
+                error = "level " + std::to_string(level) + " is not in the level tables (the last is " + std::to_string(data.gid) + ")";
+                return;
+            }
             served = true;
             GameEngine* shown = BuildLevel(data);
             if (dump) dumpOut = BoardDump::Dump(*shown->board());

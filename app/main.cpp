@@ -16,6 +16,7 @@
 #include "ContactSheet.h"
 #include "DemoScene.h"
 #include "GameServices.h"
+#include "platform/FileIo.h"
 #include "platform/LocalNotifications.h"
 #include "puzzle/engine/LevelAutoplay.h"
 #include "runtime/Engine.h"
@@ -146,6 +147,11 @@ int main(int argc, char** argv) {
     rt::EngineConfig config;
     config.dataDir = ChooseDir(options.dataDir, "BRIMLET_DATA_DIR", DefaultDataDir());
     config.contentDir = ChooseDir(options.contentDir, "BRIMLET_CONTENT_DIR", ExecutableDir() / "content");
+    // Nothing the player does could be saved: stop before the game starts instead.
+    if (const std::string why = platform::CheckWritableFolder(config.dataDir); !why.empty()) {
+        std::fprintf(stderr, "brimlet: the data folder %s cannot be written (%s)\n", config.dataDir.c_str(), why.c_str());
+        return 2;
+    }
     config.seed = options.seed;
 
     std::unique_ptr<rt::SdlBackend> window;

@@ -25,6 +25,13 @@ else()
   set(BRIM_LIBRARY_TYPE STATIC)
 endif()
 
+# Coverage for libFuzzer in every library the fuzz targets link (clang only; scripts/fuzz).
+# clang 14 cannot emit the function-type check of UBSan together with coverage in coroutine
+# frames ("cannot represent a difference across sections"), so that one check is left out here.
+if(BRIM_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 # Warnings are errors in our own code; third-party headers are included as system headers.
 function(brim_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)

@@ -62,9 +62,18 @@ private:
 namespace cereal {
 
 template <class T>
-std::enable_if_t<std::is_arithmetic_v<T>> CEREAL_LOAD_FUNCTION_NAME(platform::BoundedBinaryInputArchive& ar, T& t) {
+std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>> CEREAL_LOAD_FUNCTION_NAME(
+    platform::BoundedBinaryInputArchive& ar, T& t) {
     static_assert(!std::is_floating_point_v<T> || std::numeric_limits<T>::is_iec559);
     ar.template loadBinary<sizeof(T)>(std::addressof(t), sizeof(t));
+}
+
+// A truth value is one byte, 0 or 1; any other byte is no bool and may not be read as one.
+inline void CEREAL_LOAD_FUNCTION_NAME(platform::BoundedBinaryInputArchive& ar, bool& t) {
+    std::uint8_t byte = 0;
+    ar.template loadBinary<1>(&byte, 1);
+    if (byte > 1) throw cereal::Exception("a truth value of " + std::to_string(byte));
+    t = byte == 1;
 }
 
 template <class T>

@@ -460,6 +460,7 @@ bool PrefsStore::Save() {
         }
         SyncFolder(folder);
         dirty_ = false;
+        if (onFileWritten) onFileWritten(file_);
         return true;
     } catch (const std::exception& e) {
         LogError("prefs: cannot save '" + file_.string() + "': " + e.what());

@@ -8,6 +8,7 @@
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 #include "shop/FindChildComponent.h"
+#include "shop/GoodsIcon.h"
 #include "shop/ShopPurchase.h"
 #include "shop/ShopWidgets.h"
 #include "sound/SoundManager.h"
@@ -51,14 +52,12 @@ void JewelShopPackItem::SetData(const Table_shop_listRow& row, DelegatePurchaseC
     if (textName) textName->SetText(row.name_ref ? row.name_ref->GetLocalString() : row.name);
     for (const auto& slot : arrGoods)
         if (slot) slot->Hide();
-    std::vector<int> kinds, amounts;
-    ValidProductGoods(row, kinds, amounts);
     size_t next = 0;
-    for (size_t i = 0; i < kinds.size(); ++i) {
-        if (kinds[i] == static_cast<int>(GoodsIcon::E_Type::JEWEL)) continue;
+    for (const RewardInfo& good : ValidProductGoods(row)) {
+        if (good.eType == GoodsIcon::E_Type::JEWEL) continue;
         if (next >= arrGoods.size()) break;
         if (JewelShopGoods* slot = arrGoods[next++].Get()) {
-            slot->SetData(static_cast<GoodsIcon::E_Type>(kinds[i]), amounts[i]);
+            slot->SetData(good.eType, good.quantity);
             slot->Show();
         }
     }

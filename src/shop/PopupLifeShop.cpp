@@ -29,6 +29,7 @@
 #include "userdata/GameConfig.h"
 #include "userdata/LifeManager.h"
 #include "userdata/UnlimitedLifeSystem.h"
+#include "userdata/UserData.h"
 
 namespace Brimlet {
 namespace {
@@ -164,6 +165,8 @@ void PopupLifeShop::OnClickJewelRefill() {
     LifeManager* lives = LifeManager::Instance();
     if (SpendJewels(price, "Life")) {
         lives->Increase(GameConfig::option.MAX_LIFE - lives->currentLife());
+        // The jewels and the lives they bought are written together.
+        UserData::Instance().SaveAllToLocal();
         return;
     }
     if (!IsValidPrice(price, "Life")) return;

@@ -13,7 +13,6 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
-#include "services/ADConfig.h"
 #include "shop/FindChildComponent.h"
 #include "shop/GoodsIcon.h"
 #include "shop/ShopPurchase.h"
@@ -23,7 +22,9 @@
 #include "tables/TableManager.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
+#include "userdata/ADConfig.h"
 #include "userdata/GameConfig.h"
+#include "userdata/StatisticsData.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -34,13 +35,9 @@ constexpr const char* kDiscountText = "460003";
 
 }  // namespace
 
-bool PopupStarterPack::IsAvailablePermanent() {
-    return GameConfig::option.STARTERPACK_ON == 1 && !UserData::Instance().commonData().isPurchased;
-}
+bool PopupStarterPack::IsAvailablePermanent() { return StatisticsData::IsStarterPackAvailablePermanent(); }
 
-bool PopupStarterPack::IsAvailableExcludeTime() {
-    return IsAvailablePermanent() && UserData::Instance().commonData().level >= GameConfig::option.STARTERPACK_LEVEL;
-}
+bool PopupStarterPack::IsAvailableExcludeTime() { return StatisticsData::IsStarterPackAvailableExcludeTime(); }
 
 bool PopupStarterPack::IsAvailable() { return IsAvailableExcludeTime() && UserData::Instance().statistics().isStarterPackOn(); }
 

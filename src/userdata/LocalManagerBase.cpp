@@ -44,17 +44,17 @@ bool CreateRecordFolder(const std::string& strFolderPath) {
     return !ec;
 }
 
-void WriteRecordFile(const std::string& strPath, const platform::Bytes& bytes) {
+bool WriteRecordFile(const std::string& strPath, platform::ByteView bytes) {
     if (UnsafePaths().count(strPath)) {
         Debug::LogError(Format("{0} is not saved: its unreadable previous contents could not be kept", strPath));
-        return;
+        return false;
     }
     // The writer has logged the failure; the record in memory stays as it is, and the next save
     // tries again.
-    if (platform::WriteFileAtomic(strPath, bytes) == platform::WriteResult::DiskFull) {
-        BrimSDK::Instance()->ShowLocalSpaceLackPopup([] {});
-    }
+    const platform::WriteResult written = platform::WriteFileAtomic(strPath, bytes);
+    if (written == platform::WriteResult::DiskFull) BrimSDK::Instance()->ShowLocalSpaceLackPopup([] {});
     if (onRecordFileWritten) onRecordFileWritten(strPath);
+    return written == platform::WriteResult::Ok;
 }
 
 bool OpenRecordFile(const std::string& strPath, const std::function<RecordReadResult(platform::ByteView)>& decode) {

@@ -1,7 +1,7 @@
 // The window as a player meets it on a laptop or desktop screen: it opens at the largest size of
 // the game's shape that the display holds, and every control the game offers on the way from
 // the title screen through the story and the lobby into the first level lies inside it. Run by
-// ctest under a virtual display of each size.
+// ctest under a virtual display of each size; a window made wide shows the game letterboxed.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -30,6 +30,7 @@
 #include "runtime/Log.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "runtime/backend/sdl/SdlBackend.h"
+#include "runtime/render/AspectFit.h"
 #include "runtime/render/Graphics.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
@@ -306,6 +307,17 @@ TEST_F(WindowFitTest, TheWindowFitsTheDisplayAndEveryControlOnTheWayToTheFirstLe
     clock_->Advance(1);
     ExpectControlsInside("the level");
     Shoot("level");
+
+    // The player drags the window wide: the game keeps its shape between black bars and its
+    // controls stay inside.
+    SDL_Window* sdl = SDL_GetWindowFromID(1);
+    ASSERT_NE(sdl, nullptr);
+    SDL_SetWindowSize(sdl, 900, 600);
+    const rt::PixelRect letterbox = rt::FitAspect({0, 0, 900, 600}, 9, 16);
+    EXPECT_TRUE(RunUntil([&] { return window_->viewport() == letterbox; }, 600))
+        << "the screen is " << window_->viewport().w << " x " << window_->viewport().h;
+    ExpectControlsInside("a wide window");
+    Shoot("wide");
     EXPECT_GT(checked_, 0) << "the buttons were found";
 }
 

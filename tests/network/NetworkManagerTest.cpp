@@ -116,6 +116,32 @@ TEST_F(NetworkManagerTest, FireAndForgetPacketsLeaveOnlyWithAVerifiedConnectionA
     }
 }
 
+TEST_F(NetworkManagerTest, ARefusedTokenIsRenewedOnceAndThePacketSentAgain) {
+    UserData::Instance().commonData().isFirstLaunch = false;
+    Login();
+    reachability.SetStatus(platform::NetStatus::NetVerified);
+    NetworkManager& network = NetworkManager::Instance();
+
+    // A token the server no longer knows, as after a long play.
+    AccessToken::Instance().SetData("expired");
+    network.Save();
+    Settle();
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/auth/login", "/save", "/auth/token", "/save"}));
+    EXPECT_TRUE(server->database().Save(1).has_value()) << "the save sent again with the new token landed";
+
+    // An awaited packet the server refuses every time: one renewal, then its failure, once.
+    server->InjectFault("/game/start", devserver::Fault::Unauthorized);
+    const std::size_t before = server->Received().size();
+    int failures = 0, successes = 0;
+    network.SendAndWaitPacket(std::string(R"({"gid":"3"})"), E_Packet::GAME_START, [](const std::string&, E_Packet, const auto&) { return true; },
+                              [&] { ++successes; }, [&] { ++failures; }, false);
+    Settle();
+    EXPECT_EQ(server->Received().size() - before, 3u) << "the packet, the renewal and the packet again";
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(network.requestsInUse(), 0u);
+}
+
 TEST_F(NetworkManagerTest, AFailedLoginCallsItsFailureBeforeTheLogAndKeepsTheToken) {
     NetworkManager::httpOptions.stallLimit = std::chrono::seconds(1);
     struct Case {
@@ -264,7 +290,7 @@ TEST_F(NetworkManagerTest, ServerValuesOutOfRangeFallBackAndABadSaveIsNotApplied
         EXPECT_EQ(UserData::Instance().commonData().coin(), 1000);
         EXPECT_EQ(GameConfig::option.MAX_LIFE, 5);
         EXPECT_EQ(GameConfig::option.INITIAL_LIFE, 5);
-        EXPECT_TRUE(Logged("save data is not applied"));
+        EXPECT_EQ(Logged("save data is not applied"), brimtest::kDevelopmentLog);  // a warning
         EXPECT_TRUE(Logged("MAX_LIFE = 0 is unusable"));
     }
     UserData::NewInstance();

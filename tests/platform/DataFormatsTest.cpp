@@ -190,6 +190,15 @@ TEST_F(DataFormatsTest, RecordLengthsAreBoundedByTheBytesLeftAndFoldersAreNoFile
         EXPECT_EQ(untouched.name, "kept");
         EXPECT_NE(problems().back().find("bytes are left"), std::string::npos);
     }
+    // A bool is one byte of 0 or 1; another byte there is a damaged record, not a bool.
+    const Bytes flag = platform::SaveRecord(true);
+    EXPECT_EQ(flag.size(), 2u);
+    bool read = false;
+    EXPECT_TRUE(platform::LoadRecord(flag, read, "flag"));
+    EXPECT_TRUE(read);
+    EXPECT_FALSE(platform::LoadRecord(Bytes{flag[0], 116}, read, "flag"));
+    EXPECT_NE(problems().back().find("truth value of 116"), std::string::npos);
+
     SampleRecord loaded;
     EXPECT_TRUE(platform::LoadRecord(good, loaded, "good"));
     EXPECT_EQ(loaded.items, (std::vector<int>{21, 22, 23}));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +40,9 @@ protected:
     /// Presses the button as a player's tap does; fails the test when it cannot be pressed.
     bool Press(rt::Button* button) { return PressButton(backend(), clock(), button); }
     bool Press(const rt::Handle<rt::Button>& button) { return Press(button.Get()); }
-    /// Ends the engine (quit, unload, save) and starts a new one on the same data folder.
-    void Restart();
+    /// Ends the engine (quit, unload, save) and starts a new one on the same data folder;
+    /// `whileStopped` runs between the two, when nothing holds the folder.
+    void Restart(const std::function<void()>& whileStopped = {});
 
     const std::filesystem::path& dataDir() const { return dataDir_; }
     /// Messages logged at warning or error level since the test began.

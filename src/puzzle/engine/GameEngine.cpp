@@ -36,12 +36,14 @@
 #include "services/ADManager.h"
 #include "services/AppEventManager.h"
 #include "sound/GameSoundManager.h"
-#include "shop/GoodsIcon.h"
 #include "tables/TableManager.h"
+#include "userdata/GoodsType.h"
 #include "userdata/SpecialTaskData.h"
+#include "userdata/ClampToInt.h"
 #include "userdata/GameConfig.h"
 #include "userdata/LifeManager.h"
 #include "userdata/PlayerPrefsManager.h"
+#include "userdata/RewardGoods.h"
 #include "userdata/UserData.h"
 
 namespace {
@@ -551,10 +553,13 @@ void GameEngine::SetStatePostFinale() {
 }
 
 void GameEngine::CustomShowLevelRewardPopup() {
+    static constexpr const char* kReward = "LevelClearReward";
     GamePlayBalance::LevelClear();
-    ProcessLevelClear();
-    _bPopupOpened = true;
     Brimlet::UserData& user = Brimlet::UserData::Instance();
+    // The clear, its reward (pending until it lands in the popup) and the life given back are
+    // written in one save, before the popup opens: a stop at any moment after it neither loses
+    // the clear nor pays it twice.
+    user.HoldSaves();
     bool special = false;
     int episode = 0;
     std::string taskId;
@@ -573,15 +578,20 @@ void GameEngine::CustomShowLevelRewardPopup() {
     } else {
         user.commonData().UpdateForLevelClear();
     }
-    static constexpr const char* kReward = "LevelClearReward";
+    const Brimlet::Table_reward_listRow* row =
+        Brimlet::TableManager::HasInstance() ? Brimlet::TableManager::Instance()->Getreward_listRow(kReward) : nullptr;
+    user.statistics().BackupReward(row ? Brimlet::ValidRewardGoods(row->reward_type, row->reward_value, kReward)
+                                       : std::vector<Brimlet::RewardInfo>{});
+    ProcessLevelClear();
+    user.ReleaseSaves();
+    _bPopupOpened = true;
     if (scene)
         scene->ShowLevelReward(special, episode, taskId, kReward, [this] { CheckInterstitialAdToLobby(); },
                                [this] { CheckInterstitialAdToNextLevel(); });
-    if (Brimlet::TableManager::HasInstance() && Brimlet::TableManager::Instance()->isLoadComplete())
-        if (const Brimlet::Table_reward_listRow* row = Brimlet::TableManager::Instance()->Getreward_listRow(kReward)) {
-            if (const int coins = row->GetAmount(Brimlet::GoodsIcon::E_Type::COIN); coins > 0) Brimlet::AppEventManager::COIN_EARNED("Level Clear", coins);
-            if (const int cash = row->GetAmount(Brimlet::GoodsIcon::E_Type::CASH); cash > 0) Brimlet::AppEventManager::CASH_EARNED("Level Clear", cash);
-        }
+    if (row && Brimlet::TableManager::Instance()->isLoadComplete()) {
+        if (const int coins = row->GetAmount(Brimlet::GoodsType::COIN); coins > 0) Brimlet::AppEventManager::COIN_EARNED("Level Clear", coins);
+        if (const int cash = row->GetAmount(Brimlet::GoodsType::CASH); cash > 0) Brimlet::AppEventManager::CASH_EARNED("Level Clear", cash);
+    }
     if (!scene) CheckInterstitialAdToLobby();
 }
 
@@ -756,7 +766,7 @@ void GameEngine::LevelFailAppEvents(bool userQuit) {
                                            static_cast<int>(_board ? _board->GetSpecialBlocks().size() : 0), lives->currentLife(),
                                            static_cast<int>(_levelData.level_type));
     Brimlet::PlayerPrefsManager::SetInt(Brimlet::PlayerPrefsManager::TOTAL_FAIL_COUNT,
-                                        Brimlet::PlayerPrefsManager::GetInt(Brimlet::PlayerPrefsManager::TOTAL_FAIL_COUNT, 0) + 1);
+                                        Brimlet::CountUp(Brimlet::PlayerPrefsManager::GetInt(Brimlet::PlayerPrefsManager::TOTAL_FAIL_COUNT, 0)));
     Brimlet::AppEventManager::FIRST_TIME_LEVEL_FAILED();
     if (!lives->CheckLifeAvailable()) {
         FunnelStep("100. No More Lives");

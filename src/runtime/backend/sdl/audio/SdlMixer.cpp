@@ -38,7 +38,7 @@ bool HasSoundCard() {
     return !text.empty() && text.find("no soundcards") == std::string::npos;
 }
 
-extern "C" void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 // The sound library prints a line to the terminal for each device it probes and cannot find; on
 // a machine without a card that is only noise before the one warning of our own.
