@@ -91,6 +91,12 @@ std::vector<std::string> CheckPopupTemplates(rt::AssetLoader& loader) {
     return bad;
 }
 
+std::vector<std::string> DeclaredPopupClasses() {
+    std::vector<std::string> names;
+    for (const DeclaredPopup& d : Declared()) names.push_back(d.name);
+    return names;
+}
+
 rt::RectTransform* CreatePopupRoot(std::string_view name, rt::Transform* parent) {
     rt::RectTransform* root = rt::RectTransform::Create(std::string(name), parent);
     root->SetAnchors({0, 0}, {1, 1});

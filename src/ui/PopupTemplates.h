@@ -40,6 +40,8 @@ void RegisterPopupTemplate(rt::AssetLoader& loader, rt::TemplateBuilder builder)
 /// lacks the class's component on its root, or would be visible before it is shown. Gives the
 /// names of those classes.
 std::vector<std::string> CheckPopupTemplates(rt::AssetLoader& loader);
+/// The class names of every declared popup, in the order they were declared.
+std::vector<std::string> DeclaredPopupClasses();
 
 /// A popup's root: full screen, inactive until shown.
 rt::RectTransform* CreatePopupRoot(std::string_view name, rt::Transform* parent);
