@@ -1,11 +1,11 @@
 #include "shop/GoodsIcon.h"
 
 #include "foundation/Format.h"
-#include "foundation/TimerManager.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/assets/AssetLoader.h"
 #include "tables/TableManager.h"
+#include "userdata/TimerManager.h"
 
 namespace Brimlet {
 namespace {

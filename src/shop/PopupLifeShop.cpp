@@ -5,7 +5,6 @@
 
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/TimerManager.h"
 #include "lobby/Lobby.h"
 #include "puzzle/scene/PopupGameStart.h"
 #include "runtime/GameObject.h"
@@ -28,6 +27,7 @@
 #include "ui/PopupTemplates.h"
 #include "userdata/GameConfig.h"
 #include "userdata/LifeManager.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UnlimitedLifeSystem.h"
 #include "userdata/UserData.h"
 

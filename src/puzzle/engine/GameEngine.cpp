@@ -36,8 +36,8 @@
 #include "services/ADManager.h"
 #include "services/AppEventManager.h"
 #include "sound/GameSoundManager.h"
-#include "shop/GoodsIcon.h"
 #include "tables/TableManager.h"
+#include "userdata/GoodsType.h"
 #include "userdata/SpecialTaskData.h"
 #include "userdata/ClampToInt.h"
 #include "userdata/GameConfig.h"
@@ -589,8 +589,8 @@ void GameEngine::CustomShowLevelRewardPopup() {
         scene->ShowLevelReward(special, episode, taskId, kReward, [this] { CheckInterstitialAdToLobby(); },
                                [this] { CheckInterstitialAdToNextLevel(); });
     if (row && Brimlet::TableManager::Instance()->isLoadComplete()) {
-        if (const int coins = row->GetAmount(Brimlet::GoodsIcon::E_Type::COIN); coins > 0) Brimlet::AppEventManager::COIN_EARNED("Level Clear", coins);
-        if (const int cash = row->GetAmount(Brimlet::GoodsIcon::E_Type::CASH); cash > 0) Brimlet::AppEventManager::CASH_EARNED("Level Clear", cash);
+        if (const int coins = row->GetAmount(Brimlet::GoodsType::COIN); coins > 0) Brimlet::AppEventManager::COIN_EARNED("Level Clear", coins);
+        if (const int cash = row->GetAmount(Brimlet::GoodsType::CASH); cash > 0) Brimlet::AppEventManager::CASH_EARNED("Level Clear", cash);
     }
     if (!scene) CheckInterstitialAdToLobby();
 }
