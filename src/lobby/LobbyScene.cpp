@@ -311,6 +311,9 @@ rt::Routine ShowHome(int episode) {
 }  // namespace
 
 void OpenLobbyHomeView(rt::Engine& engine, int episode) {
+    // The screen size the title screen records: the house camera widens by it for narrow screens.
+    GameConfig::ScreenWidth = static_cast<float>(engine.graphics().screen().width);
+    GameConfig::ScreenHeight = static_cast<float>(engine.graphics().screen().height);
     LocalDataManager::Instance().SetUID("uid");
     PlayerPrefsManager::SetUID("uid");
     GameConfig::option.DummyGameSpec();

@@ -26,6 +26,13 @@ std::string GoodsIcon::GetValueToString(int type, int nQuantity) {
     return {};
 }
 
+rt::SpriteRef GoodsIcon::SpriteOf(E_Type type) {
+    if (HasInstance()) return Instance()->GetSprite(type);
+    const int index = static_cast<int>(type) - 1;
+    if (index < 0 || index >= static_cast<int>(SpriteNames().size())) return nullptr;
+    return rt::AssetLoader::Current().LoadSprite(SpriteNames()[static_cast<size_t>(index)]);
+}
+
 const std::vector<std::string>& GoodsIcon::SpriteNames() {
     // The timed boosters show their booster; the amount text tells the time.
     static const std::vector<std::string> names = {
