@@ -5,6 +5,7 @@
 #include "puzzle/engine/BoardDump.h"
 #include "puzzle/engine/BoardVisualTemplates.h"
 #include "puzzle/engine/GameEngine.h"
+#include "puzzle/engine/GameEngineConfig.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/IngameObjectPoolManager.h"
 #include "puzzle/engine/LevelDataLoader.h"
@@ -27,7 +28,8 @@ GameEngine* BuildLevel(const GameLevelData& level) {
     // Twelve columns of 100 units at the board's 0.7 scale fill the width of a portrait screen.
     camera->orthographicSize = 750;
     camera->backgroundColor = {0.12f, 0.14f, 0.22f, 1};
-    cameraObject->transform()->SetLocalPosition({0, 0, -10});
+    // Over the board's resting place, which lies right of the engine's origin.
+    cameraObject->transform()->SetLocalPosition({Board::GAMEBOARD_POSITION_OFFSET_X * GameEngineConfig::TEST_SCALE, 0, -10});
 
     rt::GameObject::Create("Resources")->AddComponent<Brimlet::ResourceManager>(BoardVisualTemplates::Make());
     IngameObjectPoolManager::Instance()->Init();
@@ -61,6 +63,11 @@ bool LoadBoardLevel(rt::Engine& engine, int level, bool dump, std::string& dumpO
     LevelDataLoader::LoadLevelData(
         level,
         [&](const GameLevelData& data) {
+            // The table serves its last level for one past its end; that is not the level asked.
+            if (data.gid != level) {
+                error = "level " + std::to_string(level) + " is not in the level tables (the last is " + std::to_string(data.gid) + ")";
+                return;
+            }
             served = true;
             GameEngine* shown = BuildLevel(data);
             if (dump) dumpOut = BoardDump::Dump(*shown->board());

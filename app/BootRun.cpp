@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "puzzle/engine/LevelDataLoader.h"
 #include "runtime/Engine.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "startup/Container.h"
@@ -38,13 +39,18 @@ int RunBoot(rt::Engine& engine) {
             title->OnClickStart();
             pressed = true;
         } else if (pressed && !title) {
-            std::printf("boot: ready (%s)\n", online ? "online" : "offline");
-            result = 0;
+            if (!LevelDataLoader::HasInstance() || !LevelDataLoader::Instance()->CanPlay()) {
+                std::printf("boot: failed: no level table could be read, so no level can be played\n");
+                result = 2;
+            } else {
+                std::printf("boot: ready (%s)\n", online ? "online" : "offline");
+                result = 0;
+            }
             break;
         }
         std::this_thread::yield();
     }
-    if (result != 0) {
+    if (result == 1) {
         const InitScreen* title = Title();
         std::printf("boot: stuck at step %s\n", title ? InitScreen::GetStepName(title->step()) : "before the title screen");
     }

@@ -25,15 +25,20 @@
 #include "puzzle/engine/GameEngine.h"
 #include "puzzle/engine/LevelAutoplay.h"
 #include "puzzle/scene/IngameScene.h"
+#include "puzzle/scene/GameRetryBoard.h"
+#include "puzzle/scene/IngameUIManager.h"
 #include "puzzle/scene/PopupGameFail.h"
+#include "puzzle/scene/PopupGameQuit.h"
 #include "puzzle/scene/PopupGameStart.h"
 #include "puzzle/scene/PopupIngameOutOfMoves.h"
 #include "puzzle/scene/PopupTutorial.h"
+#include "puzzle/scene/UIIngame.h"
+#include "puzzle/scene/UIIngameSetting.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "runtime/ui/Button.h"
-#include "shop/PopupReward.h"
+#include "runtime/ui/TapCheck.h"
 #include "startup/Container.h"
 #include "startup/InitScreen.h"
 #include "startup/SceneTransitionManagerRenew.h"
@@ -50,6 +55,13 @@ using namespace Brimlet;
 
 // Each phase of a level may take this many simulated frames before the run counts as stuck.
 constexpr int64_t kPhaseFrames = 60 * 60 * 10;
+constexpr double kFrameRate = 60.0;
+// The engine caps a frame at a third of a second, so waiting at this rate loses no time.
+constexpr double kIdleFrameRate = 3.0;
+// The longest wait in the lobby for a life, in simulated seconds.
+constexpr double kLifeWaitSeconds = 2 * 60 * 60;
+// A popup that shows no button to press this long is closed by the back key.
+constexpr int64_t kUnansweredFrames = 60 * 5;
 // The player taps again at most this often, as a person would.
 constexpr int kTapFrames = 20;
 
@@ -63,7 +75,7 @@ rt::Button* TutorialHand() {
 
 class Runner {
 public:
-    explicit Runner(rt::Engine& engine) : _engine(engine), _clock(engine, 60.0) {}
+    explicit Runner(rt::Engine& engine) : _engine(engine), _clock(engine, kFrameRate) {}
 
     /// Steps frames until `done`, doing `each` after every frame; false when the phase ran out.
     bool Until(const std::function<bool()>& done, const std::function<void()>& each = {}, int64_t frames = kPhaseFrames) {
@@ -74,6 +86,14 @@ public:
             if (each) each();
         }
         return done();
+    }
+    /// Steps like Until, at the few frames a second that the engine's longest frame allows: for
+    /// a long wait in which nothing moves but the clocks.
+    bool Idle(const std::function<bool()>& done, const std::function<void()>& each, double seconds) {
+        _clock.SetFrameRate(kIdleFrameRate);
+        const bool ended = Until(done, each, static_cast<int64_t>(seconds * kIdleFrameRate));
+        _clock.SetFrameRate(kFrameRate);
+        return ended;
     }
     /// Steps with the wall clock as the limit: the boot waits on the server in real time.
     bool UntilRealtime(const std::function<bool()>& done, std::chrono::seconds limit) {
@@ -90,15 +110,18 @@ public:
     /// on screen takes every tap but its hand's, so the player presses the hand.
     bool Tap(rt::Button* button) {
         if (rt::Button* hand = TutorialHand()) button = hand;
-        if (!button || !button->gameObject()->activeInHierarchy() || !button->interactable()) return false;
-        if (_frame - _lastTap < kTapFrames) return false;
+        if (!button || _frame - _lastTap < kTapFrames || !rt::CheckTap(*button).pressable) return false;
         _lastTap = _frame;
         button->onClick.Raise();
         return true;
     }
-    bool Ready() {
-        if (_frame - _lastTap < kTapFrames) return false;
-        _lastTap = _frame;
+    /// A popup showed its answer: the wait for one starts again.
+    void Answered() { _unansweredSince = -1; }
+    /// A popup shows nothing to press: true once it has done so for kUnansweredFrames.
+    bool Unanswered() {
+        if (_unansweredSince < 0) _unansweredSince = _frame;
+        if (_frame - _unansweredSince < kUnansweredFrames) return false;
+        _unansweredSince = -1;
         return true;
     }
 
@@ -107,6 +130,7 @@ private:
     rt::SimulatedClock _clock;
     int64_t _frame = 0;
     int64_t _lastTap = -kTapFrames;
+    int64_t _unansweredSince = -1;
 };
 
 AbstractPopup* TopPopup() {
@@ -124,6 +148,22 @@ InitScreen* Title() { return Container::HasInstance() ? Container::Instance()->i
 
 Lobby* ShownLobby() { return Lobby::HasInstance() && Lobby::Instance()->IsShow() ? Lobby::Instance() : nullptr; }
 
+// Why a tap would not press the button, for a stuck step's line.
+std::string Why(const rt::Button* button) {
+    if (!button) return "is missing";
+    const rt::TapCheck check = rt::CheckTap(*button);
+    return check.pressable ? "can be pressed" : "cannot be pressed: " + check.why;
+}
+
+// What stands on screen, for a stuck step's line.
+std::string Describe() {
+    std::string out;
+    if (AbstractPopup* top = TopPopup()) out += " popup " + top->gameObjectName + ";";
+    if (Lobby* lobby = ShownLobby()) out += " lobby view " + std::to_string(static_cast<int>(lobby->eView())) + ";";
+    if (LobbyTutorialManager::isPlaying) out += " lobby tutorial;";
+    return out;
+}
+
 bool InLobby() {
     SceneTransitionManagerRenew* transitions = SceneTransitionManagerRenew::HasInstance() ? SceneTransitionManagerRenew::Instance() : nullptr;
     const bool settled = !transitions || (!transitions->IsShow() && transitions->currentSceneType() == SceneType::E_LOBBY);
@@ -136,34 +176,90 @@ GameEngine* PlayingEngine() {
     return engine && engine->state() != GameEngine::E_EngineState::STANDBY && engine->board() ? engine : nullptr;
 }
 
-// The active button of that name below a popup, such as its retry board's Cancel.
-rt::Button* ActiveButton(AbstractPopup& popup, std::string_view name) {
+// The answer a player gives to get past a popup: the first of these buttons it shows that a
+// tap reaches. Taking a reward or a gift comes before closing; a question is answered "no".
+constexpr std::string_view kAnswers[] = {"ButtonReceive", "ButtonContinue", "ButtonClaim", "ButtonOne",  "ButtonOkay",
+                                         "ButtonX",       "ButtonClose",    "BtnClose",    "ButtonCancel", "ButtonBack",
+                                         "ButtonNo",      "ButtonLeft",     "ButtonApply", "Bg",         "ButtonBG"};
+
+// The button of that name below the popup that a tap would press now, or none.
+rt::Button* Pressable(AbstractPopup& popup, std::string_view name) {
     for (rt::Button* button : popup.gameObject()->GetComponentsInChildren<rt::Button>(false))
-        if (button->gameObject()->name() == name) return button;
+        if (button->gameObject()->name() == name && rt::CheckTap(*button).pressable) return button;
     return nullptr;
 }
 
-// The player answers whatever a level shows: the tutorial pages by the back key, the offer of
-// moves declined, the retry board cancelled, the reward taken.
+rt::Button* AnswerButton(AbstractPopup& popup) {
+    if (auto* offer = dynamic_cast<PopupIngameOutOfMoves*>(&popup)) {
+        // Both offers declined, then Cancel on the retry board back to the lobby.
+        const bool board = offer->retryPanel && offer->retryPanel->activeInHierarchy() && offer->retryBoard;
+        rt::Button* button = board ? offer->retryBoard->buttonCancel.Get() : offer->btnClose.Get();
+        return button && rt::CheckTap(*button).pressable ? button : nullptr;
+    }
+    if (auto* fail = dynamic_cast<PopupGameFail*>(&popup)) {
+        rt::Button* cancel = fail->retryBoard ? fail->retryBoard->buttonCancel.Get() : nullptr;
+        return cancel && rt::CheckTap(*cancel).pressable ? cancel : nullptr;
+    }
+    if (dynamic_cast<PopupTutorial*>(&popup)) {
+        // Every button of a tutorial page, and its background, turns the page.
+        for (rt::Button* button : popup.gameObject()->GetComponentsInChildren<rt::Button>(false))
+            if (rt::CheckTap(*button).pressable) return button;
+        return nullptr;
+    }
+    for (std::string_view name : kAnswers)
+        if (rt::Button* button = Pressable(popup, name)) return button;
+    return nullptr;
+}
+
+// Presses the popup's answer. One that shows nothing to press for a while is closed by the back
+// key, once said on the output, so a run never waits behind it.
+void AnswerPopup(Runner& runner, AbstractPopup& popup) {
+    if (rt::Button* button = AnswerButton(popup)) {
+        runner.Tap(button);
+        runner.Answered();
+        return;
+    }
+    if (!runner.Unanswered() || !popup.isApplyAndroidBackButton()) return;
+    std::printf("play-through: %s showed nothing to press; the back key closed it\n", popup.gameObjectName.c_str());
+    std::fflush(stdout);
+    popup.AndroidBackButton();
+}
+
+// The player answers whatever a level shows.
 void AnswerLevelPopups(Runner& runner) {
-    if (PopupTutorial* tutorial = Shown<PopupTutorial>()) {
-        if (runner.Ready()) tutorial->AndroidBackButton();
-    } else if (PopupIngameOutOfMoves* offer = Shown<PopupIngameOutOfMoves>()) {
-        if (rt::Button* cancel = ActiveButton(*offer, "ButtonCancel")) runner.Tap(cancel);
-        else runner.Tap(offer->btnClose.Get());
-    } else if (PopupGameFail* fail = Shown<PopupGameFail>()) {
-        runner.Tap(ActiveButton(*fail, "ButtonCancel"));
-    } else if (PopupReward* reward = Shown<PopupReward>()) {
-        if (!reward->isReceiving() && runner.Ready()) reward->ReceiveReward();
+    if (AbstractPopup* top = TopPopup()) AnswerPopup(runner, *top);
+}
+
+// The level's menu of settings and Quit, or none.
+UIIngameSetting* LevelMenu() {
+    UIIngame* ui = IngameUIManager::HasInstance() ? IngameUIManager::Instance()->uiIngame.Get() : nullptr;
+    return ui ? ui->UIIngameSetting.Get() : nullptr;
+}
+
+// A board that stays still is left as a player leaves it: the level's menu, its Quit, the quit
+// question's Quit, and Cancel on the retry board.
+void LeaveLevel(Runner& runner) {
+    if (PopupGameQuit* question = Shown<PopupGameQuit>()) {
+        runner.Tap(question->btnQuit.Get());
+    } else if (TopPopup()) {
+        AnswerLevelPopups(runner);
+    } else if (UIIngameSetting* menu = LevelMenu()) {
+        runner.Tap(menu->isOpened() ? menu->btnQuit.Get() : menu->btnMain.Get());
     }
 }
 
-// The lobby's entry popups (daily bonus, rate-us, starter pack...) are closed as they come, and
-// the story is skipped.
+// Taps the button unless a popup that came up meanwhile asks first; that one is answered.
+void TapUnlessAsked(Runner& runner, rt::Button* button) {
+    if (AbstractPopup* top = TopPopup()) AnswerPopup(runner, *top);
+    else runner.Tap(button);
+}
+
+// The lobby's entry popups (daily bonus, rate-us, starter pack...) are answered as they come,
+// and the story is skipped.
 void CloseLobbyPopups(Runner& runner) {
     AbstractPopup* top = TopPopup();
     if (top && !dynamic_cast<PopupGameStart*>(top)) {
-        if (runner.Ready()) top->AndroidBackButton();
+        AnswerPopup(runner, *top);
     } else if (Lobby* lobby = ShownLobby(); lobby && lobby->scriptUI && lobby->scriptUI->gameObject()->activeInHierarchy()) {
         if (auto* script = dynamic_cast<ScriptUI*>(lobby->scriptUI.Get()))
             if (!runner.Tap(script->buttonSkip.Get())) runner.Tap(script->buttonNext.Get());
@@ -199,10 +295,8 @@ LobbyTaskScrollItemNormal* AffordableCard(LobbyTasks& tasks) {
 void AnswerTaskRun(Runner& runner) {
     Lobby* lobby = ShownLobby();
     AbstractPopup* top = TopPopup();
-    if (PopupReward* reward = dynamic_cast<PopupReward*>(top)) {
-        if (!reward->isReceiving() && runner.Ready()) reward->ReceiveReward();
-    } else if (top) {
-        if (runner.Ready()) top->AndroidBackButton();
+    if (top) {
+        AnswerPopup(runner, *top);
     } else if (auto* choice = lobby ? dynamic_cast<ChoiceTaskUI*>(lobby->choiceTaskUI.Get()) : nullptr; choice && Active(choice)) {
         const bool first = !choice->arrChoiceItem.empty() && choice->arrChoiceItem.front() &&
                            choice->GetSelectNumber() == choice->arrChoiceItem.front()->index;
@@ -247,7 +341,7 @@ bool RunTasks(Runner& runner, int& done) {
             return false;
         }
         const auto listed = [tasks] { return HasView(ShownLobby() ? ShownLobby()->eView() : Lobby::E_View::NONE, Lobby::E_View::TASK_UI) && Active(tasks); };
-        if (!runner.Until(listed, [&runner, button] { runner.Tap(button->button.Get()); })) {
+        if (!runner.Until(listed, [&runner, button] { TapUnlessAsked(runner, button->button.Get()); })) {
             std::printf("play-through: the task list never opened\n");
             return false;
         }
@@ -256,8 +350,8 @@ bool RunTasks(Runner& runner, int& done) {
         LobbyTaskScrollItemNormal* card = AffordableCard(*tasks);
         if (!card) {
             if (!runner.Until([] { return InLobby() && !HasView(ShownLobby()->eView(), Lobby::E_View::TASK_UI); },
-                              [&runner, tasks] { runner.Tap(tasks->buttonBack.Get()); })) {
-                std::printf("play-through: the task list never closed\n");
+                              [&runner, tasks] { TapUnlessAsked(runner, tasks->buttonBack.Get()); })) {
+                std::printf("play-through: the task list never closed: its back button %s\n", Why(tasks->buttonBack.Get()).c_str());
                 return false;
             }
             return true;
@@ -301,17 +395,23 @@ int RunPlayThrough(rt::Engine& engine, int levels, std::function<void(const char
     int played = 0, cleared = 0, tasksDone = 0;
     for (; played < levels; ++played) {
         const auto close = [&runner] { CloseLobbyPopups(runner); };
-        if (!runner.Until([] { return InLobby() && AtHome() && !TopPopup(); }, close)) {
+        const auto home = [] { return InLobby() && AtHome() && !TopPopup(); };
+        if (!runner.Until(home, close)) {
             std::printf("play-through: the lobby stayed behind a popup\n");
             return 1;
         }
         if (!LifeManager::Instance()->CheckLifeAvailable()) {
-            std::printf("play-through: no life left\n");
-            break;
+            // As a player would: the lobby stays open until the refill brings a life.
+            std::printf("play-through: no life left; waiting in the lobby\n");
+            std::fflush(stdout);
+            if (!runner.Idle([home] { return LifeManager::Instance()->CheckLifeAvailable() && home(); }, close, kLifeWaitSeconds)) {
+                std::printf("play-through: no life came back in the lobby:%s\n", Describe().c_str());
+                return 1;
+            }
         }
         const int level = UserData::Instance().commonData().level;
         LobbyUILevelBall* ball = ShownLobby()->lobbyUI ? ShownLobby()->lobbyUI->GetUI<LobbyUILevelBall>() : nullptr;
-        if (!ball || !runner.Until([] { return Shown<PopupGameStart>() != nullptr; }, [&runner, ball] { runner.Tap(ball->button.Get()); })) {
+        if (!ball || !runner.Until([] { return Shown<PopupGameStart>() != nullptr; }, [&runner, ball] { TapUnlessAsked(runner, ball->button.Get()); })) {
             std::printf("play-through: level %d: the level-start popup never opened\n", level);
             return 1;
         }
@@ -323,6 +423,7 @@ int RunPlayThrough(rt::Engine& engine, int levels, std::function<void(const char
         }
         if (!runner.Until([] { return PlayingEngine() != nullptr; }, [&runner] {
                 if (PopupGameStart* start = Shown<PopupGameStart>()) runner.Tap(start->btnPlay.Get());
+                else AnswerLevelPopups(runner);
             })) {
             std::printf("play-through: level %d: the puzzle never started\n", level);
             return 1;
@@ -333,15 +434,22 @@ int RunPlayThrough(rt::Engine& engine, int levels, std::function<void(const char
         bool shot = !shoot || played > 0;
         runner.Until([&] { return !going; }, [&] {
             if (PlayingEngine() == game) going = player.Step();
+            else if (InLobby()) going = false;  // the level was left before the player saw its end
             AnswerLevelPopups(runner);
-            if (!shot && player.movesUsed() >= 3) {
+            // Three moves in, or at the end of a shorter level while it still shows.
+            if (!shot && (player.movesUsed() >= 3 || !going)) {
                 shoot("level");
                 shot = true;
             }
         });
         const std::string outcome = player.Outcome();
-        if (!runner.Until(InLobby, [&runner] { AnswerLevelPopups(runner); })) {
-            std::printf("level %d: %s, %d moves used; the lobby never came back\n", level, outcome.c_str(), player.movesUsed());
+        const bool frozen = player.watchdogFired();
+        if (!runner.Until(InLobby, [&runner, frozen] {
+                if (frozen) LeaveLevel(runner);
+                else AnswerLevelPopups(runner);
+            })) {
+            std::printf("level %d: %s, %d moves used; the lobby never came back:%s\n", level, outcome.c_str(), player.movesUsed(), Describe().c_str());
+            if (frozen && LevelMenu()) std::printf("level %d: its menu (open %d) button %s, its Quit %s\n", level, LevelMenu()->isOpened(), Why(LevelMenu()->btnMain.Get()).c_str(), Why(LevelMenu()->btnQuit.Get()).c_str());
             return 1;
         }
         if (outcome == "cleared") ++cleared;

@@ -16,6 +16,7 @@
 #include "ContactSheet.h"
 #include "DemoScene.h"
 #include "GameServices.h"
+#include "platform/FileIo.h"
 #include "platform/LocalNotifications.h"
 #include "puzzle/engine/LevelAutoplay.h"
 #include "runtime/Engine.h"
@@ -35,8 +36,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
+// The game's portrait shape: the window opens at the largest size of it that the display holds.
+constexpr int kAspectWidth = 9;
+constexpr int kAspectHeight = 16;
 
 fs::path ExecutableDir() {
     std::error_code ec;
@@ -63,10 +65,32 @@ bool HasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
-void RunHeadless(rt::Engine& engine, const brimlet::AppOptions& options) {
+void RunHeadless(rt::Engine& engine, int64_t frames) {
+    std::printf("brimlet: running %lld frames headless (simulated time, nothing drawn or played)\n", static_cast<long long>(frames));
+    std::fflush(stdout);
     rt::SimulatedClock clock(engine, 60.0);
-    for (int64_t frame = 0; !engine.quitRequested() && (!options.frames || frame < *options.frames); ++frame)
-        clock.AdvanceFrames(1);
+    for (int64_t frame = 0; !engine.quitRequested() && frame < frames; ++frame) clock.AdvanceFrames(1);
+}
+
+// A headless run ends only by its frame count or by a mode that stops by itself.
+bool HeadlessRunEnds(const brimlet::AppOptions& options) {
+    return options.frames || options.boot || options.playThrough || options.autoplay || options.dump;
+}
+
+// Each picture asked for exists now; the missing ones are named. A stale file of an earlier run
+// was removed before asking.
+bool ScreenshotsWritten(const std::vector<std::string>& paths) {
+    bool all = true;
+    for (const std::string& path : paths) {
+        std::error_code ec;
+        if (fs::exists(path, ec)) {
+            std::printf("brimlet: wrote %s\n", path.c_str());
+        } else {
+            std::fprintf(stderr, "brimlet: the screenshot %s was not written\n", path.c_str());
+            all = false;
+        }
+    }
+    return all;
 }
 
 // One line of outcome; a run the watchdog ended exits non-zero with what held its board.
@@ -84,6 +108,10 @@ int RunAutoplay(rt::Engine& engine, GameEngine& level, int number) {
 int RunWindow(rt::Engine& engine, rt::SdlBackend& window, const brimlet::AppOptions& options) {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    if (!options.screenshot.empty()) {
+        std::error_code ec;
+        fs::remove(options.screenshot, ec);
+    }
     for (int64_t frame = 0; !engine.quitRequested(); ++frame) {
         if (options.frames && frame == *options.frames) {
             if (options.screenshot.empty()) break;
@@ -99,7 +127,7 @@ int RunWindow(rt::Engine& engine, rt::SdlBackend& window, const brimlet::AppOpti
             if (Clock::now() < next) std::this_thread::sleep_until(next);
         }
     }
-    return options.screenshot.empty() || window.screenshotSaved() ? 0 : 1;
+    return options.screenshot.empty() || ScreenshotsWritten({options.screenshot}) ? 0 : 1;
 }
 
 }  // namespace
@@ -107,7 +135,7 @@ int RunWindow(rt::Engine& engine, rt::SdlBackend& window, const brimlet::AppOpti
 int main(int argc, char** argv) {
     const brimlet::ParseResult parsed = brimlet::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "brimlet: %s\n%s", parsed.error.c_str(), brimlet::UsageText().c_str());
+        std::fprintf(stderr, "brimlet: %s\n(brimlet --help lists the options)\n", parsed.error.c_str());
         return 2;
     }
     const brimlet::AppOptions& options = parsed.options;
@@ -119,15 +147,35 @@ int main(int argc, char** argv) {
     rt::EngineConfig config;
     config.dataDir = ChooseDir(options.dataDir, "BRIMLET_DATA_DIR", DefaultDataDir());
     config.contentDir = ChooseDir(options.contentDir, "BRIMLET_CONTENT_DIR", ExecutableDir() / "content");
+    // Nothing the player does could be saved: stop before the game starts instead.
+    if (const std::string why = platform::CheckWritableFolder(config.dataDir); !why.empty()) {
+        std::fprintf(stderr, "brimlet: the data folder %s cannot be written (%s)\n", config.dataDir.c_str(), why.c_str());
+        return 2;
+    }
     config.seed = options.seed;
 
     std::unique_ptr<rt::SdlBackend> window;
     if (!options.headless) {
         if (HasDisplay()) {
-            window = std::make_unique<rt::SdlBackend>("brimlet", kWindowWidth, kWindowHeight);
+            window = std::make_unique<rt::SdlBackend>("brimlet", kAspectWidth, kAspectHeight);
             if (!window->ok()) window.reset();
         }
-        if (!window) rt::LogWarning("no window can be opened here; running headless");
+        if (!window) {
+            const char* why = HasDisplay() ? "the display refused a window" : "no display ($DISPLAY and $WAYLAND_DISPLAY are unset)";
+            if (!options.screenshot.empty()) {
+                std::fprintf(stderr, "brimlet: %s, so no screenshot can be written\n", why);
+                return 1;
+            }
+            if (!HeadlessRunEnds(options)) {
+                std::fprintf(stderr,
+                             "brimlet: %s, so no window opens.\n"
+                             "Play in a window where a display is; here, --play-through N lets the hint search play N\n"
+                             "levels from the lobby, and --headless --frames N runs the title screen for N frames.\n",
+                             why);
+                return 1;
+            }
+            rt::LogWarning(std::string(why) + ": running headless");
+        }
     }
     rt::SdlBackend* windowBackend = window.get();
     std::unique_ptr<rt::Backend> backend = window ? std::unique_ptr<rt::Backend>(std::move(window))
@@ -139,7 +187,7 @@ int main(int argc, char** argv) {
     const brimlet::GameServices services(engine, brimlet::LoadSettings(options, ExecutableDir(), config.dataDir), config.dataDir,
                                          windowBackend != nullptr);
 #ifdef BRIM_SDL_MIXER
-    if (windowBackend && !rt::InstallSdlMixer(engine)) rt::LogWarning("no sound device; playing silently");
+    if (windowBackend) rt::InstallSdlMixer(engine);
 #endif
     Brimlet::RegisterSoundTemplates(engine.assets());
     Brimlet::RegisterStartupTemplates(engine.assets());
@@ -173,14 +221,23 @@ int main(int argc, char** argv) {
 
     if (options.playThrough) {
         std::function<void(const char*)> shoot;
+        std::vector<std::string> shots;
         if (windowBackend && !options.screenshot.empty())
-            shoot = [windowBackend, stem = fs::path(options.screenshot).replace_extension().string()](const char* moment) {
-                windowBackend->RequestScreenshot(stem + "-" + moment + ".png");
+            shoot = [windowBackend, &shots, stem = fs::path(options.screenshot).replace_extension().string()](const char* moment) {
+                shots.push_back(stem + "-" + moment + ".png");
+                std::error_code ec;
+                fs::remove(shots.back(), ec);
+                windowBackend->RequestScreenshot(shots.back());
             };
-        return brimlet::RunPlayThrough(engine, *options.playThrough, shoot);
+        const int result = brimlet::RunPlayThrough(engine, *options.playThrough, shoot);
+        if (!options.screenshot.empty() && shots.empty()) {
+            std::fprintf(stderr, "brimlet: the play-through ended before its first level; no screenshot was written\n");
+            return result != 0 ? result : 1;
+        }
+        return ScreenshotsWritten(shots) ? result : (result != 0 ? result : 1);
     }
     if (windowBackend) return RunWindow(engine, *windowBackend, options);
     if (options.boot) return brimlet::RunBoot(engine);
-    RunHeadless(engine, options);
+    RunHeadless(engine, options.frames.value_or(0));
     return 0;
 }

@@ -13,6 +13,25 @@ if(BRIM_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The engine layer, the platform and the tables' grammar are shared libraries in a shared game
+# build, so the game's library and the test programs use one copy of each.
+if(BRIM_SHARED_GAME)
+  set(BRIM_LIBRARY_TYPE SHARED)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  # The folders' archives only feed the game's library: thin ones name their objects, not copy them.
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+else()
+  set(BRIM_LIBRARY_TYPE STATIC)
+endif()
+
+# Coverage for libFuzzer in every library the fuzz targets link (clang only; scripts/fuzz).
+# clang 14 cannot emit the function-type check of UBSan together with coverage in coroutine
+# frames ("cannot represent a difference across sections"), so that one check is left out here.
+if(BRIM_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 # Warnings are errors in our own code; third-party headers are included as system headers.
 function(brim_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
@@ -23,6 +42,21 @@ function(brim_warnings target)
   endif()
 endfunction()
 
+# The libraries a program links for the given ones: the game's library in place of its folders
+# in a shared game build, so no program holds a second copy of a folder.
+function(brim_game_libraries out)
+  get_property(game_libraries GLOBAL PROPERTY BRIM_GAME_LIBRARIES)
+  set(libs)
+  foreach(lib IN LISTS ARGN)
+    if(BRIM_SHARED_GAME AND lib IN_LIST game_libraries)
+      set(lib game)
+    endif()
+    list(APPEND libs ${lib})
+  endforeach()
+  list(REMOVE_DUPLICATES libs)
+  set(${out} ${libs} PARENT_SCOPE)
+endfunction()
+
 # One test executable per tests/ folder, each case registered with ctest and a timeout.
 function(brim_add_tests folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -30,7 +64,8 @@ function(brim_add_tests folder)
   set(target ${name}_tests)
   add_executable(${target} ${sources})
   brim_warnings(${target})
-  target_link_libraries(${target} PRIVATE ${ARGN} brim_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  brim_game_libraries(libs ${ARGN})
+  target_link_libraries(${target} PRIVATE ${libs} brim_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT 60 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")

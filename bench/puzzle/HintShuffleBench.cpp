@@ -46,7 +46,7 @@ void BM_HintSearchNoMove(benchmark::State& state) {
 }
 BENCHMARK(BM_HintSearchNoMove)->Unit(benchmark::kMicrosecond);
 
-void AnyMoveLeft(benchmark::State& state, bool striped) {
+void AskAnyMoveLeft(benchmark::State& state, bool striped) {
     rt::SetLogSink([](rt::LogLevel, std::string_view) {});
     benchlevel::Level level(6);
     Board& board = *level.game->board();
@@ -55,16 +55,16 @@ void AnyMoveLeft(benchmark::State& state, bool striped) {
     for (auto _ : state) {
         // Every move, pop or obstacle action makes the module ask again.
         hints.SetDirty();
-        benchmark::DoNotOptimize(hints.SetHint(board));
+        benchmark::DoNotOptimize(hints.AnyMoveLeft(board));
     }
-    if (hints.SetHint(board) == striped) state.SkipWithError("the board is not of its kind");
+    if (hints.AnyMoveLeft(board) == striped) state.SkipWithError("the board is not of its kind");
     rt::SetLogSink({});
 }
 
-void BM_AnyMoveLeftWithMoves(benchmark::State& state) { AnyMoveLeft(state, false); }
+void BM_AnyMoveLeftWithMoves(benchmark::State& state) { AskAnyMoveLeft(state, false); }
 BENCHMARK(BM_AnyMoveLeftWithMoves)->Unit(benchmark::kMicrosecond);
 
-void BM_AnyMoveLeftNoMove(benchmark::State& state) { AnyMoveLeft(state, true); }
+void BM_AnyMoveLeftNoMove(benchmark::State& state) { AskAnyMoveLeft(state, true); }
 BENCHMARK(BM_AnyMoveLeftNoMove)->Unit(benchmark::kMicrosecond);
 
 void BM_NoMoveMaskTestAlone(benchmark::State& state) {

@@ -54,7 +54,7 @@ void AssetBundleLoaderBase::ShowDiskFullAndQuit(std::string_view strMessage) {
 void AssetBundleLoaderBase::StartRoutine(rt::Routine routine) {
     if (rt::Component* host = routineHost.Get()) host->StartRoutine(std::move(routine));
     else if (rt::RoutineScheduler* scheduler = rt::RoutineScheduler::Current())
-        scheduler->Start(std::move(routine), nullptr, std::source_location::current());
+        scheduler->Start(std::move(routine), nullptr, rt::SourcePlace::Here());
 }
 
 rt::Routine AssetBundleLoaderBase::CheckVersionAssetBundle() { co_return; }

@@ -205,6 +205,8 @@ rt::Routine AssetBundleResourceAssets::DownloadAssetBundle() {
     const std::vector<AssetBundleData*> list = _listAssetBundleDatForDownload;
     const int n = static_cast<int>(list.size());
     E_FailReason reason = E_FailReason::NONE;
+    // Set when the disk-full notice offers the retry: only then does the failure stay untold.
+    bool retryOffered = false;
     std::string current;
     bool wasStored = false;
     std::uint64_t total = 0;
@@ -252,8 +254,8 @@ rt::Routine AssetBundleResourceAssets::DownloadAssetBundle() {
         const platform::WriteResult written = platform::WriteFileAtomic(_strLocalPath / current, platform::AsBytes(bundle->body));
         if (written != platform::WriteResult::Ok) {
             reason = E_FailReason::DISK_FULL;
-            if (written == platform::WriteResult::DiskFull && diskFullNotice)
-                diskFullNotice([this] { StartRoutine(DownloadAssetBundle()); });
+            retryOffered = written == platform::WriteResult::DiskFull && diskFullNotice;
+            if (retryOffered) diskFullNotice([this] { StartRoutine(DownloadAssetBundle()); });
             break;
         }
         AddAssetBundleDictionary(companion->body, current);
@@ -272,7 +274,7 @@ rt::Routine AssetBundleResourceAssets::DownloadAssetBundle() {
     if (reason != E_FailReason::NONE) {
         // A bundle that was stored and working before stays; a new one leaves nothing behind.
         if (!wasStored) DeleteAssetFiles(current);
-        if (reason != E_FailReason::DISK_FULL) OnDownloadFail(reason);
+        if (!retryOffered) OnDownloadFail(reason);
         co_return;
     }
     if (SetAssetBundleNameDictionary()) {

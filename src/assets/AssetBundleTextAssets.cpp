@@ -167,7 +167,10 @@ rt::Routine AssetBundleTextAssets::DownloadAssetBundle() {
             }
             std::optional<platform::Bytes> stored = DecryptFile(staging / name);
             const platform::Hash128 hash = stored ? platform::Hash128::Of(*stored) : platform::Hash128{};
-            if (!stored || !platform::Bundle::OpenMemory(std::move(*stored), name)) {
+            // The tables are read from it later: it must open and read whole now, or the stored
+            // bundle stays.
+            const std::unique_ptr<platform::Bundle> opened = stored ? platform::Bundle::OpenMemory(std::move(*stored), name) : nullptr;
+            if (!opened || !opened->ReadsWhole()) {
                 if (++invalid > kInvalidFileRetries) {
                     failed = true;
                     break;

@@ -11,6 +11,7 @@
 #include "shop/PopupReward.h"
 #include "ui/PopupManager.h"
 #include "tables/TableManager.h"
+#include "userdata/RewardGoods.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -96,12 +97,9 @@ void ShowEpisodeReward(const std::string& strRewardId, std::function<void()> onB
         }
         // Without the popup the reward is granted all the same, never lost.
         Debug::LogError(Format("The reward popup could not open for {0}", id));
-        if (const Table_reward_listRow* row = TableManager::Instance()->Getreward_listRow(id)) {
-            const size_t count = std::min(row->reward_type.size(), row->reward_value.size());
-            for (size_t i = 0; i < count; ++i)
-                UserData::Instance().AddGoods(static_cast<GoodsIcon::E_Type>(row->reward_type[i]), row->reward_value[i]);
-            UserData::Instance().SaveAllToLocal();
-        }
+        // It was kept pending when the episode's last task was recorded: granted and dropped as one.
+        if (const Table_reward_listRow* row = TableManager::Instance()->Getreward_listRow(id))
+            UserData::Instance().GrantAtOnce(ValidRewardGoods(row->reward_type, row->reward_value, id), true);
         if (back) back();
     }(strRewardId, std::move(onBack)));
 }

@@ -19,6 +19,7 @@
 #include "lobby/LobbyUIPlace.h"
 #include "lobby/NewTaskAlarm.h"
 #include "services/PopupRateUs.h"
+#include "shop/GoodsIcon.h"
 #include "startup/SceneTransitionManagerRenew.h"
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
@@ -34,6 +35,7 @@
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
 #include "userdata/GameConfig.h"
+#include "userdata/RewardGoods.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -359,6 +361,9 @@ void StructureEpisode::RecordCompletion(ITaskData& record, bool bSpecial, bool b
     UserData& user = UserData::Instance();
     const int episode = user.episode;
     const std::string id = user.currentOngoingTask.id;
+    // The task, what it opens, the coins it confirms and, for the episode's last task, the
+    // episode's reward (pending until it lands in its popup) are written in one save.
+    user.HoldSaves();
     record.SetDoneTask(episode, user.currentOngoingTask);
     record.RemoveCurrentTask(id);
     if (bFirstCompletion && !bSpecial) {
@@ -372,12 +377,15 @@ void StructureEpisode::RecordCompletion(ITaskData& record, bool bSpecial, bool b
             user.specialTaskData().AddNewTask(episode, id);
         }
     }
-    // The task's record reaches the disk before the coins are confirmed, so that a start after
-    // a kill finds the task either open with its coins owed back or done with its coins spent.
-    user.specialTaskData().Save();
-    user.taskData().Save();
+    if (bFirstCompletion && !bSpecial && user.taskData().IsDoneEpisode(episode)) {
+        const Table_reward_listRow* row = TableManager::Instance()->Getreward_listRow(kEpisodeClearReward);
+        user.statistics().BackupReward(row ? ValidRewardGoods(row->reward_type, row->reward_value, kEpisodeClearReward)
+                                           : std::vector<RewardInfo>{});
+        user.upgradeQuestData().SetCompleteDoneData(episode, E_UpgradeQuestType::EPISODE_CLEAR);
+    }
     user.commonData().RemoveConsumed(E_Goods::COIN);
     user.SaveAllToLocal();
+    user.ReleaseSaves();
 }
 
 void StructureEpisode::CompleteExecuteTask() {
@@ -417,7 +425,6 @@ void StructureEpisode::CompleteExecuteTask() {
         EpisodePeers::PlayScript(EpisodeText(episode), ScriptUI::E_Type::END_EPISODE, [self] {
             if (self) self->ShowCompleteEpisodeReward();
         });
-        user.upgradeQuestData().SetCompleteDoneData(episode, E_UpgradeQuestType::EPISODE_CLEAR);
         AppEventManager::INITIAL_LAUNCH_FUNNEL_EPISODE(Format("{0} Episode Clear", episode));
         AppEventManager::PROP_INSTALLED();
         EpisodePeers::SaveToServer();

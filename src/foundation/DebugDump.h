@@ -30,7 +30,13 @@ struct DumpNode {
     std::string type;
     std::string value;
     /// Fields by name, or elements by index or key.
-    std::vector<std::pair<std::string, DumpNode>> children;
+    struct Child;
+    std::vector<Child> children;
+};
+
+struct DumpNode::Child {
+    std::string name;
+    DumpNode node;
 };
 
 namespace detail {
@@ -86,7 +92,7 @@ namespace detail {
 struct FieldCollector {
     DumpNode& node;
     template <class F>
-    void operator()(const char* name, const F& field) { node.children.emplace_back(name, ToDumpNode(field)); }
+    void operator()(const char* name, const F& field) { node.children.push_back({name, ToDumpNode(field)}); }
 };
 
 }  // namespace detail
@@ -116,10 +122,10 @@ DumpNode ToDumpNode(const T& value) {
             return ToDumpNode(*value);
         } else if constexpr (detail::IsArray<U>::value || detail::VectorLike<U>) {
             node.kind = detail::IsArray<U>::value ? DumpNode::Kind::Array : DumpNode::Kind::List;
-            for (size_t i = 0; i < value.size(); ++i) node.children.emplace_back(Format("{0}", i), ToDumpNode(value[i]));
+            for (size_t i = 0; i < value.size(); ++i) node.children.push_back({Format("{0}", i), ToDumpNode(value[i])});
         } else if constexpr (detail::MapLike<U> || detail::IsMap<U>::value) {
             node.kind = DumpNode::Kind::Dictionary;
-            for (const auto& [k, v] : value) node.children.emplace_back(ToDumpNode(k).value, ToDumpNode(v));
+            for (const auto& [k, v] : value) node.children.push_back({ToDumpNode(k).value, ToDumpNode(v)});
         } else if constexpr (detail::HasFields<U>) {
             node.kind = DumpNode::Kind::Object;
             detail::FieldCollector collect{node};

@@ -4,6 +4,7 @@
 
 #include "foundation/Debug.h"
 #include "runtime/assets/AssetLoader.h"
+#include "platform/Json.h"
 
 namespace Brimlet::detail {
 
@@ -16,7 +17,7 @@ std::optional<std::string> LoadTextAsset(std::string_view strAssetName_) {
 }
 
 bool ParseJsonAsset(std::string_view strAssetName_, std::string_view text, const std::function<void(const platform::Json&)>& read) {
-    const platform::Json j = platform::Json::parse(text.begin(), text.end(), nullptr, false);
+    const platform::Json j = platform::ParseJsonText(text);
     if (j.is_discarded() || !j.is_object()) {
         Debug::LogError(std::string(strAssetName_) + ".json  Parse error [" + kJsonChecker + "]");
         return false;

@@ -30,8 +30,10 @@
 #include "startup/SceneTransitionManagerRenew.h"
 #include "ui/CaptureBlurredBG.h"
 #include "ui/CoverManager.h"
+#include "ui/EffectRemoveTask.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -65,6 +67,24 @@ Lobby::~Lobby() = default;
 
 void Lobby::BrimAwake() {
     SceneBase::BrimAwake();
+    CaptureBlurredBG::targets.hide = [] {
+        if (!HasInstance()) return;
+        Lobby* lobby = Instance();
+        if (lobby->lobbyUI)
+            if (LobbyUIPlace* place = lobby->lobbyUI->GetUI<LobbyUIPlace>()) place->Select(LobbyUIPlace::E_Type::MAIN);
+        if (CharacterManager* character = LobbyCharacter()) character->Hide();
+        lobby->gameObject()->SetActive(false);
+    };
+    CaptureBlurredBG::targets.restore = [] {
+        if (CharacterManager* character = LobbyCharacter()) character->Show();
+        if (HasInstance()) Instance()->gameObject()->SetActive(true);
+    };
+    EffectRemoveTask::placeOverHouse = [](rt::RectTransform& rect, rt::RectTransform& canvas, rt::Vec3 vecWorld) {
+        StructureEpisode* episode = HasInstance() ? Instance()->currentEpisode() : nullptr;
+        if (!episode || !episode->episodeCamera) return false;
+        StructureEpisode::WorldToScreenLocalPosition(rect, canvas, *episode->episodeCamera, vecWorld);
+        return true;
+    };
     // The scene's own objects, built before the root.
     if (!lobbyUI) lobbyUI = gameObject()->GetComponentInChildren<LobbyUI>(true);
     if (!skipUI) skipUI = gameObject()->GetComponentInChildren<SkipUI>(true);
@@ -177,10 +197,7 @@ void Lobby::ShowInitPopup() {
 rt::Task<bool> Lobby::SetEpisode(int episode) {
     const rt::Handle<Lobby> self(this);
     UserData& user = UserData::Instance();
-    if (_currentEpisode) {
-        if (user.episode == episode) co_return true;
-        ReleaseEpisode();
-    }
+    if (_currentEpisode && user.episode == episode) co_return true;
     if (episode < 1) {
         Debug::LogError(Format("Lobby: there is no episode {0}", episode));
         co_return false;
@@ -206,6 +223,9 @@ rt::Task<bool> Lobby::SetEpisode(int episode) {
         if (house) rt::Destroy(house);
         co_return false;
     }
+    // The old house goes only now that the new one stands, so a failed move keeps the lobby
+    // whole. The bundles stay loaded when the new house came from one.
+    ReleaseEpisode(!fromBundle);
     _currentEpisode = structure;
     _bFromBundle = fromBundle;
     user.episode = episode;
@@ -225,11 +245,11 @@ rt::Task<bool> Lobby::CheckAssetBundle(int episode) {
     co_return success;
 }
 
-void Lobby::ReleaseEpisode() {
+void Lobby::ReleaseEpisode(bool bUnloadBundles) {
     if (!_currentEpisode) return;
     rt::GameObject* house = _currentEpisode->gameObject();
     if (_bFromBundle) {
-        if (AssetBundleManager::HasInstance())
+        if (bUnloadBundles && AssetBundleManager::HasInstance())
             if (AssetBundleResourceAssets* bundles = AssetBundleManager::Instance()->resourceAssets()) bundles->UnloadAllAssetBundle(true);
         rt::Destroy(house);
         if (CharacterManager* character = LobbyCharacter()) character->ReleaseClothesInstance(UserData::Instance().episode);
@@ -257,7 +277,14 @@ rt::Routine Lobby::MoveEpisodeRoutine(int episode) {
     if (!IsPlaying()) co_return;
     if (!loaded) {
         // The player must not be left under the cover with the overlay up: back to the lobby
-        // as it is, with the failure told.
+        // as it is, with the failure told, and coins paid for a task that did not complete
+        // given back now rather than at the next start.
+        UserData& user = UserData::Instance();
+        if (user.commonData().consumedCoin() > 0) {
+            user.commonData().RestoreConsumed();
+            ObserverManager::Instance().coin().Notify();
+            user.SaveAllToLocal();
+        }
         SceneTransitionManagerRenew::Instance()->ChangeScene(SceneType::E_MOVE_EPISODE, false);
         CoverManager::Instance()->Hide(CoverManager::E_Type::MOVE_EPISODE_BUTTON);
         if (const rt::Handle<PopupCommon> box = co_await PopupManager::Instance()->Show<PopupCommon>())

@@ -81,7 +81,8 @@ public:
 
 private:
     rt::Task<bool> CheckAssetBundle(int episode);
-    void ReleaseEpisode();
+    /// Releases the current house; its bundles too unless `bUnloadBundles` is false.
+    void ReleaseEpisode(bool bUnloadBundles = true);
     rt::Routine MoveEpisodeRoutine(int episode);
     rt::Routine StarterPackTimer();
 

@@ -3,13 +3,13 @@
 #include "characters/PopupEpisodeMove.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/ObserverManager.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyTaskCoinFlight.h"
 #include "services/AppEventManager.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
 #include "ui/PopupManager.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {

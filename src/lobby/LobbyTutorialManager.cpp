@@ -243,7 +243,9 @@ void Item(rt::Transform* items, const char* name, rt::Vec2 anchor, rt::Vec2 at, 
     frame->sprite = rt::AssetLoader::Current().LoadSprite("lobby_tutorial_ring");
     frame->type = rt::Image::Type::Sliced;
     frame->raycastTarget = false;
-    rt::Image* hand = ui_parts::MakeImage("Hand", root, {150, 150}, {60, -60}, rt::Color::White());
+    // Below the control and towards the middle of the screen, so a control at the edge keeps
+    // its hand on the screen.
+    rt::Image* hand = ui_parts::MakeImage("Hand", root, {150, 150}, {anchor.x > 0.5f ? -60.0f : 60.0f, -60}, rt::Color::White());
     hand->sprite = rt::AssetLoader::Current().LoadSprite("lobby_tutorial_hand");
     hand->gameObject()->AddComponent<rt::Button>();
     root->gameObject()->AddComponent<T>()->stringtableId = stringId;

@@ -26,8 +26,8 @@ public:
     rt::Handle<rt::GameObject> goPlus;
 
     void BrimAwake() override;
-    void Show() override;
-    void Hide() override;
+    /// The display runs while the counter is shown, wherever it is shown from, and stops with it.
+    void OnEnable() override;
     void OnClickHeartPlus();
     /// One pass of the display: what the counter shows now.
     void Refresh();
@@ -35,7 +35,6 @@ public:
 private:
     rt::Routine Display();
     void SetHeartIcon(bool bOn);
-    rt::RoutineHandle _display;
 };
 
 class LobbyUICoin : public LobbyUIGoodsElement {

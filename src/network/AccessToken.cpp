@@ -4,7 +4,20 @@
 
 namespace Brimlet {
 
-void AccessToken::SetData(const std::string& token) { _strToken = Format("Bearer {0}", token); }
+bool AccessToken::IsPlainToken(std::string_view token) {
+    constexpr std::size_t kMaxLength = 4096;
+    if (token.empty() || token.size() > kMaxLength) return false;
+    for (const char c : token) {
+        if (c < 0x21 || c > 0x7E) return false;
+    }
+    return true;
+}
+
+bool AccessToken::SetData(const std::string& token) {
+    if (!IsPlainToken(token)) return false;
+    _strToken = Format("Bearer {0}", token);
+    return true;
+}
 
 void AccessToken::SavePacketAndRequestAccesToken(std::string data, NetworkManager::E_Packet ePacket,
                                                  NetworkManager::DelegateOnReceive onReceive,

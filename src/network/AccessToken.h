@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/Singleton.h"
@@ -20,8 +21,12 @@ public:
         NetworkManager::DelegateOnFail onFail;
     };
 
-    /// Holds "Bearer " followed by the server's token; an empty token still counts as held.
-    void SetData(const std::string& token);
+    /// Holds "Bearer " followed by the server's token when it is a plain token; anything else
+    /// (empty, too long, a space or a line break that would add header lines) is refused, the
+    /// held token stays and the result is false.
+    bool SetData(const std::string& token);
+    /// 1 to 4,096 characters, each from 0x21 to 0x7E.
+    static bool IsPlainToken(std::string_view token);
     /// The header value; never log it.
     const std::string& GetToken() const { return _strToken; }
     bool IsEmpty() const { return _strToken.empty(); }

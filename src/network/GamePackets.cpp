@@ -4,7 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/Debug.h"
-#include "puzzle/engine/GamePlayBalance.h"
+#include "network/GamePlayConditions.h"
+#include "platform/Json.h"
 
 namespace Brimlet {
 namespace {
@@ -119,7 +120,7 @@ bool ReadAdRule(const Json& record, GameSpecAd& rule) {
 }
 
 bool ParseObject(std::string_view text, Json& out) {
-    out = Json::parse(text.begin(), text.end(), nullptr, false);
+    out = platform::ParseJsonText(text);
     return !out.is_discarded() && out.is_object();
 }
 

@@ -6,7 +6,7 @@
 
 namespace Brimlet {
 
-class LocalPacketManager : public LocalManagerBase<LocalPacketManager> {
+class LocalPacketManager final : public LocalManagerBase<LocalPacketManager> {
 public:
     /// Nothing is kept to send.
     void SendAllToServer() {}

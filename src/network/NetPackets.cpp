@@ -1,4 +1,5 @@
 #include "network/NetPackets.h"
+#include "platform/Json.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -18,7 +19,7 @@ std::string ReqPacketLevelData::ToJsonText() const {
 }
 
 std::optional<ResPacketLevelData> ResPacketLevelData::FromJsonText(std::string_view text) {
-    const Json body = Json::parse(text, nullptr, false);  // the parser skips surrounding white space
+    const Json body = platform::ParseJsonText(text);  // the parser skips surrounding white space
     if (body.is_discarded() || !body.is_object()) return std::nullopt;
     ResPacketLevelData res;
     auto result = body.find("result");

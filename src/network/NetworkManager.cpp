@@ -4,6 +4,7 @@
 
 #include "foundation/Debug.h"
 #include "network/AccessToken.h"
+#include "network/SaveDataRanges.h"
 #include "network/GamePackets.h"
 #include "network/NetworkHttpHost.h"
 #include "services/IRVManager.h"
@@ -55,7 +56,7 @@ void NetworkManager::GameEnd(const std::string& gid, bool cleared) {
 void NetworkManager::Save() { SendPacket(SaveReq{SaveData::GetData()}, E_Packet::SAVE); }
 
 void NetworkManager::SendAndWaitPacket(std::string strData, E_Packet ePacket, DelegateOnReceive onReceive,
-                                       DelegateOnSuccess onSuccess, DelegateOnFail onFail, bool bShowLoading) {
+                                       DelegateOnSuccess onSuccess, DelegateOnFail onFail, bool bShowLoading, bool bRenewed) {
     // Without a game server the path alone would be taken for a host name: the packet fails at once.
     if (baseURL.empty()) {
         Debug::LogWarning("NetworkManager: no game server is set; " + GetURI(ePacket) + " is not sent");
@@ -70,18 +71,31 @@ void NetworkManager::SendAndWaitPacket(std::string strData, E_Packet ePacket, De
     }
     SendPacketToServer(strData, GetURI(ePacket), ePacket,
                        [this, ePacket, onReceive = std::move(onReceive), onSuccess = std::move(onSuccess),
-                        onFail = std::move(onFail)](const RequestPtr& request) {
-                           OnAnswer(request, ePacket, onReceive, onSuccess, onFail);
+                        onFail = std::move(onFail), bRenewed](const RequestPtr& request) {
+                           OnAnswer(request, ePacket, onReceive, onSuccess, onFail, bRenewed);
                        });
     if (bShowLoading) CoverManager::Instance()->ShowDelay(CoverManager::E_Type::NETWORK, true, 0.5f);
 }
 
+bool NetworkManager::IsRefusedToken(const platform::HttpResponse& response, E_Packet ePacket, bool bRenewed) {
+    return response.status == 401 && !bRenewed && ePacket != E_Packet::AUTH_TOKEN && !AccessToken::IsAccessTokenPacket(ePacket);
+}
+
 void NetworkManager::OnAnswer(const RequestPtr& request, E_Packet ePacket, const DelegateOnReceive& onReceive,
-                              const DelegateOnSuccess& onSuccess, const DelegateOnFail& onFail) {
+                              const DelegateOnSuccess& onSuccess, const DelegateOnFail& onFail, bool bRenewed) {
     if (CoverManager::HasInstance()) CoverManager::Instance()->Hide(CoverManager::E_Type::NETWORK);
     ReturnRequest(request);
     // Copied: the request object may be reused by a packet sent from the callbacks.
     const platform::HttpResponse response = request->response;
+    if (IsRefusedToken(response, ePacket, bRenewed)) {
+        Debug::LogWarning("NetworkManager: the token was refused for " + GetURI(ePacket) + "; it is renewed and the packet sent again");
+        AuthToken(
+            [this, data = request->http.body, ePacket, onReceive, onSuccess, onFail] {
+                SendAndWaitPacket(data, ePacket, onReceive, onSuccess, onFail, false, true);
+            },
+            [this, ePacket, onFail] { ExecuteError(401, "The token could not be renewed for " + GetURI(ePacket), onFail); });
+        return;
+    }
     if (!response.ok()) return ExecuteError(-1, response.message, onFail);
     if (response.body.empty()) return ExecuteError(-1, response.body, onFail);
     if (onReceive && onReceive(response.body, ePacket, onFail) && onSuccess) onSuccess();
@@ -110,7 +124,7 @@ bool NetworkManager::OnAuthLogin(const std::string& strData, E_Packet ePacket, c
     AuthLoginRes res;
     const bool readable = AuthLoginRes::FromJsonText(strData, res, GameConfig::option);
     if (!CheckAnswer(readable, res.error, strData, ePacket, onFail)) return false;
-    AccessToken::Instance().SetData(res.authToken);
+    if (!TakeToken(res.authToken, ePacket, onFail)) return false;
     UserData& user = UserData::Instance();
     user.commonData().uid = Format("{0}", res.uid);
     user.PiggyBankData().SetDataFromServer(res.gameSpec.PIGGY_BANK_STEP_1_ON, res.gameSpec.PIGGY_BANK_STEP_2_ON,
@@ -126,7 +140,13 @@ bool NetworkManager::OnAuthLogin(const std::string& strData, E_Packet ePacket, c
         GameConfig::gameMoveConditions = res.gameMoveConditions;
         GameConfig::adConfig.optionAd = res.gameSpecAd;
     }
-    if (user.commonData().isFirstLaunch) user.SetDatas(res.saveData);
+    if (user.commonData().isFirstLaunch) {
+        if (const std::string why = CheckSaveDataRanges(res.saveData, GameConfig::option.MAX_LEVEL); why.empty()) {
+            user.SetDatas(res.saveData);
+        } else {
+            Debug::LogWarning(Format("The server's save data is not applied: {0}; the device's records are kept", why));
+        }
+    }
     return true;
 }
 
@@ -134,17 +154,36 @@ bool NetworkManager::OnAuthToken(const std::string& strData, E_Packet ePacket, c
     AuthTokenRes res;
     const bool readable = TryGetPacketFromString(strData, res);
     if (!CheckAnswer(readable, res.error, strData, ePacket, onFail)) return false;
-    AccessToken::Instance().SetData(res.authToken);
-    return true;
+    return TakeToken(res.authToken, ePacket, onFail);
+}
+
+bool NetworkManager::TakeToken(const std::string& token, E_Packet ePacket, const DelegateOnFail& onFail) {
+    if (AccessToken::Instance().SetData(token)) return true;
+    // Never the token itself: it is a secret even when it is unusable.
+    ExecuteError(-1, Format("The answer of {0} holds no usable token ({1} characters); the held token is kept", GetURI(ePacket),
+                            token.size()),
+                 onFail);
+    return false;
 }
 
 bool NetworkManager::IsConnectionVerified() {
     return IRVManager::HasInstance() && IRVManager::Instance()->currentNetStatus() == platform::NetStatus::NetVerified;
 }
 
-void NetworkManager::SendLocalPacket(std::string strData, E_Packet ePacket) {
+void NetworkManager::SendLocalPacket(std::string strData, E_Packet ePacket, bool bRenewed) {
     if (!AccessToken::IsAccessTokenPacket(ePacket) && AccessToken::Instance().IsEmpty()) return;
-    SendPacketToServer(strData, GetURI(ePacket), ePacket, [this](const RequestPtr& request) { ReturnRequest(request); });
+    SendPacketToServer(strData, GetURI(ePacket), ePacket, [this, ePacket, bRenewed](const RequestPtr& request) {
+        ReturnRequest(request);
+        const platform::HttpResponse& response = request->response;
+        if (IsRefusedToken(response, ePacket, bRenewed)) {
+            Debug::LogWarning("NetworkManager: the token was refused for " + GetURI(ePacket) + "; it is renewed and the packet sent again");
+            AuthToken([this, data = request->http.body, ePacket] { SendLocalPacket(data, ePacket, true); },
+                      [ePacket] { Debug::LogError("NetworkManager: the token could not be renewed; " + GetURI(ePacket) + " is not sent"); });
+            return;
+        }
+        // The local records stay the source; the next save sends them again.
+        if (bRenewed && !response.ok()) Debug::LogError(Format("NetworkManager: {0} failed ({1}): {2}", GetURI(ePacket), response.status, response.message));
+    });
 }
 
 NetworkManager::RequestPtr NetworkManager::GetHttpRequest(const std::string& url) {

@@ -49,9 +49,10 @@ public:
     void Save();
 
     /// Sends an awaited packet; without a held token it waits for one (but the login and the
-    /// token request leave at once).
+    /// token request leave at once). A packet whose token the server refuses (401) renews the
+    /// token once and is sent again; a second refusal or a failed renewal is its failure.
     void SendAndWaitPacket(std::string strData, E_Packet ePacket, DelegateOnReceive onReceive, DelegateOnSuccess onSuccess,
-                           DelegateOnFail onFail, bool bShowLoading);
+                           DelegateOnFail onFail, bool bShowLoading, bool bRenewed = false);
     template <class T>
     void SendAndWaitPacket(const T& data, E_Packet ePacket, DelegateOnReceive onReceive, DelegateOnSuccess onSuccess,
                            DelegateOnFail onFail, bool bShowLoading) {
@@ -93,13 +94,19 @@ private:
     /// An answer that is unreadable or carries a server error ends in the failure path.
     bool CheckAnswer(bool readable, const ErrorInfo& error, const std::string& strData, E_Packet ePacket,
                      const DelegateOnFail& onFail);
-    void SendLocalPacket(std::string strData, E_Packet ePacket);
+    /// Holds the answer's token; one that is missing or not a plain token fails the login or
+    /// the renewal instead, keeping the held one.
+    bool TakeToken(const std::string& token, E_Packet ePacket, const DelegateOnFail& onFail);
+    /// Sends without waiting; a refused token is renewed once as for an awaited packet.
+    void SendLocalPacket(std::string strData, E_Packet ePacket, bool bRenewed = false);
+    /// The answer refused the packet's token and it has not been renewed for it yet.
+    static bool IsRefusedToken(const platform::HttpResponse& response, E_Packet ePacket, bool bRenewed);
     RequestPtr GetHttpRequest(const std::string& url);
     RequestPtr SendPacketToServer(const std::string& strData, const std::string& path, E_Packet ePacket,
                                   std::function<void(const RequestPtr&)> onFinished);
     void ReturnRequest(const RequestPtr& request);
     void OnAnswer(const RequestPtr& request, E_Packet ePacket, const DelegateOnReceive& onReceive,
-                  const DelegateOnSuccess& onSuccess, const DelegateOnFail& onFail);
+                  const DelegateOnSuccess& onSuccess, const DelegateOnFail& onFail, bool bRenewed);
     platform::HttpClient* Http();
 
     std::vector<RequestPtr> _listAvailableRequest;

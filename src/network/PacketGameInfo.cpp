@@ -1,4 +1,5 @@
 #include "network/PacketGameInfo.h"
+#include "platform/Json.h"
 
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -62,7 +63,7 @@ PacketGameInfo PacketGameInfo::FromJson(const Json& record) {
 
 Json PacketGameInfo::ToJson() const {
     if (!readError.empty()) {
-        Json raw = Json::parse(rawJson, nullptr, false);
+        Json raw = platform::ParseJsonText(rawJson);
         return raw.is_discarded() ? Json() : raw;
     }
     Json record;

@@ -9,8 +9,10 @@
 namespace platform {
 namespace {
 
-// Entries above this are refused, so a damaged or hostile size cannot exhaust memory.
-constexpr zip_uint64_t kMaxEntrySize = 512ull << 20;
+// Entries, and whole bundles, that would inflate past these are refused, so a damaged or hostile
+// size cannot exhaust memory. The game's bundles inflate to a few megabytes at most.
+constexpr zip_uint64_t kMaxEntrySize = 64ull << 20;
+constexpr zip_uint64_t kMaxBundleSize = 64ull << 20;
 // Fixed entry times (the DOS epoch), so the same content always packs to the same bytes.
 constexpr time_t kEntryTime = 315532800;
 
@@ -64,6 +66,17 @@ bool Bundle::Open() {
     }
     zip_error_fini(&error);
     const zip_int64_t count = zip_get_num_entries(archive_, 0);
+    zip_uint64_t inflated = 0;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        zip_stat_t stat;
+        if (zip_stat_index(archive_, static_cast<zip_uint64_t>(i), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) continue;
+        inflated += std::min<zip_uint64_t>(stat.size, kMaxBundleSize + 1);
+        if (inflated > kMaxBundleSize) {
+            rt::LogError("Cannot open bundle " + name_ + ": its entries inflate to more than " +
+                         std::to_string(kMaxBundleSize >> 20) + " MiB");
+            return false;
+        }
+    }
     for (zip_int64_t i = 0; i < count; ++i) {
         const char* entry = zip_get_name(archive_, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
         if (!entry) continue;
@@ -101,6 +114,10 @@ std::optional<Bytes> Bundle::Read(std::string_view entry) const {
         return std::nullopt;
     }
     return data;
+}
+
+bool Bundle::ReadsWhole() const {
+    return std::all_of(names_.begin(), names_.end(), [this](const std::string& entry) { return Read(entry).has_value(); });
 }
 
 bool BundleWriter::Add(std::string entry, Bytes data) {

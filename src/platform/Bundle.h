@@ -37,6 +37,8 @@ public:
     bool Contains(std::string_view entry) const { return index_.count(std::string(entry)) != 0; }
     /// The entry's bytes, or nothing (logged) when it is absent or damaged.
     std::optional<Bytes> Read(std::string_view entry) const;
+    /// True when every entry reads whole (sizes and checksums agree).
+    bool ReadsWhole() const;
 
 private:
     Bundle(Bytes bytes, std::string name);

@@ -5,10 +5,10 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <system_error>
 
+#include "runtime/FileRead.h"
 #include "runtime/Log.h"
 
 namespace platform {
@@ -64,17 +64,47 @@ WriteResult WriteFileAtomic(const std::filesystem::path& path, ByteView bytes) {
 }
 
 std::optional<Bytes> ReadFileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        rt::LogError("Cannot read " + path.string() + ": " + std::strerror(errno));
+    std::string text, error;
+    if (!rt::ReadWholeFile(path, text, error)) {
+        rt::LogError("Cannot read " + path.string() + ": " + error);
         return std::nullopt;
     }
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        rt::LogError("Cannot read " + path.string() + ": read failed");
+    return Bytes(text.begin(), text.end());
+}
+
+std::string CheckWritableFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return ec.message();
+    if (!std::filesystem::is_directory(folder, ec)) return "not a folder";
+    const std::filesystem::path probe = folder / ".write-check";
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return std::strerror(errno);
+    const bool written = ::write(fd, "1", 1) == 1;
+    const int error = errno;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return written ? std::string() : std::strerror(error);
+}
+
+std::filesystem::path FreeAsideName(const std::filesystem::path& path) {
+    std::error_code ec;
+    for (int n = 0;; ++n) {
+        std::filesystem::path aside = path;
+        aside += n == 0 ? std::string(".damaged") : ".damaged" + std::to_string(n);
+        if (!std::filesystem::exists(aside, ec)) return aside;
+    }
+}
+
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
+    const std::filesystem::path aside = FreeAsideName(path);
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        rt::LogError("Cannot move " + path.string() + " aside: " + ec.message());
         return std::nullopt;
     }
-    return bytes;
+    return aside;
 }
 
 }  // namespace platform

@@ -17,6 +17,17 @@ namespace {
 
 constexpr std::size_t kKeptHandles = 8;
 
+// "http://" or "https://" and a host: only such an address reaches the network.
+bool IsHttpAddress(std::string_view url) {
+    for (const std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
+        if (url.substr(0, scheme.size()) == scheme) {
+            const std::string_view rest = url.substr(scheme.size());
+            return !rest.empty() && rest.front() != '/';
+        }
+    }
+    return false;
+}
+
 void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -133,6 +144,8 @@ HttpRequestId HttpClient::Send(HttpRequest request, HttpCompletion done) {
     };
     if (!multi_) return refuse(HttpError::Network, "HTTP client not started");
     if (request.url.empty()) return refuse(HttpError::Network, "no address");
+    // A relative address (a base that was cleared, as offline) would be resolved as a host name.
+    if (!IsHttpAddress(request.url)) return refuse(HttpError::Network, "not an http or https address");
 
     auto t = std::make_unique<Transfer>();
     t->id = nextId_++;

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "runtime/JsonDepth.h"
 #include "runtime/Log.h"
 
 namespace platform {
@@ -31,7 +32,17 @@ T ReadAs(const Json& object, std::string_view key, T fallback, bool (Json::*is)(
 
 }  // namespace
 
+Json ParseJsonText(std::string_view text) {
+    if (!rt::JsonNestingWithin(text)) return Json(Json::value_t::discarded);
+    return Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+}
+
 bool ParseJson(std::string_view text, Json& out, std::string_view what) {
+    if (!rt::JsonNestingWithin(text)) {
+        out = nullptr;
+        rt::LogError("Cannot read " + std::string(what) + ": nested deeper than " + std::to_string(rt::kJsonMaxDepth));
+        return false;
+    }
     out = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (out.is_discarded()) {
         out = nullptr;

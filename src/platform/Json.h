@@ -13,6 +13,10 @@ namespace platform {
 
 using Json = nlohmann::ordered_json;
 
+/// The parsed value, or a discarded value when `text` is not JSON or nests arrays and objects
+/// deeper than rt::kJsonMaxDepth (outside input could otherwise exhaust the stack).
+Json ParseJsonText(std::string_view text);
+
 /// Parses `text` into `out`. On failure `out` is null, an error naming `what` is logged and the
 /// result is false.
 bool ParseJson(std::string_view text, Json& out, std::string_view what);

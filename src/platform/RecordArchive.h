@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/BoundedBinaryArchive.h"
 #include "platform/Bytes.h"
 #include "platform/FileIo.h"
 #include "runtime/Log.h"
@@ -32,8 +33,7 @@ Bytes SaveRecord(const T& record) {
 template <class T>
 bool LoadRecord(ByteView bytes, T& record, std::string_view what) {
     try {
-        std::istringstream stream(std::string(ToString(bytes)), std::ios::binary);
-        cereal::PortableBinaryInputArchive archive(stream);
+        BoundedBinaryInputArchive archive(bytes);
         T loaded{};
         archive(loaded);
         record = std::move(loaded);

@@ -20,7 +20,7 @@ void Component::SetEnabled(bool enabled) {
     Engine::Current().SyncActivation(this);
 }
 
-RoutineHandle Component::StartRoutine(Routine routine, std::source_location where) {
+RoutineHandle Component::StartRoutine(Routine routine, SourcePlace where) {
     if (!activated_ || IsDestroying()) {
         LogError("cannot start a routine on '" + name() + "': the component is inactive");
         return {};

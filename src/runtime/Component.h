@@ -2,11 +2,11 @@
 // never calls them itself.
 #pragma once
 
-#include <source_location>
 #include <string>
 #include <type_traits>
 
 #include "runtime/Object.h"
+#include "runtime/SourcePlace.h"
 
 namespace rt {
 
@@ -39,7 +39,7 @@ public:
 
     /// Starts a routine hosted by this component: its body runs at once up to its first wait, and it
     /// stops when this component is disabled or destroyed. An inactive host starts nothing.
-    RoutineHandle StartRoutine(Routine routine, std::source_location where = std::source_location::current());
+    RoutineHandle StartRoutine(Routine routine, SourcePlace where = SourcePlace::Here());
     void StopRoutine(const RoutineHandle& routine);
     void StopAllRoutines();
 

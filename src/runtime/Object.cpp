@@ -4,10 +4,8 @@
 
 namespace rt {
 
-ObjectTable& ObjectTable::Get() {
-    static ObjectTable table;
-    return table;
-}
+// Constant-initialised, so it is there before any other static object and goes after them all.
+constinit ObjectTable ObjectTable::instance_;
 
 ObjectId ObjectTable::Add(Object* object) {
     if (!free_.empty()) {

@@ -21,7 +21,8 @@ class Object;
 /// freed, so an old id never finds the object that later takes the slot.
 class ObjectTable {
 public:
-    static ObjectTable& Get();
+    // Inline: every handle passes through it, many times a step.
+    static ObjectTable& Get() { return instance_; }
 
     ObjectId Add(Object* object);
     void Remove(ObjectId id);
@@ -37,6 +38,8 @@ private:
         Object* object = nullptr;
         uint32_t generation = 1;
     };
+    static ObjectTable instance_;
+
     std::vector<Slot> slots_;
     std::vector<uint32_t> free_;
     size_t retired_ = 0;

@@ -1,5 +1,6 @@
 #include "runtime/PrefsStore.h"
 
+#include "runtime/FileRead.h"
 #include "runtime/Log.h"
 
 #include <fcntl.h>
@@ -245,29 +246,6 @@ private:
     std::string error_;
 };
 
-bool ReadWholeFile(const fs::path& path, std::string& out, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        error = "cannot open: " + ErrnoText(errno);
-        return false;
-    }
-    char buffer[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            out.append(buffer, static_cast<std::size_t>(n));
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            error = "cannot read: " + ErrnoText(errno);
-            ::close(fd);
-            return false;
-        }
-    }
-    ::close(fd);
-    return true;
-}
-
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
@@ -482,6 +460,7 @@ bool PrefsStore::Save() {
         }
         SyncFolder(folder);
         dirty_ = false;
+        if (onFileWritten) onFileWritten(file_);
         return true;
     } catch (const std::exception& e) {
         LogError("prefs: cannot save '" + file_.string() + "': " + e.what());

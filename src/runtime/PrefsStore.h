@@ -16,6 +16,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -52,6 +53,8 @@ public:
     bool Save();
 
     const std::filesystem::path& File() const { return file_; }
+    /// Told of every preference file written, after the write (tests stop the app there).
+    static inline std::function<void(const std::filesystem::path&)> onFileWritten;
 
 private:
     using Value = std::variant<int, float, std::string>;

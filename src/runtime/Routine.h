@@ -14,8 +14,9 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
-#include <source_location>
 #include <utility>
+
+#include "runtime/SourcePlace.h"
 
 namespace rt {
 

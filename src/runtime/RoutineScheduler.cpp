@@ -16,8 +16,8 @@ RoutineScheduler*& CurrentScheduler() {
     return current;
 }
 
-std::string Where(const std::source_location& where) {
-    return std::string(where.file_name()) + ":" + std::to_string(where.line());
+std::string Where(const SourcePlace& where) {
+    return std::string(where.file) + ":" + std::to_string(where.line);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ const RoutineScheduler::Entry* RoutineScheduler::Find(RoutineId id) const {
 
 bool RoutineScheduler::IsRunning(RoutineId id) const { return Find(id) != nullptr; }
 
-RoutineId RoutineScheduler::Allocate(std::coroutine_handle<> handle, Component* host, std::source_location where) {
+RoutineId RoutineScheduler::Allocate(std::coroutine_handle<> handle, Component* host, SourcePlace where) {
     uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -101,7 +101,7 @@ void RoutineScheduler::Free(RoutineId id) {
     free_.push_back(id.index);
 }
 
-RoutineHandle RoutineScheduler::Start(Routine routine, Component* host, std::source_location where) {
+RoutineHandle RoutineScheduler::Start(Routine routine, Component* host, SourcePlace where) {
     auto handle = routine.Release();
     if (!handle) return {};
     handle.promise().scheduler = this;
@@ -112,7 +112,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component* host, std::sou
     return {serial_, id};
 }
 
-void RoutineScheduler::Adopt(std::coroutine_handle<> handle, detail::PromiseBase& promise, std::source_location where) {
+void RoutineScheduler::Adopt(std::coroutine_handle<> handle, detail::PromiseBase& promise, SourcePlace where) {
     promise.scheduler = this;
     promise.id = Allocate(handle, nullptr, where);
 }

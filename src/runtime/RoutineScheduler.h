@@ -4,12 +4,12 @@
 
 #include <deque>
 #include <functional>
-#include <source_location>
 #include <vector>
 
 #include "runtime/FrameClock.h"
 #include "runtime/Object.h"
 #include "runtime/Routine.h"
+#include "runtime/SourcePlace.h"
 
 namespace rt {
 
@@ -30,7 +30,7 @@ public:
     uint64_t Serial() const { return serial_; }
 
     /// Starts `routine` on `host` (nullptr: hostless) and runs it up to its first wait.
-    RoutineHandle Start(Routine routine, Component* host, std::source_location where);
+    RoutineHandle Start(Routine routine, Component* host, SourcePlace where);
     /// Ends the routine; one that stops itself ends at its next wait. What awaits it resumes.
     void Stop(RoutineId id);
     void StopAllOf(const Component* host);
@@ -55,7 +55,7 @@ public:
     /// Makes `waiter` wait until `target` ends; false when it has already ended.
     bool WaitRoutine(RoutineId waiter, RoutineId target);
     /// Registers a task coroutine that is already running; it has no host.
-    void Adopt(std::coroutine_handle<> handle, detail::PromiseBase& promise, std::source_location where);
+    void Adopt(std::coroutine_handle<> handle, detail::PromiseBase& promise, SourcePlace where);
     /// Marks a waiting routine ready; it resumes at the next resume point.
     void Wake(RoutineId id);
     /// Runs `action` at the next resume point, beside woken routines.
@@ -82,12 +82,12 @@ private:
         std::vector<RoutineId> waiters;
         std::function<bool()> predicate;
         bool until = true;
-        std::source_location where;
+        SourcePlace where;
     };
 
     Entry* Find(RoutineId id);
     const Entry* Find(RoutineId id) const;
-    RoutineId Allocate(std::coroutine_handle<> handle, Component* host, std::source_location where);
+    RoutineId Allocate(std::coroutine_handle<> handle, Component* host, SourcePlace where);
     void Free(RoutineId id);
     void Resume(RoutineId id);
     void Suspend(RoutineId id, Wait wait);

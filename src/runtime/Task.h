@@ -45,7 +45,7 @@ struct TaskState {
 };
 
 struct TaskStart {
-    std::source_location where;
+    SourcePlace where;
     bool await_ready() const noexcept { return false; }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> h) const {

@@ -13,9 +13,9 @@
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 #include "shop/FindChildComponent.h"
+#include "shop/GoodsIcon.h"
 #include "shop/PopupReward.h"
 #include "shop/RewardedVideo.h"
-#include "shop/ShopPurchase.h"
 #include "shop/ShopWidgets.h"
 #include "sound/SoundManager.h"
 #include "ui/PopupCommon.h"
@@ -41,8 +41,7 @@ void GrantDrawnReward() {
         if (!popup) {
             Debug::LogError(Format("PopupDailyBonus: the reward popup could not open; {0} seconds of goods {1} granted directly",
                                    good.quantity, static_cast<int>(good.eType)));
-            UserData::Instance().AddGoods(good.eType, good.quantity);
-            SaveBalances();
+            UserData::Instance().GrantAtOnce({good}, false);
             return;
         }
         popup->AddReward(good.eType, good.quantity);

@@ -13,7 +13,6 @@
 #include "lobby/Lobby.h"
 #include "shop/FindChildComponent.h"
 #include "shop/LobbyUIPiggyBank.h"
-#include "shop/ShopPurchase.h"
 #include "shop/ShopWidgets.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
@@ -81,6 +80,8 @@ void PopupPiggyBank::Show() {
     const size_t picture = full ? 2 : (collected > 0 ? 1 : 0);
     if (picture < goPigState.size() && goPigState[picture]) goPigState[picture]->SetActive(true);
     if (buttonPurchase) buttonPurchase->SetInteractable(full);
+    // A purchase turned the close button off; the popup is kept for its next showing.
+    if (buttonX) buttonX->SetInteractable(true);
     if (goValidPurchase) goValidPurchase->SetActive(full);
     if (goInvalidPurchase) goInvalidPurchase->SetActive(!full);
     if (textDesc) textDesc->SetText(full ? Text("450007") : Format(Text("450001"), max - collected));
@@ -111,6 +112,8 @@ void PopupPiggyBank::OnClickPurchase() {
     const rt::Vec3 from = !goPigState.empty() && goPigState[0] ? goPigState[0]->transform()->position() : transform()->position();
     const rt::Handle<PopupPiggyBank> self(this);
     const bool flies = EffectManager::Instance()->common() != nullptr;
+    // The jewels and the emptied bank are written in one save, once both are in memory.
+    UserData::Instance().HoldSaves();
     bar->Sum(E_Goods::JEWEL, collected, from, [self] {
         if (Lobby::HasInstance() && Lobby::Instance()->lobbyUI)
             if (LobbyUIPiggyBank* button = Lobby::Instance()->lobbyUI->GetUI<LobbyUIPiggyBank>()) button->CheckValid();
@@ -123,8 +126,13 @@ void PopupPiggyBank::OnClickPurchase() {
 
 rt::Routine PopupPiggyBank::EmptyWhenLanded(rt::Handle<PopupPiggyBank> self) {
     co_await rt::WaitForSeconds{EffectCollectBase::kGrantSeconds};
-    if (self) self->_bEmptyAtFrameEnd = true;
-    else Debug::LogError("PopupPiggyBank: gone before its jewels landed");
+    if (self && self->gameObject()->activeInHierarchy()) {
+        self->_bEmptyAtFrameEnd = true;
+        co_return;
+    }
+    // The jewels have landed all the same: the bank is emptied with them.
+    Debug::LogError("PopupPiggyBank: gone before its jewels landed");
+    EmptyBank();
 }
 
 void PopupPiggyBank::LateUpdate() {
@@ -134,12 +142,10 @@ void PopupPiggyBank::LateUpdate() {
 }
 
 void PopupPiggyBank::EmptyBank() {
-    // The jewels are written before the bank is emptied: an exit in between may pay twice, but
-    // never loses the jewels.
-    SaveBalances();
-    PiggyBankData& bank = UserData::Instance().PiggyBankData();
-    bank.CallAfterPurchaseSuccess();
-    bank.Save();
+    UserData& user = UserData::Instance();
+    user.PiggyBankData().CallAfterPurchaseSuccess();
+    user.SaveAllToLocal();
+    user.ReleaseSaves();
 }
 
 void PopupPiggyBank::Hide() {

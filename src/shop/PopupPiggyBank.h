@@ -43,7 +43,8 @@ public:
 
 private:
     static rt::Routine EmptyWhenLanded(rt::Handle<PopupPiggyBank> self);
-    void EmptyBank();
+    /// Counts the emptying and writes it with the landed jewels.
+    static void EmptyBank();
 
     PiggyBankData* _piggyBankData = nullptr;
     bool _bBuying = false;

@@ -12,7 +12,7 @@
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 #include "shop/FindChildComponent.h"
-#include "shop/ShopPurchase.h"
+#include "shop/GoodsIcon.h"
 #include "shop/ShopWidgets.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
@@ -22,6 +22,7 @@
 #include "ui/CoverManager.h"
 #include "ui/EffectManager.h"
 #include "ui/PopupTemplates.h"
+#include "userdata/RewardGoods.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -74,7 +75,9 @@ PopupReward& PopupReward::AddRewards(const std::string& strRewardListId) {
         Debug::LogError("PopupReward: no reward list " + strRewardListId);
         return *this;
     }
-    return AddRewards(row->reward_type, row->reward_value);
+    for (const RewardInfo& info : ValidRewardGoods(row->reward_type, row->reward_value, "Reward list " + strRewardListId))
+        AddReward(info.eType, info.quantity);
+    return *this;
 }
 
 PopupReward& PopupReward::SetSpecialProp(int nEpisode, const std::string& strTaskId) {
@@ -133,9 +136,7 @@ rt::Routine PopupReward::ReceiveRoutine() {
     if (!EffectManager::Instance()->common()) {
         // Goods are never lost for want of their effects: granted at once.
         Debug::LogError("PopupReward: the common effects are not loaded");
-        for (const RewardInfo& info : *listRewardInfo) UserData::Instance().AddGoods(info.eType, info.quantity);
-        UserData::Instance().statistics().RemoveReward();
-        SaveBalances();
+        UserData::Instance().GrantAtOnce(*listRewardInfo, true);
         Arrived();
         co_return;
     }
@@ -151,11 +152,14 @@ rt::Routine PopupReward::ReceiveRoutine() {
         };
         flying = StartEffect(*it, std::move(onArrived)) || flying;
     }
-    if (flying) BrimSDK::Instance()->StartRoutine(DropPendingWhenLanded(self));
+    if (flying) {
+        // Nothing is written until the goods have landed and left the pending list together.
+        UserData::Instance().HoldSaves();
+        BrimSDK::Instance()->StartRoutine(DropPendingWhenLanded(self));
+    }
     if (!needsBall && levelBall) levelBall->Disappear();
     if (!flying) {
-        UserData::Instance().statistics().RemoveReward();
-        SaveBalances();
+        UserData::Instance().GrantAtOnce({}, true);
         Arrived();
     }
 }
@@ -194,14 +198,29 @@ rt::Routine PopupReward::DropPendingWhenLanded(rt::Handle<PopupReward> self) {
     // falls in the frame they land; the popup writes both down at that frame's end.
     co_await rt::WaitForSeconds{EffectCollectBase::kGrantSeconds};
     UserData::Instance().statistics().RemoveReward();
-    if (self) self->_bSaveGranted = true;
-    else Debug::LogError("PopupReward: gone before its goods landed");
+    if (self && self->gameObject()->activeInHierarchy()) {
+        self->_bSaveGranted = true;
+        co_return;
+    }
+    Debug::LogError("PopupReward: gone before its goods landed");
+    SaveHeldGrant();
+}
+
+void PopupReward::SaveHeldGrant() {
+    UserData& user = UserData::Instance();
+    user.SaveAllToLocal();
+    user.ReleaseSaves();
 }
 
 void PopupReward::LateUpdate() {
     if (!_bSaveGranted) return;
     _bSaveGranted = false;
-    SaveBalances();
+    SaveHeldGrant();
+}
+
+void PopupReward::BrimOnDestroy() {
+    if (_bSaveGranted) LateUpdate();
+    AbstractPopup::BrimOnDestroy();
 }
 
 void PopupReward::Arrived() {

@@ -42,6 +42,7 @@ public:
     void BrimAwake() override;
     /// Each frame, after the routines: the goods that landed in this frame are written down.
     void LateUpdate() override;
+    void BrimOnDestroy() override;
     /// The base show, an empty list and the level ball hidden.
     void Show() override;
     /// The back key cannot close this popup.
@@ -69,6 +70,8 @@ private:
     /// Once the goods have landed they are no longer pending: dropped in the same frame, and
     /// written with the balances at its end, so an exit never grants them a second time.
     static rt::Routine DropPendingWhenLanded(rt::Handle<PopupReward> self);
+    /// Saves the landed grant and lets the saves go on.
+    static void SaveHeldGrant();
     void Arrived();
 
     rt::Handle<AbstractReward> _currentReward;

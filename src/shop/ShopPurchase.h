@@ -1,9 +1,11 @@
 // What every shop shares: the one jewel spending with its affordability test, the answer to a
-// shortfall, the grant of a product through the reward popup, and writing the balances down.
+// shortfall and the grant of a product through the reward popup.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "userdata/StatisticsData.h"
 
 namespace rt {
 class Transform;
@@ -26,8 +28,6 @@ void ShakeShortfall(rt::Transform* button);
 /// Entries with a kind outside the catalogue or an amount below zero are dropped (logged).
 void GrantProduct(const Table_shop_listRow& row);
 /// The goods of a row that may be granted.
-void ValidProductGoods(const Table_shop_listRow& row, std::vector<int>& kinds, std::vector<int>& amounts);
-/// Writes the player's records and preferences, the pending rewards last.
-void SaveBalances();
+std::vector<RewardInfo> ValidProductGoods(const Table_shop_listRow& row);
 
 }  // namespace Brimlet

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "foundation/Debug.h"
-#include "foundation/ObserverManager.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyUIGoods.h"
 #include "lobby/LobbyUIGoodsElement.h"
@@ -26,6 +25,7 @@
 #include "ui/CommonEffect.h"
 #include "ui/EffectManager.h"
 #include "userdata/LifeManager.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -244,6 +244,16 @@ void RegisterTopGoodsUITemplate(rt::AssetLoader& loader) {
                 plus->gameObject()->AddComponent<rt::Image>()->sprite = assets.LoadSprite("ui_button_green");
                 plus->gameObject()->AddComponent<rt::Button>();
                 element = box->gameObject()->AddComponent<LobbyUIJewel>();
+            } else if (std::string_view(name) == "Heart") {
+                // The time to the next life under the count; its display also grants the
+                // lives the refill has earned, so the bar must hold the heart counter.
+                rt::RectTransform* time = rt::RectTransform::Create("Time", box);
+                time->SetSizeDelta({120, 24});
+                time->SetAnchoredPosition({24, -26});
+                auto* timeText = time->gameObject()->AddComponent<rt::Text>();
+                timeText->fontSize = 18;
+                timeText->alignment = rt::TextAlignment::MiddleCenter;
+                element = box->gameObject()->AddComponent<LobbyUIHeart>();
             } else {
                 element = box->gameObject()->AddComponent<LobbyUIGoodsElement>();
             }

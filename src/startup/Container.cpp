@@ -202,6 +202,8 @@ void RegisterContainerTemplate(rt::AssetLoader& loader) {
         rt::AssetLoader::Current().Instantiate("EffectManager", root->transform());
         rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", root->transform());
         AddScreenCanvas(canvas->gameObject(), kPopupsSortingOrder);
+        // The goods bar stands over the lobby and the popups pull it in front of themselves.
+        rt::AssetLoader::Current().Instantiate("TopGoodsUI", canvas);
         rt::AssetLoader::Current().Instantiate("InitScreen", canvas);
         Utility::SetLayerObjAndChild(root, uiLayer);
         root->AddComponent<Container>();

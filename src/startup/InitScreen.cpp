@@ -11,7 +11,6 @@
 #include "foundation/AnimationPlayer.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/TimerManager.h"
 #include "foundation/Utils.h"
 #include "lobby/Lobby.h"
 #include "network/LocalPacketManager.h"
@@ -49,6 +48,8 @@
 #include "userdata/LifeManager.h"
 #include "userdata/LocalDataManager.h"
 #include "userdata/PlayerPrefsManager.h"
+#include "userdata/SaveData.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -278,15 +279,50 @@ void InitScreen::AuthLogin() {
     _bFirstLaunchBeforeLogin = common.isFirstLaunch;
     const bool pending = PlayerPrefsManager::GetInt(kServerSavePending, 0) != 0;
     if (pending) common.isFirstLaunch = true;
+    // The records the answer may replace, kept to be put back when it holds less progress.
+    const SaveData local = common.isFirstLaunch ? SaveData::GetData() : SaveData{};
     const rt::Handle<InitScreen> self(this);
-    auto done = [self, pending](bool success) {
+    auto done = [self, pending, local](bool success) {
         if (!self) return;
+        if (success && local.CommonData) KeepTheFurtherSave(local);
         UserData::Instance().commonData().isFirstLaunch = self->_bFirstLaunchBeforeLogin;
         self->_bOnline = success;
         if (pending && success) PlayerPrefsManager::SetInt(kServerSavePending, 0);
         self->StartRoutine(self->CheckMarketUpdate());
     };
     NetworkManager::Instance().AuthLogin([done] { done(true); }, [done] { done(false); });
+}
+
+namespace {
+
+size_t DoneTaskCount(const SaveData& save) {
+    size_t count = 0;
+    const auto add = [&count](const auto& record) {
+        if (record)
+            for (const auto& [episode, dic] : record->doneTaskList) count += dic.size();
+    };
+    add(save.TaskData);
+    add(save.SpecialTaskData);
+    return count;
+}
+
+}  // namespace
+
+bool InitScreen::IsServerSaveAhead(const SaveData& server, const SaveData& local) {
+    const int serverLevel = server.CommonData ? server.CommonData->level : 0;
+    const int localLevel = local.CommonData ? local.CommonData->level : 0;
+    if (serverLevel != localLevel) return serverLevel > localLevel;
+    return DoneTaskCount(server) > DoneTaskCount(local);
+}
+
+void InitScreen::KeepTheFurtherSave(const SaveData& local) {
+    const SaveData current = SaveData::GetData();
+    const bool replaced = current.CommonData != local.CommonData || current.TaskData != local.TaskData ||
+                          current.SpecialTaskData != local.SpecialTaskData || current.ItemUserData != local.ItemUserData;
+    if (!replaced || IsServerSaveAhead(current, local)) return;
+    // A server that answers a fresh save would wipe what was played offline.
+    Debug::Log("The server's save holds no more progress than the device's: the device's records stay");
+    UserData::Instance().SetDatas(local);
 }
 
 rt::Routine InitScreen::CheckMarketUpdate() {

@@ -32,6 +32,8 @@ class Text;
 
 namespace Brimlet {
 
+class SaveData;
+
 class InitScreen : public DisplayMonoBehaviour {
 public:
     enum class E_Step {
@@ -93,6 +95,9 @@ public:
     static std::string GetLoadingTextId(E_Step step);
     /// Reads the lookup's answer: its country code on "success", else nothing.
     static std::string ReadCountryCode(const std::string& body);
+    /// The server's save holds more progress than the device's: a higher level, then more done
+    /// tasks; a tie is not more.
+    static bool IsServerSaveAhead(const SaveData& server, const SaveData& local);
     /// Keeps the country in the ad rules.
     static void SetCountryCode(const std::string& code);
 
@@ -107,6 +112,9 @@ private:
     rt::Routine OnCreateCommonEffect();
     void InitializeAD();
     void AuthLogin();
+    /// After a login that replaced the device's records: puts `local` back unless the server's
+    /// save is ahead of it.
+    static void KeepTheFurtherSave(const SaveData& local);
     rt::Routine CheckMarketUpdate();
     rt::Routine MarketUpdate();
     void GetCountryCode();

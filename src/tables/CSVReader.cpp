@@ -7,6 +7,7 @@ namespace Brimlet {
 namespace {
 constexpr char Q = '"';
 constexpr char LF = '\n';
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
     size_t at = 0;
@@ -28,7 +29,10 @@ std::vector<std::vector<std::string>> CSVReader::Read(std::string_view text) {
     return ReadCSV(NormaliseLineEnds(text), ',');
 }
 
-std::vector<CSVLine> CSVReader::ReadLines(std::string_view text) { return ReadCSVLines(NormaliseLineEnds(text), ','); }
+std::vector<CSVLine> CSVReader::ReadLines(std::string_view text) {
+    if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
+    return ReadCSVLines(NormaliseLineEnds(text), ',');
+}
 
 std::vector<std::vector<std::string>> CSVReader::ReadCSV(std::string_view Text, char Separator) {
     std::vector<std::vector<std::string>> rows;
@@ -42,7 +46,14 @@ std::vector<CSVLine> CSVReader::ReadCSVLines(std::string_view Text, char Separat
     int line = 1;
     while (p < Text.size()) {
         const size_t start = p;
-        CSVLine row{line, ParseCSVline(Text, p, Separator)};
+        bool unclosed = false;
+        CSVLine row{line, ParseRow(Text, p, Separator, unclosed), {}};
+        if (unclosed) {
+            row.error = "a quote opened here is never closed";
+        } else if (std::any_of(row.fields.begin(), row.fields.end(),
+                               [](const std::string& f) { return f.find(kBom) != std::string::npos; })) {
+            row.error = "a field holds a byte-order mark";
+        }
         line += static_cast<int>(std::count(Text.begin() + static_cast<std::ptrdiff_t>(start),
                                              Text.begin() + static_cast<std::ptrdiff_t>(p), LF));
         rows.push_back(std::move(row));
@@ -51,6 +62,11 @@ std::vector<CSVLine> CSVReader::ReadCSVLines(std::string_view Text, char Separat
 }
 
 std::vector<std::string> CSVReader::ParseCSVline(std::string_view Line, size_t& iStart, char Separator) {
+    bool unclosed = false;
+    return ParseRow(Line, iStart, Separator, unclosed);
+}
+
+std::vector<std::string> CSVReader::ParseRow(std::string_view Line, size_t& iStart, char Separator, bool& unclosed) {
     std::vector<std::string> fields;
     size_t s = iStart;
     bool quoted = false;
@@ -82,6 +98,7 @@ std::vector<std::string> CSVReader::ParseCSVline(std::string_view Line, size_t& 
         ++p;
     }
     if (s < Line.size()) AddCSVtoken(fields, Line, Line.size(), s);
+    unclosed = quoted;
     return fields;
 }
 

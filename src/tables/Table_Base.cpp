@@ -15,6 +15,10 @@ void Table_Base::ReadRows(const TableSchema& schema, const std::function<void(co
     const std::vector<CSVLine> rows = CSVReader::ReadLines(asset->text);
     for (size_t r = 2; r < rows.size(); ++r) {
         const CSVLine& row = rows[r];
+        if (!row.error.empty()) {
+            Debug::LogError(Format("table {0}, line {1}: {2}; the row is skipped", name, row.line, row.error));
+            continue;
+        }
         if (row.fields.empty() || row.fields[0].empty()) continue;
         // The tables come with downloaded bundles: one bad row is left out, and the load goes on.
         if (std::optional<std::string> reason = CheckTableRow(schema, row.fields)) {

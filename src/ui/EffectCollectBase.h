@@ -26,6 +26,7 @@ public:
 
     /// Starts the flight with `onComplete` and the grant of `quantity` goods.
     virtual void SetData(rt::Vec3 vecOccur, rt::Vec3 vecTarget, int quantity, std::function<void()> onComplete);
+    using EffectStartTask::SetData;
 
 protected:
     /// The kind this effect adds, read when the grant runs.

@@ -4,8 +4,9 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
-#include "userdata/ClampToInt.h"
 #include "sound/SoundManager.h"
+#include "userdata/BalanceRange.h"
+#include "userdata/ClampToInt.h"
 #include "userdata/GameConfig.h"
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/RecordCodec.h"
@@ -14,8 +15,6 @@
 
 namespace Brimlet {
 namespace {
-
-int SaturatingAdd(int a, int b) { return ClampToInt(int64_t{a} + b); }
 
 int ReadInt32(const platform::Json& j, const char* key, int fallback) { return ClampToInt(platform::JsonInt(j, key, fallback)); }
 
@@ -32,16 +31,16 @@ int* CommonData::Balance(E_Goods eGoods) {
 }
 
 void CommonData::Sum(E_Goods eGoods, int n) {
-    if (int* balance = Balance(eGoods)) *balance = SaturatingAdd(*balance, n);
+    if (int* balance = Balance(eGoods)) *balance = AddToBalance(*balance, n);
 }
 
 void CommonData::Consume(E_Goods eGoods, int n) {
     if (eGoods == E_Goods::COIN) SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_ui_coin_use);
-    if (int* balance = Balance(eGoods)) *balance = std::max(0, SaturatingAdd(*balance, n == INT_MIN ? INT_MAX : -n));
+    if (int* balance = Balance(eGoods)) *balance = ClampBalance(int64_t{*balance} - n);
 }
 
 void CommonData::Set(E_Goods eGoods, int n) {
-    if (int* balance = Balance(eGoods)) *balance = n;
+    if (int* balance = Balance(eGoods)) *balance = ClampBalance(n);
 }
 
 void CommonData::BackupConsumed(E_Goods eGoods, int n, const std::string& strTaskId) {
@@ -63,6 +62,8 @@ void CommonData::RestoreConsumed() {
     if (_consumedCoin > 0 && !UserData::Instance().IsTaskDone(_consumedTaskId)) Sum(E_Goods::COIN, _consumedCoin);
     RemoveConsumed(E_Goods::COIN);
 }
+
+void CommonData::AddWatchADCount() { watchADCount = CountUp(watchADCount); }
 
 void CommonData::SetHighestEpisode(int nEpisode) { highestEpisode = std::max(highestEpisode, nEpisode); }
 

@@ -36,11 +36,11 @@ public:
     int jewel() const { return _jewelValue; }
     int cash() const { return _cashValue; }
 
-    /// Adds to the balance of COIN, JEWEL or CASH, stopping at the largest balance.
+    /// Adds to the balance of COIN, JEWEL or CASH, kept between 0 and kBalanceLimit.
     void Sum(E_Goods eGoods, int n);
     /// Subtracts from the balance; a result below 0 becomes 0.
     void Consume(E_Goods eGoods, int n);
-    /// Sets the balance of COIN, JEWEL or CASH; other kinds are ignored.
+    /// Sets the balance of COIN, JEWEL or CASH (kept in range); other kinds are ignored.
     void Set(E_Goods eGoods, int n);
     /// The one affordability test of jewel prices.
     bool CheckJewelBuyable(int amount) const { return _jewelValue >= amount; }
@@ -62,7 +62,7 @@ public:
     bool IsAvailableTutorial(int eType) const;
     void SetTutorialWatched(int eType);
 
-    void AddWatchADCount() { ++watchADCount; }
+    void AddWatchADCount();
     void SetDefaultName();
     void SetName() {}
 

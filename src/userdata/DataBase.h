@@ -3,6 +3,7 @@
 
 #include "userdata/IData.h"
 #include "userdata/LocalDataManager.h"
+#include "userdata/RecordJournal.h"
 
 namespace Brimlet {
 
@@ -13,8 +14,11 @@ public:
     virtual void FirstLaunch() = 0;
     /// Completes a record after it was made or read.
     virtual void Initialize() = 0;
-    void Save() override { Save(static_cast<const T&>(*this)); }
+    void Save() override {
+        if (!detail::SaveWithAllRecords(*this)) Save(static_cast<const T&>(*this));
+    }
     void Save(const T& t) { LocalDataManager::Instance().Write<T>(t); }
+    void Stage(RecordJournal& journal) override { journal.AddFile(RecordTypeName<T>(), EncodeRecord(static_cast<const T&>(*this))); }
 };
 
 }  // namespace Brimlet

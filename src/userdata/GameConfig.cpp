@@ -18,8 +18,11 @@ struct GuardedOption {
 
 // The options the game divides by or adds to a clock or a level number.
 constexpr int kTenYears = 10 * 365 * 24 * 3600;
+constexpr int kMaxLives = 99;
 const GuardedOption kGuardedOptions[] = {
     {"LIFE_CHARGE_SECOND", &GameSpec::LIFE_CHARGE_SECOND, 1, kTenYears},  // lives refill per this many seconds
+    {"MAX_LIFE", &GameSpec::MAX_LIFE, 1, kMaxLives},                        // a player without lives never plays
+    {"INITIAL_LIFE", &GameSpec::INITIAL_LIFE, 1, kMaxLives},
     {"MAX_LEVEL", &GameSpec::MAX_LEVEL, 1, INT_MAX - 1},                  // the level may reach MAX_LEVEL + 1
     {"STARTERPACK_SALE_TIME", &GameSpec::STARTERPACK_SALE_TIME, 1, kTenYears},  // added to the clock
     {"STARTERPACK_WAIT_TIME", &GameSpec::STARTERPACK_WAIT_TIME, 1, kTenYears},

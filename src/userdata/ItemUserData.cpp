@@ -7,11 +7,13 @@
 #include "foundation/Format.h"
 #include "foundation/JsonHelper.h"
 #include "runtime/PlayerPrefs.h"
+#include "userdata/BalanceRange.h"
 #include "userdata/BoosterItemManager.h"
 #include "userdata/ClampToInt.h"
 #include "userdata/GameConfig.h"
 #include "userdata/ItemDefinition.h"
 #include "userdata/PlayerPrefsManager.h"
+#include "userdata/RecordJournal.h"
 
 namespace Brimlet {
 namespace {
@@ -152,7 +154,7 @@ ItemUserDataSpec& ItemUserData::Entry(int itemIDX) {
 
 void ItemUserData::OnGetItem(int itemIDX, int cnt) {
     ItemUserDataSpec& spec = Entry(itemIDX);
-    spec.item_cnt = ClampToInt(int64_t{spec.item_cnt} + cnt);
+    spec.item_cnt = AddToBalance(spec.item_cnt, cnt);
     SaveData();
 }
 
@@ -187,10 +189,17 @@ int ItemUserData::GetBoosterIdx(int itemIndex) { return itemIndex >= 0 && itemIn
 int ItemUserData::GetIngameItemIdx(int itemIndex) { return itemIndex >= 0 && itemIndex <= 1 ? 11 + itemIndex : 0; }
 
 void ItemUserData::SaveData() {
+    if (detail::SaveWithAllRecords(*this)) return;
+    RecordJournal unused;
+    Stage(unused);
+    rt::PlayerPrefs::Save();
+}
+
+void ItemUserData::Stage(RecordJournal&) {
+    // The journal takes the preference as it stands once every record is staged.
     platform::Json j;
     WriteJson(j);
     PlayerPrefsManager::SetString(PlayerPrefsManager::ITEM_USER, platform::DumpJson(j));
-    rt::PlayerPrefs::Save();
 }
 
 void ItemUserData::WriteJson(platform::Json& j) const {

@@ -71,9 +71,11 @@ public:
     ItemUserDataSpec ParseCrossHammer(int defaultCnt);
     void ParseBoosterPacks(int defaultCnt, std::vector<ItemUserDataSpec>& list);
 
-    /// Writes the JSON to the preference and flushes the preference file.
+    /// Writes the JSON to the preference and flushes the preference file; the player's own list
+    /// is written with all the other records, as one step.
     void SaveData();
     void Save() override { SaveData(); }
+    void Stage(RecordJournal& journal) override;
 
     void WriteJson(platform::Json& j) const;
     void ReadJson(const platform::Json& j);

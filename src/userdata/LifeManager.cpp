@@ -5,11 +5,12 @@
 
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/TimerManager.h"
 #include "startup/BrimSDK.h"
+#include "userdata/BalanceRange.h"
 #include "userdata/ClampToInt.h"
 #include "userdata/GameConfig.h"
 #include "userdata/PlayerPrefsManager.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UnlimitedLifeSystem.h"
 
 namespace Brimlet {
@@ -84,7 +85,7 @@ void LifeManager::Increase(int nCount) {
         _nPendingLife = ClampToInt(int64_t{_nPendingLife} + nCount);
         return;
     }
-    _nCurrentLife = ClampToInt(std::max<int64_t>(0, int64_t{_nCurrentLife} + nCount));
+    _nCurrentLife = AddToBalance(_nCurrentLife, nCount);
     WriteCount();
     TimerManager* timers = TimerManager::Instance();
     if (_nCurrentLife >= _nMaxLife) {
@@ -103,10 +104,10 @@ void LifeManager::SetLifeAndRefreshSeconds() {
     const float t = GetNextChargeSeconds();
     if (t > 0.0f) return;
 
-    // One life is due when the countdown reaches 0 and one more at every full period after it,
-    // so a countdown at exactly minus one period has earned two.
+    // |floor(t / period)| lives, at least one: a countdown at exactly minus one period has
+    // earned one, and the next one is a full period away.
     const float overdue = -t;
-    int64_t due = static_cast<int64_t>(std::floor(overdue / _nChargeTotalSeconds)) + 1;
+    int64_t due = std::max<int64_t>(1, static_cast<int64_t>(std::ceil(overdue / _nChargeTotalSeconds)));
     float overflow = 0.0f;
     if (_nCurrentLife + due < _nMaxLife) {
         overflow = -std::fmod(overdue, _nChargeTotalSeconds);

@@ -5,7 +5,7 @@
 
 namespace Brimlet {
 
-class LocalDataManager : public LocalManagerBase<LocalDataManager> {
+class LocalDataManager final : public LocalManagerBase<LocalDataManager> {
 protected:
     void SetFolderPath() override { _strSubFolderPath = "data"; }
 };

@@ -21,19 +21,9 @@ std::set<std::string>& UnsafePaths() {
     return paths;
 }
 
-// A free name beside the file: "X.dat.damaged", then "X.dat.damaged1", "X.dat.damaged2", …
-fs::path AsideName(const fs::path& path) {
-    std::error_code ec;
-    for (int n = 0;; ++n) {
-        fs::path aside = path;
-        aside += n == 0 ? std::string(".damaged") : ".damaged" + std::to_string(n);
-        if (!fs::exists(aside, ec)) return aside;
-    }
-}
-
 void KeepAside(const std::string& strPath) {
     std::error_code ec;
-    const fs::path aside = AsideName(strPath);
+    const fs::path aside = platform::FreeAsideName(strPath);
     fs::copy_file(strPath, aside, ec);
     if (ec) {
         UnsafePaths().insert(strPath);
@@ -54,17 +44,17 @@ bool CreateRecordFolder(const std::string& strFolderPath) {
     return !ec;
 }
 
-void WriteRecordFile(const std::string& strPath, const platform::Bytes& bytes) {
+bool WriteRecordFile(const std::string& strPath, platform::ByteView bytes) {
     if (UnsafePaths().count(strPath)) {
         Debug::LogError(Format("{0} is not saved: its unreadable previous contents could not be kept", strPath));
-        return;
+        return false;
     }
     // The writer has logged the failure; the record in memory stays as it is, and the next save
     // tries again.
-    if (platform::WriteFileAtomic(strPath, bytes) == platform::WriteResult::DiskFull) {
-        BrimSDK::Instance()->ShowLocalSpaceLackPopup([] {});
-    }
+    const platform::WriteResult written = platform::WriteFileAtomic(strPath, bytes);
+    if (written == platform::WriteResult::DiskFull) BrimSDK::Instance()->ShowLocalSpaceLackPopup([] {});
     if (onRecordFileWritten) onRecordFileWritten(strPath);
+    return written == platform::WriteResult::Ok;
 }
 
 bool OpenRecordFile(const std::string& strPath, const std::function<RecordReadResult(platform::ByteView)>& decode) {

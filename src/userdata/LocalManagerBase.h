@@ -18,9 +18,9 @@ namespace detail {
 
 /// Makes the folder (and its parents) when missing; false, with an error, when it cannot.
 bool CreateRecordFolder(const std::string& strFolderPath);
-/// Replaces the file with the bytes. A full disk shows the not-enough-storage alert; any failure
-/// leaves the previous file as it was.
-void WriteRecordFile(const std::string& strPath, const platform::Bytes& bytes);
+/// Replaces the file with the bytes; false when it could not. A full disk shows the
+/// not-enough-storage alert; any failure leaves the previous file as it was.
+bool WriteRecordFile(const std::string& strPath, platform::ByteView bytes);
 /// Told of every record file written, after the write (tests stop the app there).
 inline std::function<void(const std::string&)> onRecordFileWritten;
 /// Reads the file through `decode`. A missing or empty file is absent; one that `decode` refuses
@@ -67,6 +67,13 @@ public:
     void Write(const std::string& strPath, const V& value) {
         CreateDirectory();
         detail::WriteRecordFile(strPath, EncodeRecord(value));
+    }
+    /// Writes a record file's bytes as EncodeRecord made them; false when it could not.
+    bool WriteImage(std::string_view strName, platform::ByteView bytes) {
+        const std::string path = GetPath(strName);
+        if (path.empty()) return false;
+        CreateDirectory();
+        return detail::WriteRecordFile(path, bytes);
     }
 
     /// True when a stored value was read; otherwise `value` is a default one.

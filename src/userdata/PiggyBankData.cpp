@@ -8,6 +8,7 @@
 #include "runtime/PlayerPrefs.h"
 #include "userdata/ClampToInt.h"
 #include "userdata/PlayerPrefsManager.h"
+#include "userdata/RecordJournal.h"
 
 namespace Brimlet {
 
@@ -97,12 +98,18 @@ void PiggyBankData::SetDataFromServer(bool isStep1On, bool isStep2On, bool isSte
 }
 
 void PiggyBankData::Save() {
+    if (detail::SaveWithAllRecords(*this)) return;
+    RecordJournal unused;
+    Stage(unused);
+    rt::PlayerPrefs::Save();
+}
+
+void PiggyBankData::Stage(RecordJournal&) {
     platform::Json j;
     j["currentStep"] = _currentInfo.currentStep;
     j["currentCollectedJewel"] = _currentInfo.currentCollectedJewel;
     j["currentPurchaseCount"] = _currentInfo.currentPurchaseCount;
     PlayerPrefsManager::SetString(PlayerPrefsManager::PIGGY_DATA_PATH, platform::DumpJson(j));
-    rt::PlayerPrefs::Save();
 }
 
 }  // namespace Brimlet

@@ -69,8 +69,10 @@ public:
     bool IsPossibleToMoveNextStep(int step) const;
     void CheckInitialState();
     void SetDataFromServer(bool isStep1On, bool isStep2On, bool isStep3On);
-    /// Writes the progress to the preference and flushes the preference file.
+    /// Writes the progress to the preference and flushes the preference file; the player's own
+    /// bank is written with all the other records, as one step.
     void Save() override;
+    void Stage(RecordJournal& journal) override;
 
 private:
     PiggyBankCurrentInfo _currentInfo;

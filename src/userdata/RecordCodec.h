@@ -13,6 +13,7 @@
 #include <string>
 
 #include "foundation/Debug.h"
+#include "platform/BoundedBinaryArchive.h"
 #include "platform/Bytes.h"
 #include "userdata/RecordSeal.h"
 #include "userdata/RecordTypeName.h"
@@ -50,8 +51,7 @@ RecordReadResult DecodeRecord(platform::ByteView bytes, V& value) {
         return RecordReadResult::Damaged;
     }
     try {
-        std::istringstream stream(std::string(platform::ToString(*archived)), std::ios::binary);
-        cereal::PortableBinaryInputArchive archive(stream);
+        platform::BoundedBinaryInputArchive archive(*archived);
         std::string name;
         archive(name);
         if (name != RecordTypeName<V>()) {

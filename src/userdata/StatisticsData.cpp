@@ -5,7 +5,6 @@
 #include "foundation/Format.h"
 #include "foundation/Utils.h"
 #include "runtime/PlayerPrefs.h"
-#include "shop/PopupStarterPack.h"
 #include "userdata/ClampToInt.h"
 #include "userdata/GameConfig.h"
 #include "userdata/PlayerPrefsManager.h"
@@ -30,7 +29,7 @@ template <class Archive>
 void load(Archive& archive, RewardInfo& info) {
     int type = 0;
     archive(type, info.quantity);
-    info.eType = static_cast<GoodsIcon::E_Type>(type);
+    info.eType = static_cast<GoodsType>(type);
 }
 
 void StatisticsData::FirstLaunch() {
@@ -69,12 +68,12 @@ std::string StatisticsData::GetPurchasePriceAverage() const {
 void StatisticsData::LevelClear() {
     LastLevelFailCount = 0;
     LastLevelFailCountVolatile = 0;
-    ++LastLevelClearCountVolatile;
+    LastLevelClearCountVolatile = CountUp(LastLevelClearCountVolatile);
 }
 
 void StatisticsData::LevelFailed() {
-    ++LastLevelFailCount;
-    ++LastLevelFailCountVolatile;
+    LastLevelFailCount = CountUp(LastLevelFailCount);
+    LastLevelFailCountVolatile = CountUp(LastLevelFailCountVolatile);
     LastLevelClearCountVolatile = 0;
 }
 
@@ -89,7 +88,7 @@ std::string StatisticsData::GetCurrentPointString() const {
 }
 
 void StatisticsData::AddWatchRewardAD(const std::string& strKey) {
-    ++_dicWatchRewardAD[strKey];
+    _dicWatchRewardAD[strKey] = CountUp(_dicWatchRewardAD[strKey]);
     UserData::Instance().commonData().AddWatchADCount();
 }
 
@@ -100,10 +99,18 @@ void StatisticsData::ClearWatchRewardAD() {
     _isShowDailyBonus = false;
 }
 
+bool StatisticsData::IsStarterPackAvailablePermanent() {
+    return GameConfig::option.STARTERPACK_ON == 1 && !UserData::Instance().commonData().isPurchased;
+}
+
+bool StatisticsData::IsStarterPackAvailableExcludeTime() {
+    return IsStarterPackAvailablePermanent() && UserData::Instance().commonData().level >= GameConfig::option.STARTERPACK_LEVEL;
+}
+
 void StatisticsData::SetStarterPackTime() {
     const GameSpec& o = GameConfig::option;
     if (!_isStarterPackInitSet) {
-        if (!PopupStarterPack::IsAvailableExcludeTime()) return;
+        if (!IsStarterPackAvailableExcludeTime()) return;
         _isStarterPackInitSet = true;
         _isStarterPackOn = true;
         SetGoalTime(STARTER_PACK, o.STARTERPACK_SALE_TIME);
@@ -144,19 +151,14 @@ void StatisticsData::BackupReward(std::vector<RewardInfo> list) {
     Save();
 }
 
-// Not saved: the coins granted with the rewards are saved with the next save of every record,
-// and so is the drop of the backup.
+// Not saved: the goods granted with the rewards are saved with the drop, as one step.
 void StatisticsData::RemoveReward() { _rewardInfos.reset(); }
 
 void StatisticsData::RestoreReward() {
     if (!_rewardInfos) return;
-    const std::vector<RewardInfo> kept = std::move(*_rewardInfos);
-    _rewardInfos.reset();
-    for (const RewardInfo& info : kept) UserData::Instance().AddGoods(info.eType, info.quantity);
-    // Written at once, the balances before the emptied list: some goods are written the moment
-    // they are added, so a second exit must not find the rewards still kept.
-    rt::PlayerPrefs::Save();
-    UserData::Instance().SaveAllToLocal();
+    // The goods and the emptied list are written in one save, never one without the other.
+    const std::vector<RewardInfo> kept = *_rewardInfos;
+    UserData::Instance().GrantAtOnce(kept, true);
 }
 
 template <class Archive>

@@ -6,14 +6,15 @@
 #include "userdata/ClampToInt.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/ObserverManager.h"
 #include "foundation/Utils.h"
 #include "foundation/YieldInstructionCache.h"
 #include "platform/DeviceInfo.h"
 #include "startup/BrimSDK.h"
 #include "userdata/BoosterItemManager.h"
 #include "userdata/LifeManager.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/PlayerPrefsManager.h"
+#include "userdata/RecordJournal.h"
 #include "userdata/SaveData.h"
 #include "userdata/UnlimitedLifeSystem.h"
 #include "tables/TableManager.h"
@@ -42,6 +43,12 @@ void UserData::Initialize() {
     currentOngoingTask = DoneTask();
     _secondsFrom19700101ByServer = ClampToInt(LocalWallSeconds());
     _listData.clear();
+    _nSaveHolds = 0;
+    _bSaveAsked = false;
+    RecordJournal::Replay();
+    // A record made fresh while the others are being opened saves itself alone: it holds only
+    // its defaults, and the others are not all open yet.
+    _bOpening = true;
 
     Initialize(_commonData);
     Initialize(_taskData);
@@ -59,6 +66,7 @@ void UserData::Initialize() {
 
     episode = _commonData->highestEpisode;
     CheckToday();
+    _bOpening = false;
 
     // A second start-up replaces the clock's routine instead of running two.
     BrimSDK* sdk = BrimSDK::Instance();
@@ -101,13 +109,43 @@ void UserData::SetDatas(const SaveData& saveData) {
 }
 
 void UserData::SaveAllToLocal() {
-    for (const auto& data : _listData) {
-        if (data) data->Save();
+    if (_nSaveHolds > 0) {
+        _bSaveAsked = true;
+        return;
     }
+    _bSaveAsked = false;
+    RecordJournal journal;
+    for (const auto& data : _listData) {
+        if (data) data->Stage(journal);
+    }
+    // The owned items change with every grant, so they are part of every save.
+    if (std::find(_listData.begin(), _listData.end(), _itemUserData) == _listData.end()) _itemUserData->Stage(journal);
+    journal.TakePrefs();
+    journal.Commit();
 }
 
-void UserData::AddGoods(GoodsIcon::E_Type eType, int quantity) {
-    using E = GoodsIcon::E_Type;
+void UserData::ReleaseSaves() {
+    if (_nSaveHolds > 0) --_nSaveHolds;
+    if (_nSaveHolds == 0 && _bSaveAsked) SaveAllToLocal();
+}
+
+bool UserData::Holds(const IData& record) const {
+    if (_bOpening) return false;
+    return &record == _itemUserData.get() ||
+           std::any_of(_listData.begin(), _listData.end(), [&](const auto& data) { return data.get() == &record; });
+}
+
+namespace detail {
+bool SaveWithAllRecords(const IData& record) {
+    UserData& user = UserData::Instance();
+    if (!user.Holds(record)) return false;
+    user.SaveAllToLocal();
+    return true;
+}
+}  // namespace detail
+
+void UserData::AddGoods(GoodsType eType, int quantity) {
+    using E = GoodsType;
     switch (eType) {
         case E::JEWEL:
             commonData().Sum(E_Goods::JEWEL, quantity);
@@ -139,6 +177,14 @@ void UserData::AddGoods(GoodsIcon::E_Type eType, int quantity) {
         case E::BOOSTER3_FINITE: BoosterItemManager::Instance()->AddUnlimitedTime(2, quantity); break;
         case E::NO_ADS: break;
     }
+}
+
+void UserData::GrantAtOnce(const std::vector<RewardInfo>& goods, bool bDropPending) {
+    HoldSaves();
+    if (bDropPending) statistics().RemoveReward();
+    for (const RewardInfo& info : goods) AddGoods(info.eType, info.quantity);
+    SaveAllToLocal();
+    ReleaseSaves();
 }
 
 void UserData::CheckToday() {

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "episode/DoneTask.h"
 #include "foundation/Singleton.h"
 #include "runtime/Event.h"
 #include "runtime/Routine.h"
-#include "shop/GoodsIcon.h"
 #include "userdata/CommonData.h"
+#include "userdata/DoneTask.h"
+#include "userdata/GoodsType.h"
 #include "userdata/IData.h"
 #include "userdata/ITaskData.h"
 #include "userdata/ItemUserData.h"
@@ -68,12 +68,22 @@ public:
 
     /// Takes the server's copies of the records it carries (the first launch).
     void SetDatas(const SaveData& saveData);
-    /// Every listed record saves itself, in order.
+    /// Writes every listed record, the owned items and the goods preferences as one step (a
+    /// journal, RecordJournal.h). While a grant holds the saves, the save waits for its end.
     void SaveAllToLocal();
+    /// A grant whose goods arrive over several moments holds the saves until every part of it
+    /// is in memory, so no save writes half of it; the last release saves when one was asked.
+    void HoldSaves() { ++_nSaveHolds; }
+    void ReleaseSaves();
+    /// The record is one of the records held here (and they are all open).
+    bool Holds(const IData& record) const;
     /// The one grant of goods of every kind.
-    void AddGoods(GoodsIcon::E_Type eType, int quantity);
+    void AddGoods(GoodsType eType, int quantity);
     /// Raised after in-level items are granted, so the puzzle's item bar shows the new counts.
     rt::Event<> INGAME_ITEMS_GRANTED;
+    /// Grants the goods and saves them in one step; with `bDropPending` the pending rewards are
+    /// dropped in the same step (they are the goods being granted).
+    void GrantAtOnce(const std::vector<RewardInfo>& goods, bool bDropPending);
     /// Once per start: on a new calendar day the daily counters are reset.
     void CheckToday();
 
@@ -134,6 +144,9 @@ private:
     std::vector<std::shared_ptr<IData>> _listData;
     int _secondsFrom19700101ByServer = 0;
     rt::RoutineHandle _serverClockRoutine;
+    int _nSaveHolds = 0;
+    bool _bSaveAsked = false;
+    bool _bOpening = false;
 };
 
 }  // namespace Brimlet

@@ -142,6 +142,21 @@ TEST_F(PopupResourceDownloadTest, AFailedDownloadAsksToTryAgainAndTheRetryFetche
     EXPECT_EQ(Hits("episode005"), 1);
 }
 
+TEST_F(PopupResourceDownloadTest, ABundleThatCannotBeWrittenEndsTheDownloadAsAFailure) {
+    const auto result = Request(5, E_Type::NEW_EPISODE_FORCE);
+    // A folder where the bundle goes: the write fails, and not for want of space.
+    fs::create_directories(dataDir() / "resources" / "episode005" / "in-the-way");
+    Tap("ButtonDownload");
+    rt::Handle<PopupCommon> box;
+    Settle([&] {
+        box = Loaded<PopupCommon>();
+        return box && box->gameObject()->activeInHierarchy();
+    });
+    ASSERT_TRUE(box) << "the failure is told and offers to try again";
+    EXPECT_FALSE(AssetBundleManager::Instance()->resourceAssets()->isDownloading());
+    EXPECT_FALSE(result->has_value());
+}
+
 TEST_F(PopupResourceDownloadTest, AManualDownloadClosedGoesOnAndItsPopupComesBackWithItsProgress) {
     const auto first = Request(4, E_Type::NEW_EPISODE_MANUALLY, "Lobby");
     rt::Handle<PopupResourceDownload> popup = Popup();

@@ -101,6 +101,17 @@ TEST_F(TextLoaderTest, ANewBundleThatFailsLeavesTheNewerTablesInPlace) {
     EXPECT_EQ(Stored("Android"), firstManifest);
 }
 
+TEST_F(TextLoaderTest, ABundleThatInflatesPastItsCapLeavesTheStoredTablesInPlace) {
+    Family huge = Tables("strings 2", "levels 2", "props 2");
+    huge["tableb"].second = std::string(65u << 20, 'x');
+    Build(huge, served());
+    auto loader = Start();
+    EXPECT_TRUE(loader->downloadFailed());
+    EXPECT_EQ(Texts(*loader), (std::vector<std::string>{"strings 1", "levels 1", "props 1"}));
+    EXPECT_EQ(Stored("Android"), Of(package() / "Android"));
+    ExpectNoLeftovers();
+}
+
 TEST_F(TextLoaderTest, ABundleThatDoesNotOpenIsFetchedAgainOnceConfirmed) {
     platform::RecordingDialogs dialogs;
     AssetBundleLoaderBase::nativeDialogs = &dialogs;

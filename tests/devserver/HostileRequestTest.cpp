@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ServerFixture.h"
+#include "userdata/BalanceRange.h"
 
 namespace {
 
@@ -151,6 +152,7 @@ TEST_F(HostileRequestTest, RefusesSavesOutOfRangeAndKeepsTheLastGoodOne) {
         Json record;  ///< merged over the good save
     } cases[] = {
         {"CommonData._jewelObscured", {{"CommonData", {{"_jewelObscured", 2147483647}}}}},
+        {"CommonData._coinObscured", {{"CommonData", {{"_coinObscured", Brimlet::kBalanceLimit + 1}}}}},
         {"CommonData._coinObscured", {{"CommonData", {{"_coinObscured", -5}}}}},
         {"CommonData.level", {{"CommonData", {{"level", 1e300}}}}},
         {"CommonData._cashObscured", {{"CommonData", {{"_cashObscured", "999999999"}}}}},
@@ -163,8 +165,8 @@ TEST_F(HostileRequestTest, RefusesSavesOutOfRangeAndKeepsTheLastGoodOne) {
         {"CommonData.tutorialWatchList[1]", {{"CommonData", {{"tutorialWatchList", {1, -2}}}}}},
         {"ItemUserData.myItemList[0].item_cnt", {{"ItemUserData", {{"myItemList", {{{"item_idx", 21}, {"item_cnt", -1}}}}}}}},
         {"TaskData.currentTasks[0]", {{"TaskData", {{"currentTasks", {7}}}}}},
-        {"TaskData.done_task_list[0].episode", {{"TaskData", {{"done_task_list", {{{"episode", 99}, {"tasks", Json::array()}}}}}}}},
-        {"SpecialTaskData.special_level_dic[0].list[0]", {{"SpecialTaskData", {{"special_level_dic", {{{"episode", 1}, {"list", {19}}}}}}}}},
+        {"TaskData.done_task_list[0].episode", {{"TaskData", {{"done_task_list", {{{"episode", 0}, {"tasks", Json::array()}}}}}}}},
+        {"SpecialTaskData.special_level_dic[0].list[0]", {{"SpecialTaskData", {{"special_level_dic", {{{"episode", 1}, {"list", {0}}}}}}}}},
         {"TaskData", {{"TaskData", "x"}}},
     };
     for (const auto& c : cases) {
@@ -180,7 +182,7 @@ TEST_F(HostileRequestTest, RefusesSavesOutOfRangeAndKeepsTheLastGoodOne) {
 
     // The edges of the ranges are kept: every level cleared, the largest balance, nothing left.
     Json edge = good;
-    edge.merge_patch({{"CommonData", {{"level", 201}, {"highestEpisode", 5}, {"_coinObscured", 0}, {"_jewelObscured", 999'999'999}}}});
+    edge.merge_patch({{"CommonData", {{"level", 201}, {"highestEpisode", 5}, {"_coinObscured", 0}, {"_jewelObscured", Brimlet::kBalanceLimit}}}});
     EXPECT_EQ(Status(Post("/save", Json{{"saveData", edge}}, Login(DeviceId(1))["authToken"].get<std::string>())), 200);
     EXPECT_EQ(Login(DeviceId(1))["saveData"], edge);
 }

@@ -8,6 +8,7 @@
 #include "runtime/animation/Animator.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render3d/CameraMath.h"
+#include "support/DevelopmentLog.h"
 #include "ui/CommonEffect.h"
 #include "ui/EffectManager.h"
 
@@ -127,7 +128,7 @@ TEST_F(TaskEffectTest, ACleaningToolPlaysItsStateFacingInwardsAndHidesAtItsEnd) 
 TEST_F(TaskEffectTest, AnUnknownCleaningKindIsLoggedAndHidesAtOnce) {
     common->CleaningSet({2, 0, 10}, 7);
     EXPECT_TRUE(Shown<Brimlet::EffectCleaningSet>().empty());
-    EXPECT_TRUE(Logged("cleaning set of kind 7"));
+    EXPECT_EQ(Logged("cleaning set of kind 7"), brimtest::kDevelopmentLog);
 }
 
 }  // namespace

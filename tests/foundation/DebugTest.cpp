@@ -9,6 +9,7 @@
 
 #include "foundation/Utils.h"
 #include "runtime/Log.h"
+#include "support/DevelopmentLog.h"
 #include "support/HeadlessFixture.h"
 
 namespace {
@@ -56,7 +57,10 @@ TEST_F(DebugTest, LevelsAndJoinedParts) {
     BRIM_LOG_WARNING("careful");
     Debug::LogError("broken");
     Debug::LogException(std::runtime_error("thrown"));
-    EXPECT_EQ(lines, (std::vector<std::string>{"info 1, a, ", "warning careful", "error broken", "error exception: thrown"}));
+    const std::vector<std::string> errors = {"error broken", "error exception: thrown"};
+    std::vector<std::string> all = {"info 1, a, ", "warning careful"};
+    all.insert(all.end(), errors.begin(), errors.end());
+    EXPECT_EQ(lines, brimtest::kDevelopmentLog ? all : errors);
 }
 
 TEST_F(DebugTest, DumpOfARecordWithAListAndADictionary) {

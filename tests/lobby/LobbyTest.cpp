@@ -138,15 +138,24 @@ TEST_F(LobbyTest, MoveKeepsTheOverlayTwoSecondsAndTheCoverOnePointSevenMore) {
     EXPECT_NE(lobby().eView(), View::SKIP) << "only a finished episode offers to skip its replay";
 }
 
-TEST_F(LobbyTest, AFailedMoveLowersTheCoverHidesTheOverlayAndTellsThePlayer) {
+TEST_F(LobbyTest, AFailedMoveKeepsTheHouseGivesPaidCoinsBackAndTellsThePlayer) {
     ASSERT_TRUE(Loads(1));
+    const rt::Handle<StructureEpisode> house(lobby().currentEpisode());
+    CommonData& common = UserData::Instance().commonData();
+    const int coins = common.coin();
+    common.BackupConsumed(E_Goods::COIN, 300, "001_01");
+    common.Consume(E_Goods::COIN, 300);
     engine().assets().RegisterText("houses/Episode003.json", "{ not a house");
     lobby().MoveEpisode(3);
     Advance(1.0);
     EXPECT_FALSE(SceneTransitionManagerRenew::Instance()->isMoveEpisodeShown());
     EXPECT_FALSE(CoverHeldBy(CoverManager::E_Type::MOVE_EPISODE_BUTTON));
     EXPECT_TRUE(PopupShown<PopupCommon>());
-    EXPECT_EQ(lobby().currentEpisode(), nullptr);
+    EXPECT_TRUE(house) << "the old house stands";
+    EXPECT_EQ(lobby().currentEpisode(), house.Get());
+    EXPECT_EQ(UserData::Instance().episode, 1);
+    EXPECT_EQ(common.coin(), coins) << "the unconfirmed task coins come back at once";
+    EXPECT_EQ(common.consumedCoin(), 0);
 }
 
 TEST_F(LobbyTest, SkipWorksOncePerShowing) {

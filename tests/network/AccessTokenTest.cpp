@@ -75,10 +75,36 @@ TEST_F(AccessTokenTest, AFailedTokenRequestFailsOnlyTheFirstWaitingPacketAndRetu
     EXPECT_EQ(third.successes, 1);
 }
 
-TEST_F(AccessTokenTest, AnAnswerWithoutATokenStillHoldsTheBareBearerText) {
-    EXPECT_TRUE(NetworkManager::Instance().OnAuthToken(R"({"error":{"code":0,"message":""},"uid":1})", E_Packet::AUTH_TOKEN, {}));
-    EXPECT_EQ(HeldToken(), "Bearer ");
-    EXPECT_FALSE(AccessToken::Instance().IsEmpty());
+TEST_F(AccessTokenTest, AnAnswerWithoutAPlainTokenFailsAndKeepsTheHeldToken) {
+    NetworkManager& network = NetworkManager::Instance();
+    ASSERT_TRUE(network.OnAuthToken(R"({"authToken":"good.token-1","uid":1})", E_Packet::AUTH_TOKEN, {}));
+    EXPECT_EQ(HeldToken(), "Bearer good.token-1");
+    const struct {
+        const char* name;
+        std::string answer;
+    } kCases[] = {
+        {"missing", R"({"error":{"code":0,"message":""},"uid":1})"},
+        {"null", R"({"authToken":null,"uid":1})"},
+        {"empty", R"({"authToken":"","uid":1})"},
+        {"line breaks", R"({"authToken":"t\r\nX-Injected: 1\r\nSet-Cookie: a=b","uid":1})"},
+        {"a space", R"({"authToken":"two words","uid":1})"},
+        {"not ASCII", "{\"authToken\":\"t\u00e9\",\"uid\":1}"},
+        {"too long", R"({"authToken":")" + std::string(4097, 'a') + R"(","uid":1})"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        for (const E_Packet packet : {E_Packet::AUTH_TOKEN, E_Packet::AUTH_LOGIN}) {
+            int failures = 0;
+            const bool taken = packet == E_Packet::AUTH_TOKEN ? network.OnAuthToken(c.answer, packet, [&] { ++failures; })
+                                                              : network.OnAuthLogin(c.answer, packet, [&] { ++failures; });
+            EXPECT_FALSE(taken);
+            EXPECT_EQ(failures, 1);
+            EXPECT_EQ(HeldToken(), "Bearer good.token-1");
+        }
+    }
+    for (const auto& p : problems()) EXPECT_EQ(p.find("X-Injected"), std::string::npos);  // a token is never logged
+    EXPECT_TRUE(network.OnAuthToken(R"({"authToken":")" + std::string(4096, '~') + R"(","uid":1})", E_Packet::AUTH_TOKEN, {}));
+    EXPECT_EQ(HeldToken(), "Bearer " + std::string(4096, '~'));
     EXPECT_TRUE(AccessToken::IsAccessTokenPacket(E_Packet::AUTH_LOGIN));
     EXPECT_FALSE(AccessToken::IsAccessTokenPacket(E_Packet::AUTH_TOKEN));
 }

@@ -7,6 +7,8 @@
 
 #include "NetworkFixture.h"
 #include "puzzle/engine/GamePlayBalance.h"
+#include "support/DevelopmentLog.h"
+#include "userdata/BalanceRange.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ using Brimlet::AccessToken;
 using Brimlet::GameConfig;
 using Brimlet::NetworkManager;
 using Brimlet::UserData;
+using E_Packet = Brimlet::NetworkManager::E_Packet;
 using Json = nlohmann::ordered_json;
 using E_Packet = NetworkManager::E_Packet;
 
@@ -114,6 +117,32 @@ TEST_F(NetworkManagerTest, FireAndForgetPacketsLeaveOnlyWithAVerifiedConnectionA
     }
 }
 
+TEST_F(NetworkManagerTest, ARefusedTokenIsRenewedOnceAndThePacketSentAgain) {
+    UserData::Instance().commonData().isFirstLaunch = false;
+    Login();
+    reachability.SetStatus(platform::NetStatus::NetVerified);
+    NetworkManager& network = NetworkManager::Instance();
+
+    // A token the server no longer knows, as after a long play.
+    AccessToken::Instance().SetData("expired");
+    network.Save();
+    Settle();
+    EXPECT_EQ(Paths(), (std::vector<std::string>{"/auth/login", "/save", "/auth/token", "/save"}));
+    EXPECT_TRUE(server->database().Save(1).has_value()) << "the save sent again with the new token landed";
+
+    // An awaited packet the server refuses every time: one renewal, then its failure, once.
+    server->InjectFault("/game/start", devserver::Fault::Unauthorized);
+    const std::size_t before = server->Received().size();
+    int failures = 0, successes = 0;
+    network.SendAndWaitPacket(std::string(R"({"gid":"3"})"), E_Packet::GAME_START, [](const std::string&, E_Packet, const auto&) { return true; },
+                              [&] { ++successes; }, [&] { ++failures; }, false);
+    Settle();
+    EXPECT_EQ(server->Received().size() - before, 3u) << "the packet, the renewal and the packet again";
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(network.requestsInUse(), 0u);
+}
+
 TEST_F(NetworkManagerTest, AFailedLoginCallsItsFailureBeforeTheLogAndKeepsTheToken) {
     NetworkManager::httpOptions.stallLimit = std::chrono::seconds(1);
     struct Case {
@@ -167,7 +196,7 @@ TEST_F(NetworkManagerTest, WithoutAGameServerTheLoginFailsAtOnceAndNothingIsSent
     EXPECT_EQ(outcome.successes, 0);
     EXPECT_EQ(outcome.failures, 1);
     EXPECT_TRUE(Paths().empty());
-    EXPECT_TRUE(Logged("no game server is set; auth/login is not sent"));
+    EXPECT_EQ(Logged("no game server is set; auth/login is not sent"), brimtest::kDevelopmentLog);
     EXPECT_FALSE(Logged("-1"));
 }
 
@@ -233,6 +262,44 @@ TEST_F(NetworkManagerTest, TheServersRecordsReplaceTheLocalOnesOnlyOnTheFirstLau
         EXPECT_EQ(Login().successes, 1);
         EXPECT_EQ(UserData::Instance().commonData().level, firstLaunch ? 42 : 3);
     }
+}
+
+TEST_F(NetworkManagerTest, ServerValuesOutOfRangeFallBackAndABadSaveIsNotApplied) {
+    auto answer = [](const std::string& common) {
+        return R"({"authToken": "tok", "uid": 9, "serverTime": 5,
+            "gameSpec": {"MAX_LEVEL": 200, "MAX_LIFE": 0, "INITIAL_LIFE": 0},
+            "saveData": {"CommonData": )" + common + "}}";
+    };
+    const struct {
+        const char* name;
+        const char* common;
+    } kCases[] = {
+        {"level below 1", R"({"level": -3, "highestEpisode": 2})"},
+        {"episode 0", R"({"level": 5, "highestEpisode": 0})"},
+        {"coins below 0", R"({"level": 5, "_coinObscured": -1000})"},
+        {"jewels at the largest int", R"({"level": 5, "_jewelObscured": 2147483647})"},
+        {"coins past the largest balance", R"({"level": 5, "_coinObscured": 1000000000})"},
+        {"level past the last", R"({"level": 202})"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        UserData::NewInstance();
+        UserData::Instance().Initialize();
+        UserData::Instance().commonData().level = 3;
+        logged.clear();
+        EXPECT_TRUE(NetworkManager::Instance().OnAuthLogin(answer(c.common), E_Packet::AUTH_LOGIN, {}));
+        EXPECT_EQ(UserData::Instance().commonData().level, 3);
+        EXPECT_EQ(UserData::Instance().commonData().coin(), 1000);
+        EXPECT_EQ(GameConfig::option.MAX_LIFE, 5);
+        EXPECT_EQ(GameConfig::option.INITIAL_LIFE, 5);
+        EXPECT_EQ(Logged("save data is not applied"), brimtest::kDevelopmentLog);  // a warning
+        EXPECT_TRUE(Logged("MAX_LIFE = 0 is unusable"));
+    }
+    UserData::NewInstance();
+    UserData::Instance().Initialize();
+    EXPECT_TRUE(NetworkManager::Instance().OnAuthLogin(answer(R"({"level": 201, "_jewelObscured": 999999999})"), E_Packet::AUTH_LOGIN, {}));
+    EXPECT_EQ(UserData::Instance().commonData().level, 201);  // every level cleared
+    EXPECT_EQ(UserData::Instance().commonData().jewel(), Brimlet::kBalanceLimit);
 }
 
 TEST_F(NetworkManagerTest, AnAwaitedPacketsCoverIsLoweredOnEveryEnd) {

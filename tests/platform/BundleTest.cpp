@@ -70,6 +70,20 @@ TEST_F(BundleTest, AHostileArchiveKeepsOnlyItsSafeEntries) {
     EXPECT_FALSE(bundle->Read("../../outside.txt"));
 }
 
+TEST_F(BundleTest, ABundleThatInflatesPast64MiBIsRefusedWhole) {
+    const Bytes third(22u << 20, 'a');
+    platform::BundleWriter writer;
+    ASSERT_TRUE(writer.Add("a.csv", third));
+    ASSERT_TRUE(writer.Add("b.csv", third));
+    auto two = writer.ToBytes();
+    ASSERT_TRUE(two);
+    EXPECT_LT(two->size(), 1u << 20);  // small on the wire
+    ASSERT_NE(platform::Bundle::OpenMemory(*two, "two"), nullptr);
+    ASSERT_TRUE(writer.Add("c.csv", third));
+    EXPECT_EQ(platform::Bundle::OpenMemory(*writer.ToBytes(), "three"), nullptr);
+    EXPECT_NE(problems().back().find("inflate to more than 64 MiB"), std::string::npos);
+}
+
 TEST_F(BundleTest, RefusesWhatIsNotAnArchive) {
     EXPECT_EQ(platform::Bundle::OpenMemory(ToBytes("not a zip at all"), "textassets"), nullptr);
     ASSERT_EQ(problems().size(), 1u);

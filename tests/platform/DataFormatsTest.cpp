@@ -162,6 +162,60 @@ TEST_F(DataFormatsTest, RecordFilesRoundTripAndRefuseCutShortFiles) {
     EXPECT_EQ(problems().size(), 1u);
 }
 
+TEST_F(DataFormatsTest, JsonNestedDeeperThan64IsRefusedBeforeItIsParsed) {
+    auto nested = [](int depth, const std::string& inner = "1") {
+        return std::string(static_cast<std::size_t>(depth), '[') + inner + std::string(static_cast<std::size_t>(depth), ']');
+    };
+    platform::Json out;
+    EXPECT_TRUE(platform::ParseJson(nested(64), out, "deep"));
+    EXPECT_TRUE(platform::ParseJson(nested(63, "{\"a\":\"[[[[\\\"]]\"}"), out, "brackets in a text"));
+    EXPECT_TRUE(problems().empty());
+    EXPECT_FALSE(platform::ParseJson(nested(65), out, "too deep"));
+    EXPECT_NE(problems().back().find("nested deeper than 64"), std::string::npos);
+    EXPECT_TRUE(platform::ParseJsonText(nested(200000)).is_discarded());
+    EXPECT_FALSE(platform::ParseJsonText(nested(64)).is_discarded());
+}
+
+TEST_F(DataFormatsTest, RecordLengthsAreBoundedByTheBytesLeftAndFoldersAreNoFiles) {
+    const Bytes good = platform::SaveRecord(SampleRecord{12, "Brim", {21, 22, 23}});
+    // After the byte order (1), the class version (4) and the level (4): the name's length, then
+    // after its four letters the list's length.
+    for (const std::size_t at : {std::size_t{9}, std::size_t{21}}) {
+        SCOPED_TRACE(at);
+        Bytes claimed = good;
+        const std::uint64_t huge = std::uint64_t{1} << 41;
+        for (int i = 0; i < 8; ++i) claimed[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(huge >> (8 * i));
+        SampleRecord untouched{5, "kept", {}};
+        EXPECT_FALSE(platform::LoadRecord(claimed, untouched, "claimed"));
+        EXPECT_EQ(untouched.name, "kept");
+        EXPECT_NE(problems().back().find("bytes are left"), std::string::npos);
+    }
+    // A bool is one byte of 0 or 1; another byte there is a damaged record, not a bool.
+    const Bytes flag = platform::SaveRecord(true);
+    EXPECT_EQ(flag.size(), 2u);
+    bool read = false;
+    EXPECT_TRUE(platform::LoadRecord(flag, read, "flag"));
+    EXPECT_TRUE(read);
+    EXPECT_FALSE(platform::LoadRecord(Bytes{flag[0], 116}, read, "flag"));
+    EXPECT_NE(problems().back().find("truth value of 116"), std::string::npos);
+
+    SampleRecord loaded;
+    EXPECT_TRUE(platform::LoadRecord(good, loaded, "good"));
+    EXPECT_EQ(loaded.items, (std::vector<int>{21, 22, 23}));
+
+    const auto folder = dataDir() / "common";
+    std::filesystem::create_directories(folder);
+    EXPECT_FALSE(platform::ReadFileBytes(folder));
+    EXPECT_NE(problems().back().find("is a folder"), std::string::npos);
+    EXPECT_FALSE(platform::LoadRecordFile(folder, loaded));
+
+    EXPECT_EQ(platform::CheckWritableFolder(dataDir() / "new" / "folder"), "");
+    EXPECT_TRUE(std::filesystem::is_empty(dataDir() / "new" / "folder"));  // the probe is gone
+    ASSERT_EQ(platform::WriteFileAtomic(dataDir() / "plain", AsBytes("x")), platform::WriteResult::Ok);
+    EXPECT_NE(platform::CheckWritableFolder(dataDir() / "plain" / "data"), "");
+    EXPECT_NE(platform::CheckWritableFolder(dataDir() / "plain"), "");
+}
+
 TEST_F(DataFormatsTest, AtomicWriteKeepsTheOldFileWhenItCannotReplaceIt) {
     const auto file = dataDir() / "prefs";
     ASSERT_EQ(platform::WriteFileAtomic(file, AsBytes("old")), platform::WriteResult::Ok);

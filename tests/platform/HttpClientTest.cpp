@@ -80,6 +80,19 @@ TEST_F(HttpClientTest, TimeOutsRefusalsAndCancelsAreFailures) {
     EXPECT_EQ(empty->error, HttpError::Network);
 }
 
+TEST_F(HttpClientTest, AnAddressWithoutSchemeAndHostIsRefusedBeforeAnyLookUp) {
+    // What a cleared base address leaves: it must not be taken for a host name.
+    for (const char* url : {"AssetBundles/10/TextAssets/Android", "/leveldata", "http:///x", "file:///etc/passwd"}) {
+        SCOPED_TRACE(url);
+        std::optional<HttpResponse> answer;
+        EXPECT_EQ(client().Get(url, [&](const HttpResponse& r) { answer = r; }), 0u);
+        EXPECT_EQ(client().running(), 0u);
+        ASSERT_TRUE(RunUntil([&] { return answer.has_value(); }));
+        EXPECT_EQ(answer->error, HttpError::Network);
+        EXPECT_EQ(answer->message, "not an http or https address");
+    }
+}
+
 TEST_F(HttpClientTest, DownloadReportsProgressAndReplacesTheFileOnlyWhenComplete) {
     const auto target = dataDir() / "ResourceAssets" / "episode004";
     std::int64_t lastReceived = 0, lastTotal = 0;

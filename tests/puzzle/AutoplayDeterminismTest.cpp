@@ -1,6 +1,7 @@
 // Every authored level whose kinds are built is played by the hint search with a fixed seed, and
 // the run is compared with the one recorded in AutoplayHashes.txt. A change of the rules that
-// moves a run updates its line on purpose: the failure prints the line to record.
+// moves a run updates its line on purpose: the failure prints the line to record. The same runs
+// check, on every frame, that the engine's question of a move left gets the search's answer.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -12,7 +13,12 @@
 
 #include "AuthoredLevels.h"
 #include "BoardTestSupport.h"
+#include "puzzle/engine/Board.h"
+#include "puzzle/engine/BoardCell.h"
+#include "puzzle/engine/BoardUtil.h"
+#include "puzzle/engine/HintModule.h"
 #include "puzzle/engine/LevelAutoplay.h"
+#include "puzzle/pieces/SpecialBlockBase.h"
 #include "runtime/Random.h"
 
 namespace {
@@ -59,20 +65,41 @@ std::string Line(int level, uint32_t seed, const LevelAutoplay& run) {
     return out + " # " + run.Outcome() + ", " + std::to_string(run.movesUsed()) + " moves";
 }
 
+/// A special piece the player can move, or a swap of a movable block with a neighbour it may enter
+/// that the board finds a match of more than two blocks for.
+bool AnySwapFindsAMove(Board& board) {
+    for (const auto& owned : board.GetListBoardCells()) {
+        BoardCell* cell = owned.get();
+        if (!cell->isUsing || !cell->IsTileOccupiable() || !cell->IsUserSwappable()) continue;
+        if (dynamic_cast<SpecialBlockBase*>(cell->block)) return true;
+        for (BoardCell* near : cell->listNearBoardCell) {
+            if (!near->IsTileOccupiable() || (near->block && !near->IsUserSwappable())) continue;
+            for (const HintInfo& info : BoardUtil::FindPossibleHintInfo(board, cell, near))
+                if (info.hintBlocks.size() > 2) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
-class AutoplayDeterminismTest : public boardtest::EngineFixture, public ::testing::WithParamInterface<int> {};
+class AutoplayDeterminismTest : public boardtest::EngineFixture, public ::testing::WithParamInterface<int> {
+protected:
+    void StartAuthored(int gid) {
+        const GameLevelData* level = &authored::Authored().at(gid);
+        rt::Random::InitState(kSeed);
+        GameState* state = GameState::Instance();
+        state->leveldata = *level;
+        state->SetCurrentLevel(gid);
+        state->collectTargets = level->GetCollectData();
+        engine->Init();
+        engine->StartLevel();
+    }
+};
 
 TEST_P(AutoplayDeterminismTest, RunMatchesTheRecordedOne) {
     const int gid = GetParam();
-    const GameLevelData* level = &authored::Authored().at(gid);
-    rt::Random::InitState(kSeed);
-    GameState* state = GameState::Instance();
-    state->leveldata = *level;
-    state->SetCurrentLevel(gid);
-    state->collectTargets = level->GetCollectData();
-    engine->Init();
-    engine->StartLevel();
+    StartAuthored(gid);
     LevelAutoplay run(*engine);
     while (run.Step()) AdvanceFrames(1);
     // A board that never settles is a fault whatever the table says.
@@ -90,6 +117,21 @@ TEST_P(AutoplayDeterminismTest, RunMatchesTheRecordedOne) {
     ADD_FAILURE() << "level " << gid << ", seed " << kSeed << ": the run parts from the recorded one at step " << step
                   << "; if the rules changed on purpose, record:\n"
                   << Line(gid, kSeed, run);
+}
+
+// The engine's answer, from bit masks of the cells, against every swap tried on the board itself,
+// on every board the runs pass through: settling, popping and at rest.
+TEST_P(AutoplayDeterminismTest, AMoveLeftIsToldAsTheSwapsTriedOneByOneFindIt) {
+    const int gid = GetParam();
+    StartAuthored(gid);
+    LevelAutoplay run(*engine);
+    int frame = 0;
+    while (run.Step()) {
+        AdvanceFrames(1);
+        ++frame;
+        Board& board = *engine->board();
+        ASSERT_EQ(HintModule().AnyMoveLeft(board), AnySwapFindsAMove(board)) << "level " << gid << ", frame " << frame;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AuthoredLevels, AutoplayDeterminismTest, ::testing::ValuesIn(authored::PlayableLevels()),

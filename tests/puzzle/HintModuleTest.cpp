@@ -1,6 +1,7 @@
 // The hint search: which move is shown (by rank, then the first found in the walk of the
 // cells), moves that only special pieces make, a board without a move, and a search that is not
-// repeated while the board stays as it was.
+// repeated while the board stays as it was. Whether a move is left is answered without the
+// search, which waits for the hint to show.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,4 +76,38 @@ TEST_F(HintModuleTest, ASecondAskWithoutAChangeKeepsTheHintAndTheDelayShowsIt) {
     EXPECT_EQ(hints.current(), nullptr);
     EXPECT_TRUE(hints.SetHint(*board));
     EXPECT_NE(hints.current(), nullptr);
+}
+
+TEST_F(HintModuleTest, AMoveLeftIsToldWithoutTheSearchWhichWaitsForTheHintToShow) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        bool move;
+        int recolour = 0;  // given to every block, past what the masks hold: the walk must answer
+    } cases[] = {
+        {"a plain three", {"1213", "3121"}, true},
+        {"only a special piece moves", {"123", "4V5"}, true},
+        {"no move", {"123", "456"}, false},
+        {"no usable cell", {"###"}, false},
+        {"a colour beyond the masks", {"111", "222"}, true, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.rows);
+        if (c.recolour)
+            for (const auto& cell : board->GetListBoardCells())
+                if (cell->block) cell->block->color = c.recolour;
+        HintModule hints;
+        EXPECT_EQ(hints.AnyMoveLeft(*board), c.move);
+        EXPECT_EQ(hints.current(), nullptr);
+        hints.StartHint();
+        hints.UpdateMe(2);
+        ASSERT_EQ(hints.hintOn(), c.move);
+        if (c.move) {
+            HintModule searched;
+            ASSERT_TRUE(searched.SetHint(*board));
+            EXPECT_EQ(Shown(hints), Shown(searched));
+        }
+        TearDownBoard();
+    }
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
@@ -226,6 +227,99 @@ TEST_F(LevelDataLoaderTest, ADamagedShippedFileNeverReplacesTheCache) {
     EXPECT_EQ(ReadCache("LevelData.z")["Levels"].size(), 120u);
     Loader(1);
     EXPECT_EQ(Serve(1).moves, 20);
+}
+
+TEST_F(LevelDataLoaderTest, ACacheThatCannotServeIsSetAsideAndTheShippedTableUsed) {
+    Ship("AllLevels.z", Table(0, 1, 10, 1));
+    Ship("SpecialLevelData.z", Table(1, 1, 3, 1));
+    std::filesystem::create_directories(dataDir() / "Levels");
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const struct {
+        const char* name;
+        std::string text;
+    } kCases[] = {
+        {"nested past the stack", R"({"_levelDataType":0,"LEVEL_TABLE_VERSION":1,"Levels":[)" + deep + "]}"},
+        {"no level", Table(0, 1, 0, 1).dump()},
+        {"not JSON", "{\"Levels\": [1, 2"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(dataDir() / "Levels");
+        std::filesystem::create_directories(dataDir() / "Levels");
+        std::ofstream(dataDir() / "Levels" / "LevelData.z") << c.text;
+        Loader(1);
+        EXPECT_EQ(Serve(10).moves, 20);
+        EXPECT_TRUE(std::filesystem::exists(dataDir() / "Levels" / "LevelData.z.damaged"));
+        EXPECT_EQ(ReadCache("LevelData.z")["Levels"].size(), 10u);  // the shipped table, cached anew
+        EXPECT_TRUE(LevelDataLoader::Instance()->CanPlay());
+    }
+}
+
+TEST_F(LevelDataLoaderTest, LevelsMissingFromTheWindowAreRefusedNotReadPastTheEnd) {
+    Json gap = Table(0, 1, 50, 1);
+    for (int gid = 61; gid <= 200; ++gid) gap["Levels"].push_back(Record(gid));  // no 51..60
+    gap["Levels"].push_back(Json::array({1, 2}));                            // an unreadable last record
+    gap["Levels"].push_back(Record(100000));
+    Cache("LevelData.z", gap);
+    Cache("SpecialLevelData.z", Table(1, 1, 3, 1));
+    Loader(1);
+    EXPECT_EQ(Serve(50).moves, 20);
+    EXPECT_NE(Serve(55).failure.find("gid 65 stands where level 55 belongs"), std::string::npos);
+    EXPECT_NE(Serve(99999).failure.find("is not in LevelData.z"), std::string::npos);
+    EXPECT_NE(Serve(200000).failure.find("is not in LevelData.z"), std::string::npos);
+}
+
+TEST_F(LevelDataLoaderTest, AnswersOutsideTheAskedWindowNeverReplaceIt) {
+    Cache("LevelData.z", Table(0, 1, 200, 1));
+    Cache("SpecialLevelData.z", Table(1, 1, 8, 1));
+    Json repeated = Table(0, 1, 200, 2, 40);
+    repeated["Levels"].insert(repeated["Levels"].begin() + 5, Record(5, 40));
+    const struct {
+        const char* name;
+        Json served;
+    } kCases[] = {
+        {"shorter than the window", Table(0, 1, 3, 2, 40)},
+        {"a level twice", repeated},
+        {"starting after the first asked", Table(0, 2, 200, 2, 40)},
+    };
+    auto runUntil = [this](const std::function<bool()>& done) {
+        for (int i = 0; i < 2000 && !done(); ++i) {
+            AdvanceFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    };
+    auto refusals = [this] {
+        int n = 0;
+        for (const auto& p : problems()) n += p.find("level data answer") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ServeNormal(c.served);
+        const int before = refusals();
+        LevelDataLoader& loader = Loader(2);
+        EXPECT_TRUE(runUntil([&] { return refusals() > before; }));
+        Settle();
+        EXPECT_EQ(loader.normalTable()->LEVEL_TABLE_VERSION, 1);
+        EXPECT_EQ(loader.normalTable()->Levels.size(), 200u);
+        EXPECT_EQ(Serve(6).moves, 20);
+        EXPECT_EQ(ReadCache("LevelData.z")["LEVEL_TABLE_VERSION"], 1);
+    }
+    ServeNormal(Table(0, 1, 400, 2, 40));  // a good answer still lands
+    LevelDataLoader& loader = Loader(2);
+    EXPECT_TRUE(runUntil([&] { return loader.normalTable()->LEVEL_TABLE_VERSION == 2; }));
+    EXPECT_EQ(Serve(6).moves, 40);
+}
+
+TEST_F(LevelDataLoaderTest, NoNormalLevelMeansTheGameCannotPlay) {
+    Ship("AllLevels.z", Table(0, 1, 0, 1));
+    Ship("SpecialLevelData.z", Table(1, 1, 3, 1));
+    Loader(1);
+    EXPECT_FALSE(LevelDataLoader::Instance()->CanPlay());
+    Ship("AllLevels.z", Table(0, 1, 3, 1));
+    Loader(1);
+    EXPECT_TRUE(LevelDataLoader::Instance()->CanPlay());
 }
 
 // The command client's wire form, against a small server of the test's own.

@@ -52,6 +52,8 @@ TEST(LevelRecordValidatorTest, RefusesEachBadShapeWithItsReason) {
         {"unknown block letter", [](auto& r) { r.board_data = "TA:BZ-" + Board("TA:BA", 107); }, "unknown kind"},
         {"parameter without value", [](auto& r) { r.board_data = "TA:BA.C-" + Board("TA:BA", 107); }, "without a value"},
         {"no used cell", [](auto& r) { r.board_data = Board("O"); }, "no used cell"},
+        {"box of level 0", [](auto& r) { r.board_data = "TA:BG.L0-" + Board("TA:BA", 107); }, "level below 1"},
+        {"ice layer of level 0", [](auto& r) { r.board_data = "TA:BA:LC.L0-" + Board("TA:BA", 107); }, "level below 1"},
         {"preset column 12", [](auto& r) { r.board_data = Board() + "^12:BE"; }, "column 0 to 11"},
         {"preset column text", [](auto& r) { r.board_data = Board() + "^x:BE"; }, "column 0 to 11"},
         {"clear without count", [](auto& r) { r.clear_condition = "BA.C2"; }, "head:count"},
@@ -124,7 +126,25 @@ TEST(LevelRecordValidatorTest, AuthoredLevelsPassAndUseEveryKind) {
         }
         emptyCondition = emptyCondition || r.clear_condition.empty();
         if (!r.clear_condition.empty()) {
-            for (auto entry : LevelText::Split(r.clear_condition, '-')) targets.insert(std::string(entry.substr(0, 2)));
+            const auto weights = LevelText::Split(r.drop_data, ',');
+            for (auto entry : LevelText::Split(r.clear_condition, '-')) {
+                targets.insert(std::string(entry.substr(0, 2)));
+                // Bring-downs come only from the board and from generators: without a
+                // generator, the board must hold as many as the goal asks.
+                if (entry.substr(0, 3) == "BF:") {
+                    std::size_t placed = 0;
+                    for (std::size_t at = r.board_data.find(":BF"); at != std::string::npos; at = r.board_data.find(":BF", at + 1)) ++placed;
+                    const bool generated = r.system_data.find(":BF,") != std::string::npos;
+                    EXPECT_TRUE(generated || LevelText::ParseInt(entry.substr(3)).value_or(0) <= static_cast<int>(placed))
+                        << "level " << r.gid << ": the board holds " << placed << " bring-downs and no generator makes more for " << entry;
+                }
+                // A colour goal needs pieces of that colour: dropped, or placed on the board.
+                if (entry.size() < 5 || entry.substr(0, 4) != "BA.C") continue;
+                const std::size_t colour = static_cast<std::size_t>(entry[4] - '0');
+                const bool drops = colour >= 1 && colour <= weights.size() && weights[colour - 1] != "0";
+                EXPECT_TRUE(drops || r.board_data.find(std::string(entry.substr(0, 5))) != std::string::npos)
+                    << "level " << r.gid << ": no piece of the goal " << entry << " can appear";
+            }
         }
         for (auto item : LevelText::Split(r.system_data, '^')) systems.insert(std::string(item.substr(0, 1)));
         if (!r.mission_data.empty()) systems.insert("C");

@@ -17,6 +17,7 @@
 #include "runtime/animation/Animator.h"
 #include "runtime/animation/AnimatorController.h"
 #include "runtime/ui/Text.h"
+#include "support/DevelopmentLog.h"
 #include "userdata/UserData.h"
 
 namespace {
@@ -267,8 +268,9 @@ TEST_F(SceneEffectWithoutVisualsTest, AMissingVisualIsLoggedAndTheEffectStillEnd
     effects.AddIceCreamCollectThrow(target, {});
     effects.AddComboToastEffect(12, true);
     effects.AddShuffleEffect();
-    EXPECT_TRUE(std::any_of(problems().begin(), problems().end(),
-                            [](const std::string& p) { return p.find("no visual TRUCK") != std::string::npos; }));
+    EXPECT_EQ(std::any_of(problems().begin(), problems().end(),
+                          [](const std::string& p) { return p.find("no visual TRUCK") != std::string::npos; }),
+              brimtest::kDevelopmentLog);
     EXPECT_FALSE(effects.IsStable());
     Advance(1.7);
     EXPECT_TRUE(effects.IsStable());
@@ -346,8 +348,9 @@ TEST_F(PiggyBankEffectTest, WithoutItsAnimationTheEffectEndsAtOnceAndStillFillsT
     bare->Show([&] { ++completed; });
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(Brimlet::UserData::Instance().PiggyBankData().GetCurrentCollectedJewels(), 35);
-    EXPECT_TRUE(std::any_of(problems().begin(), problems().end(),
-                            [](const std::string& p) { return p.find("no animation FX_PiggyBankIngameA") != std::string::npos; }));
+    EXPECT_EQ(std::any_of(problems().begin(), problems().end(),
+                          [](const std::string& p) { return p.find("no animation FX_PiggyBankIngameA") != std::string::npos; }),
+              brimtest::kDevelopmentLog);
 }
 
 }  // namespace

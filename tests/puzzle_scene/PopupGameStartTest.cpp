@@ -14,6 +14,7 @@
 #include "shop/PopupItemShop.h"
 #include "shop/PopupLifeShop.h"
 #include "runtime/PlayerPrefs.h"
+#include "support/DevelopmentLog.h"
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/SpecialTaskData.h"
 #include "userdata/StatisticsData.h"
@@ -52,7 +53,7 @@ TEST_F(PopupGameStartTest, TheTitleAndClearConditionsFollowTheLevelKind) {
     Common().level = 2;
     popup->Set(Enum_LevelType::Normal, nullptr, -1, 0);
     EXPECT_EQ(Shown(*popup), (std::vector<std::string>{"10", "5", "3", "4"}));
-    EXPECT_TRUE(Logged(problems(), "only the first 4 clear conditions"));
+    EXPECT_EQ(Logged(problems(), "only the first 4 clear conditions"), brimtest::kDevelopmentLog);
 
     // Past MAX_LEVEL the title says so, and the level still loads.
     Common().level = 6;

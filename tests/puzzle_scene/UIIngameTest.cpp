@@ -8,10 +8,12 @@
 #include "puzzle/scene/ClearCondition.h"
 #include "puzzle/scene/UIClearConditions.h"
 #include "puzzle/scene/UIIngameSetting.h"
+#include "puzzle/scene/UIItems.h"
 #include "puzzle/scene/UILevelMoves.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
+#include "runtime/Transform.h"
 #include "runtime/ui/Text.h"
 #include "userdata/PlayerPrefsManager.h"
 
@@ -46,6 +48,22 @@ protected:
 
     rt::Handle<UIIngame> ui;
 };
+
+// A 1366 x 768 laptop gives a window of 432 x 768: every label of the interface, the hidden ones
+// included, is still at least 14 pixels high there.
+TEST_F(UIIngameTest, EveryLabelIsAtLeastFourteenPixelsHighOnALaptopScreen) {
+    SetScreen(432, 768);
+    AttachUIItems(*ui);
+    ui->Init();
+    AdvanceFrames(1);
+    int labels = 0;
+    for (const rt::Text* text : ui->gameObject()->GetComponentsInChildren<rt::Text>(true)) {
+        const float pixels = static_cast<float>(text->fontSize) * text->transform()->lossyScale().y;
+        EXPECT_GE(pixels, 14.0f) << text->gameObject()->name() << " under " << text->transform()->parent()->gameObject()->name();
+        ++labels;
+    }
+    EXPECT_GT(labels, 0);
+}
 
 TEST_F(UIIngameTest, MovesAndClearTargetsFollowTheLevel) {
     EXPECT_FALSE(ui->gameObject()->activeSelf()) << "off until the first level";

@@ -81,7 +81,7 @@ TEST_F(AnimationJsonTest, AnimatorFileBuildsAControllerThatPlays) {
 
 TEST_F(AnimationJsonTest, BrokenAnimatorFilesAreRejectedWithTheirReason) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* reason;
     };
     const Case cases[] = {
@@ -92,6 +92,12 @@ TEST_F(AnimationJsonTest, BrokenAnimatorFilesAreRejectedWithTheirReason) {
         {R"({"layers": [{"default": "B", "states": [{"name": "A", "length": 1}]}]})", "no default state"},
         {R"({"layers": [{"states": [{"name": "A", "length": 1}], "transitions": [{"to": "B"}]}]})", "transition"},
         {R"({"parameters": [{"name": "p", "type": "float"}]})", "bool or int"},
+        {R"({"parameters": [{"name": "p", "type": "int", "default": 1e10}]})", "whole number in range"},
+        {R"({"parameters": [{"name": "p", "type": "int", "default": 2.5}]})", "whole number in range"},
+        {R"({"layers": [{"states": [{"name": "A", "length": 1}], "transitions": [{"to": "A",
+            "conditions": [{"parameter": "p", "op": "Equals", "value": -1e300}]}]}]})", "whole number in range"},
+        {R"({"clips": [{"name": "c", "length": 1e300}]})", "out of range"},
+        {"{\"clips\": " + std::string(200, '[') + std::string(200, ']') + "}", "nested too deep"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -8,6 +8,7 @@
 
 #include "lobby/PopupCrossPromotion.h"
 #include "services/LobbyUICrossPromotion.h"
+#include "support/DevelopmentLog.h"
 #include "userdata/LifeManager.h"
 #include "userdata/UserData.h"
 #include "network/NetworkFixture.h"
@@ -131,7 +132,7 @@ TEST_F(CrossPromotionTest, WithoutAGoodAnswerNothingIsDownloadedOrOffered) {
         Serve(c.answer);
         if (std::string(c.name) == "server error") server->InjectFault("/common/api.php", devserver::Fault::ServerError, 1);
         Request();
-        EXPECT_TRUE(Logged(c.logged));
+        EXPECT_EQ(Logged(c.logged), brimtest::kDevelopmentLog);
         EXPECT_FALSE(Kept("crossPromotion_banner.png"));
         EXPECT_EQ(Flags(), Flag::None);
         std::string link;
@@ -154,7 +155,7 @@ TEST_F(CrossPromotionTest, APictureMissingOrBrokenSetsNoFlagAndLoadsNone) {
     rt::SpriteRef picture;
     EXPECT_TRUE(Client().GetCrossPromotionImage(TF_CrossPromotionBase::kIconFile, link, picture));
     EXPECT_FALSE(picture);
-    EXPECT_TRUE(Logged("failed to get Icon texture or url"));
+    EXPECT_EQ(Logged("failed to get Icon texture or url"), brimtest::kDevelopmentLog);
 }
 
 TEST_F(CrossPromotionTest, ThePopupShowsTheBannerAndInstallOpensTheLink) {

@@ -54,6 +54,13 @@ TEST_F(PopupPiggyBankTest, AFullBankPaysOnceForTwoTapsAndGivesTheBarBack) {
     EXPECT_EQ(Bank().CurrentSpec().maxJewel, 1200) << "on to the second step";
     EXPECT_FALSE(popup->isShow());
     EXPECT_TRUE(TopGoodsUI::Instance()->popupsRequested().empty());
+
+    // The popup is kept: shown again, it closes by its button.
+    popup = Open<PopupPiggyBank>();
+    ASSERT_TRUE(popup && popup->isShow());
+    EXPECT_TRUE(Press(popup->buttonX));
+    Advance(1.0);
+    EXPECT_FALSE(popup->isShow());
 }
 
 TEST_F(PopupPiggyBankTest, AnExitAtAnyStepPaysTheBankOnce) {

@@ -5,10 +5,12 @@
 
 #include "lobby/Lobby.h"
 #include "lobby/LobbyUIGoodsElement.h"
+#include "userdata/LifeManager.h"
 #include "runtime/Transform.h"
 #include "runtime/ui/LayoutGroup.h"
 #include "ShopFixture.h"
 #include "ui/AbstractPopup.h"
+#include "userdata/TimerManager.h"
 
 namespace {
 
@@ -126,6 +128,20 @@ TEST_F(TopGoodsUITest, GoodsFlyToTheirCounterAlsoWhenItIsHidden) {
     // A value that names no counter flies nothing, and its caller still hears the end.
     Bar().Sum(TopGoodsUI::kDefaultGoods, 5, {0, 0, 0}, [&] { ++arrived; });
     EXPECT_EQ(arrived, 2);
+}
+
+TEST_F(TopGoodsUITest, TheHeartCounterGivesTheLifeTheRefillHasEarnedWhileTheBarShows) {
+    TimerManager::Instance();
+    LifeManager::Instance()->StartTimer(5, 60.0f);
+    AdvanceFrames(2);
+    ASSERT_TRUE(LifeManager::Instance()->isReady());
+    LifeManager::Instance()->Decrease(5);
+    Bar().AppearToLobby();
+    Advance(30.0);
+    EXPECT_EQ(LifeManager::Instance()->currentLife(), 0);
+    Advance(31.0);
+    EXPECT_EQ(LifeManager::Instance()->currentLife(), 1) << "nothing else grants a due life while the lobby is open";
+    EXPECT_EQ(Bar().heart->textQuantity->text(), "1");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/assets/AssetLoader.h"
 #include "sound/SoundManager.h"
+#include "support/DevelopmentLog.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(JingleTest, JinglesShareAGrowingPoolAndMuteOnlyHoldsNewOnesBack) {
     player->jingle().Stop(Brimlet::E_Jingle::NONE);  // no clip: a logged no-op
     player->jingle().Stop();  // the channel's base stop only logs
     EXPECT_EQ(Heard().size(), 3u);
-    EXPECT_EQ(problems().size(), 2u);
+    EXPECT_EQ(problems().size(), brimtest::Expected(1, 1));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "SoundFixture.h"
 #include "foundation/EnumHelper.h"
 #include "sound/GameSoundManager.h"
+#include "support/DevelopmentLog.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(GameSoundManagerTest, AKindOutsideTheTablePlaysNothing) {
     sounds().PlaySFX(static_cast<E_SoundType>(-3), 0);
     sounds().PlaySFXLoop(E_SoundType::END_OF_ENUM, 0);
     EXPECT_TRUE(Started().empty());
-    EXPECT_EQ(problems().size(), 2u);  // one line per value
+    EXPECT_EQ(problems().size(), brimtest::Expected(0, 2));  // one warning per value
 }
 
 TEST(SoundEnumTest, EffectsAreParsedFromTheirNames) {

@@ -4,6 +4,7 @@
 
 #include "SoundFixture.h"
 #include "sound/SoundManager.h"
+#include "support/DevelopmentLog.h"
 
 namespace {
 
@@ -128,8 +129,10 @@ TEST_F(MusicTest, AValueOutsideTheListIsALoggedNoOp) {
     lobby().bgm().Play(static_cast<E_LobbyBGM>(7));
     Advance(2);
     EXPECT_EQ(Heard(), (std::vector<std::string>{"SoundPlayerLobby:qvr_bgm_lobby"}));
-    ASSERT_EQ(problems().size(), 1u);
-    EXPECT_NE(problems()[0].find("sound 7"), std::string::npos);
+    ASSERT_EQ(problems().size(), brimtest::Expected(0, 1));
+    if (brimtest::kDevelopmentLog) {
+        EXPECT_NE(problems()[0].find("sound 7"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "runtime/assets/AssetLoader.h"
 #include "sound/GameSoundManager.h"
 #include "sound/SoundManager.h"
+#include "support/DevelopmentLog.h"
 #include "userdata/PlayerPrefsManager.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_F(SoundManagerTest, SoundsBeforeAnyTemplateLoadedAreLoggedNoOps) {
     manager().StopBGM();
     AdvanceFrames(30);
     EXPECT_TRUE(mixer().plays().empty());
-    EXPECT_FALSE(problems().empty());
+    EXPECT_EQ(!problems().empty(), brimtest::kDevelopmentLog);
     // A template that loads later plays as usual.
     LoadBoth();
     GameSoundManager::Instance().PlaySFX(E_SoundType::BLOCK_MATCH_THREE, 0);

@@ -28,6 +28,8 @@
 #include "runtime/ui/RectTransform.h"
 #include "services/BrimAppEvent.h"
 #include "shop/TopGoodsUI.h"
+#include "lobby/LobbyUIGoods.h"
+#include "support/DevelopmentLog.h"
 #include "tables/TableManager.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "services/LocalPushManager.h"
@@ -60,14 +62,6 @@ public:
 namespace {
 
 using namespace Brimlet;
-
-// The game server's token request is seen only in the development log, which release builds
-// leave out.
-#if defined(BRIMLET_MOBILE_DEV)
-constexpr bool kDevelopmentLog = true;
-#else
-constexpr bool kDevelopmentLog = false;
-#endif
 
 class ContainerTest : public brimtest::HeadlessFixture {
 protected:
@@ -127,6 +121,11 @@ TEST_F(ContainerTest, StartsIntoTheContainerWithGameAndLobbyBeside) {
     EXPECT_FALSE(Container::Instance()->initScreen);  // the title screen completed and went
     EXPECT_TRUE(Lobby::HasInstance());
     EXPECT_EQ(Lobby::Instance()->eView(), Lobby::E_View::HOME);
+    // The goods bar with its counters stands over the home view: the heart among them grants
+    // the lives the refill has earned.
+    ASSERT_TRUE(TopGoodsUI::HasInstance());
+    EXPECT_TRUE(TopGoodsUI::Instance()->gameObject()->activeInHierarchy());
+    EXPECT_NE(dynamic_cast<LobbyUIHeart*>(TopGoodsUI::Instance()->heart.Get()), nullptr);
 }
 
 TEST_F(ContainerTest, BackKeyGuardsAndPrecedence) {
@@ -380,7 +379,7 @@ TEST_F(ContainerPhaseTest, AfterTheStartFocusRenewsAndCancelsPauseSavesThenSched
         SCOPED_TRACE(step.name);
         step.act(backend());
         AdvanceFrames(2);
-        if (kDevelopmentLog) {
+        if (brimtest::kDevelopmentLog) {  // the token request is seen only in the development log
             EXPECT_EQ(TokenRequests(), step.tokens);
         }
         EXPECT_EQ(device.cancelled.size() - cancelledByTheTitleScreen, step.cancels);

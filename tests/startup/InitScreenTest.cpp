@@ -27,6 +27,7 @@
 #include "ui/PopupManager.h"
 #include "userdata/GameConfig.h"
 #include "userdata/PlayerPrefsManager.h"
+#include "userdata/SaveData.h"
 #include "userdata/UserData.h"
 
 namespace {
@@ -50,6 +51,37 @@ TEST(InitScreenCountry, OnlyASuccessfulAnswerGivesItsCode) {
     EXPECT_EQ(InitScreen::ReadCountryCode(R"({"status":"fail","countryCode":"DE"})"), "");
     EXPECT_EQ(InitScreen::ReadCountryCode("not json"), "");
     EXPECT_EQ(InitScreen::ReadCountryCode("[1,2]"), "");
+}
+
+TEST(InitScreenServerSave, OnlyASaveWithMoreProgressReplacesTheDevicesRecords) {
+    // A save with the level and the number of done normal tasks given; -1 gives no records.
+    const auto save = [](int level, int doneTasks) {
+        SaveData data;
+        if (level < 0) return data;
+        data.CommonData = std::make_shared<CommonData>();
+        data.CommonData->level = level;
+        data.TaskData = std::make_shared<TaskData>();
+        DoneTaskDic done;
+        for (int i = 0; i < doneTasks; ++i) done.emplace_back("t" + std::to_string(i), DoneTask{});
+        data.TaskData->doneTaskList.emplace_back(1, std::move(done));
+        return data;
+    };
+    struct Case {
+        const char* name;
+        int serverLevel, serverDone, localLevel, localDone;
+        bool applied;
+    } cases[] = {
+        {"a higher level", 12, 0, 5, 9, true},
+        {"a lower level", 3, 20, 5, 0, false},
+        {"the same level, more done tasks", 5, 4, 5, 3, true},
+        {"a tie", 5, 3, 5, 3, false},
+        {"a fresh save for a new user", 1, 0, 7, 2, false},
+        {"no save at all", -1, 0, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(InitScreen::IsServerSaveAhead(save(c.serverLevel, c.serverDone), save(c.localLevel, c.localDone)), c.applied);
+    }
 }
 
 class InitScreenTest : public brimtest::HeadlessFixture {

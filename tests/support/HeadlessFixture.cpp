@@ -33,9 +33,10 @@ void HeadlessFixture::StartEngine() {
     clock_ = std::make_unique<rt::SimulatedClock>(*engine_, 60.0);
 }
 
-void HeadlessFixture::Restart() {
+void HeadlessFixture::Restart(const std::function<void()>& whileStopped) {
     clock_.reset();
     engine_.reset();
+    if (whileStopped) whileStopped();
     StartEngine();
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "runtime/Engine.h"
 #include "runtime/Log.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
+#include "runtime/ui/Button.h"
+#include "support/PressButton.h"
 
 namespace brimtest {
 
@@ -34,8 +37,12 @@ protected:
         metrics.safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
         engine().graphics().SetScreen(metrics);
     }
-    /// Ends the engine (quit, unload, save) and starts a new one on the same data folder.
-    void Restart();
+    /// Presses the button as a player's tap does; fails the test when it cannot be pressed.
+    bool Press(rt::Button* button) { return PressButton(backend(), clock(), button); }
+    bool Press(const rt::Handle<rt::Button>& button) { return Press(button.Get()); }
+    /// Ends the engine (quit, unload, save) and starts a new one on the same data folder;
+    /// `whileStopped` runs between the two, when nothing holds the folder.
+    void Restart(const std::function<void()>& whileStopped = {});
 
     const std::filesystem::path& dataDir() const { return dataDir_; }
     /// Messages logged at warning or error level since the test began.

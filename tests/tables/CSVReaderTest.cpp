@@ -44,4 +44,16 @@ TEST(CSVReaderTest, NumbersEachRowByTheLineItStartsOn) {
     EXPECT_EQ(rows[3].line, 5);
 }
 
+TEST(CSVReaderTest, MarksRowsTheGrammarWouldReadWrong) {
+    const std::vector<Brimlet::CSVLine> rows =
+        Brimlet::CSVReader::ReadLines("\xEF\xBB\xBFid,x\nok,\"\"\"\"\nb\xEF\xBB\xBF,1\n\"open,2\nrest,3\n");
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].fields[0], "id");  // a mark that starts the text is dropped
+    EXPECT_EQ(rows[0].error, "");
+    EXPECT_EQ(rows[1].error, "");
+    EXPECT_EQ(rows[2].error, "a field holds a byte-order mark");
+    EXPECT_EQ(rows[3].line, 4);
+    EXPECT_EQ(rows[3].error, "a quote opened here is never closed");
+}
+
 }  // namespace

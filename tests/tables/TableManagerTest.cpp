@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DevelopmentLog.h"
 #include "TablesFixture.h"
 
 namespace {
@@ -33,10 +34,26 @@ TEST_F(TableManagerTest, LoadsRowsSkippingHeadersEmptyIdsAndBadRows) {
     EXPECT_EQ(ProblemsWith("table episode_clear_reward, line 5: column 2 'clear_type'"), 1);
     EXPECT_EQ(ProblemsWith("table episode_clear_reward, line 6: the row has 3 fields"), 1);
     EXPECT_EQ(ProblemsWith("table episode_clear_reward, line 7: column 4"), 1);
-    EXPECT_EQ(ProblemsWith("the id a appears again"), 1);
+    EXPECT_EQ(ProblemsWith("the id a appears again"), brimtest::kDevelopmentLog ? 1 : 0);
     // Tables that are not there are logged and left empty.
     EXPECT_EQ(ProblemsWith("Cannot find AssetBundleName in _dicAssetBundleName [ AssetName = upgrade_quest"), 1);
     EXPECT_EQ(tables.Getupgrade_quest()->dicupgrade_questRow.size(), 0u);
+}
+
+TEST_F(TableManagerTest, AnUnclosedQuoteAndAByteOrderMarkInARowAreErrorsWithTheirLine) {
+    WriteTable("episode_clear_reward",
+               "a,1,2,3,4\n"
+               "\xEF\xBB\xBF" "b,1,2,3,4\n"  // a mark pasted into the id
+               "c,1,2,3,4\n"
+               "\"d,1,2,3,4\n"  // the quote takes the rest of the table with it
+               "e,1,2,3,4\n");
+    WriteTable("stringtable", "130004,k,Missing,,,,,,,\n");
+    TableManager& tables = Load();
+    std::vector<std::string> ids;
+    for (const auto& row : tables.Getepisode_clear_reward()->dicepisode_clear_rewardRow) ids.push_back(row.id);
+    EXPECT_EQ(ids, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(ProblemsWith("table episode_clear_reward, line 4: a field holds a byte-order mark"), 1);
+    EXPECT_EQ(ProblemsWith("table episode_clear_reward, line 6: a quote opened here is never closed"), 1);
 }
 
 TEST_F(TableManagerTest, LoadsOnceAndCallsOnlyTheFirstCallback) {

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "UserDataFixture.h"
+#include "userdata/BalanceRange.h"
 
 namespace {
 
@@ -14,14 +15,22 @@ using Brimlet::PlayerPrefsManager;
 
 class CommonDataTest : public brimtest::UserDataFixture {};
 
-TEST_F(CommonDataTest, BalancesStopAtZeroAndAtTheLargestValue) {
+TEST_F(CommonDataTest, BalancesStopAtZeroAndAtTheLimit) {
     CommonData data;
     data.Consume(E_Goods::JEWEL, 150);
     EXPECT_EQ(data.jewel(), 0);
+    data.Sum(E_Goods::JEWEL, -5);
+    EXPECT_EQ(data.jewel(), 0);
     data.Sum(E_Goods::COIN, INT_MAX);
-    EXPECT_EQ(data.coin(), INT_MAX);
+    EXPECT_EQ(data.coin(), Brimlet::kBalanceLimit);
+    data.Sum(E_Goods::COIN, 1);
+    EXPECT_EQ(data.coin(), Brimlet::kBalanceLimit);
     data.Consume(E_Goods::COIN, INT_MIN);
-    EXPECT_GE(data.coin(), 0);
+    EXPECT_EQ(data.coin(), Brimlet::kBalanceLimit);
+    data.Consume(E_Goods::COIN, INT_MAX);
+    EXPECT_EQ(data.coin(), 0);
+    data.Set(E_Goods::COIN, -3);
+    EXPECT_EQ(data.coin(), 0);
     data.Sum(E_Goods::HEART, 5);
     data.Set(E_Goods::CASH, 40);
     EXPECT_EQ(data.cash(), 40);

@@ -38,7 +38,8 @@ TEST_F(GameConfigTest, ServerOptionsReplaceTheDefaultsExceptUnusableOnes) {
     EXPECT_EQ(o.STARTERPACK_SALE_TIME, 3600);   // negative: kept
     EXPECT_EQ(o.STARTERPACK_WAIT_TIME, 172800); // missing: kept
     EXPECT_EQ(o.MOVE_PLUS_5, 0);                // missing, harmless: replaced as sent
-    EXPECT_EQ(problems().size(), 3u);
+    EXPECT_EQ(o.INITIAL_LIFE, 5);               // missing: a new player would have no life
+    EXPECT_EQ(problems().size(), 4u);
 
     platform::Json back;
     o.WriteJson(back);

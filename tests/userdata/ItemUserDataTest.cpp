@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "UserDataFixture.h"
+#include "userdata/BalanceRange.h"
 #include "userdata/BoosterItemManager.h"
 
 namespace {
@@ -47,6 +50,14 @@ TEST_F(ItemUserDataTest, CountsChangeAndSurviveARestart) {
     for (int i = 0; i < 5; ++i) Items().OnIngameItemConsume(11);
     Reopen();
     EXPECT_EQ(Counts({11, 12, 21, 22, 23}), (std::vector<int>{0, 6, 7, 6, 3}));
+}
+
+TEST_F(ItemUserDataTest, GrantsKeepACountBetweenZeroAndTheLimit) {
+    UserData::Instance().Initialize();
+    Items().OnGetItem(21, INT_MAX);
+    Items().OnGetItem(21, 5);
+    Items().OnGetItem(22, INT_MIN);
+    EXPECT_EQ(Counts({21, 22}), (std::vector<int>{Brimlet::kBalanceLimit, 0}));
 }
 
 TEST_F(ItemUserDataTest, BoostersAreSpentOnlyWhenOwnedAndNotUnlimited) {

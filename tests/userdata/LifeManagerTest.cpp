@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 
 #include "UserDataFixture.h"
-#include "foundation/TimerManager.h"
+#include "userdata/BalanceRange.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UnlimitedLifeSystem.h"
 
 namespace {
@@ -74,6 +76,9 @@ TEST_F(LifeManagerTest, TheCountdownStartsWhenACountDropsFromFull) {
     EXPECT_FALSE(Countdown()) << "full again";
     Lives().Increase(3);
     EXPECT_EQ(Lives().currentLife(), 8) << "grants go past the maximum";
+    Lives().Increase(INT_MAX);
+    EXPECT_EQ(Lives().currentLife(), Brimlet::kBalanceLimit) << "but not past the limit";
+    Lives().Decrease(Brimlet::kBalanceLimit - 8);
     Lives().SetLifeAndRefreshSeconds();
     EXPECT_EQ(Lives().currentLife(), 8);
     EXPECT_FALSE(Countdown());
@@ -97,8 +102,9 @@ TEST_F(LifeManagerTest, TheRefillGivesTheEarnedLivesAndCarriesTheRest) {
         {1, -1300.0f, 3, 1100.0f},
         {3, -5000.0f, 5, std::nullopt},
         {2, 300.0f, 2, 300.0f},
-        // At exactly one period past 0 two lives are earned, and a whole period is left.
-        {1, -1200.0f, 3, 1200.0f},
+        // At exactly one period past 0 one life is earned, and the next is a whole period away.
+        {1, -1200.0f, 2, 1200.0f},
+        {1, -2400.0f, 3, 1200.0f},
     };
     StartLives();
     for (const Case& c : cases) {

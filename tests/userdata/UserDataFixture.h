@@ -42,9 +42,10 @@ protected:
         Brimlet::PlayerPrefsManager::Reset();
         HeadlessFixture::TearDown();
     }
-    /// A new engine on the same folder, as a second launch of the app.
-    void Relaunch() {
-        Restart();
+    /// A new engine on the same folder, as a second launch of the app; `whileStopped` runs
+    /// when the first has ended.
+    void Relaunch(const std::function<void()>& whileStopped = {}) {
+        Restart(whileStopped);
         SetUids();
         Brimlet::UserData::NewInstance();
     }

@@ -106,14 +106,11 @@ bool IsGid(const std::string& gid) {
 SaveLimits LimitsOf(const Json& loginData) {
     SaveLimits limits;
     const Json spec = loginData.value("gameSpec", Json::object());
-    auto take = [&](const char* key, std::int64_t& into) {
-        auto it = spec.find(key);
-        // 0 means the answer carries no options: the game keeps its defaults, and so do we.
-        if (it != spec.end() && it->is_number_integer() && it->get<std::int64_t>() > 0) into = it->get<std::int64_t>();
-    };
-    take("MAX_LEVEL", limits.maxLevel);
-    take("MAX_STAGE", limits.maxStage);
-    take("MAX_LEVEL_SPECIAL", limits.maxLevelSpecial);
+    auto maxLevel = spec.find("MAX_LEVEL");
+    // 0 means the answer carries no options: the game keeps its defaults, and so do we.
+    if (maxLevel != spec.end() && maxLevel->is_number_integer() && maxLevel->get<std::int64_t>() > 0) {
+        limits.maxLevel = maxLevel->get<std::int64_t>();
+    }
     return limits;
 }
 

@@ -4,11 +4,16 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "userdata/BalanceRange.h"
+
 namespace devserver {
 namespace {
 
 constexpr std::size_t kMaxText = 128;
 constexpr std::size_t kMaxList = 2048;
+/// The largest coin, jewel, cash or item count, and episode: the game's own limit, which it checks
+/// a save from the server against.
+constexpr std::int64_t kMaxAmount = Brimlet::kBalanceLimit;
 
 // Walks one record; the first fault found is kept with the path of its field. Absent fields are
 // fine: the game reads them as their defaults.
@@ -75,11 +80,9 @@ private:
     std::string fault_;
 };
 
-std::int64_t MaxEpisode(const SaveLimits& limits) { return limits.maxStage + 1; }
-
 void CheckCommon(Checker& c, const Json& r, const std::string& p) {
     const SaveLimits& l = c.limits();
-    c.Int(r, p, "highestEpisode", 1, MaxEpisode(l));
+    c.Int(r, p, "highestEpisode", 1, kMaxAmount);
     // MAX_LEVEL + 1 once every level is cleared.
     c.Int(r, p, "level", 1, l.maxLevel + 1);
     c.Text(r, p, "uid");
@@ -87,16 +90,15 @@ void CheckCommon(Checker& c, const Json& r, const std::string& p) {
     for (const char* flag : {"isFirstLaunch", "isReceivedUnlimitedLife", "isShowStarterPack", "isPurchased"}) c.Bool(r, p, flag);
     c.List(r, p, "tutorialWatchList", [&](const Json& v, const std::string& at) { c.IntValue(v, at, 0, INT_MAX); });
     c.Int(r, p, "watchADCount", 0, INT_MAX);
-    for (const char* balance : {"_coinObscured", "_jewelObscured", "_cashObscured"}) c.Int(r, p, balance, 0, kMaxBalance);
+    for (const char* balance : {"_coinObscured", "_jewelObscured", "_cashObscured"}) c.Int(r, p, balance, 0, kMaxAmount);
 }
 
 // The fields both task records share: the open tasks and the tasks done per episode.
 void CheckTaskBase(Checker& c, const Json& r, const std::string& p) {
-    const std::int64_t maxEpisode = MaxEpisode(c.limits());
     c.List(r, p, "currentTasks", [&](const Json& v, const std::string& at) { c.TextValue(v, at); });
     c.List(r, p, "done_task_list", [&](const Json& v, const std::string& at) {
         c.Record(v, at, [&](const Json& episode) {
-            c.Int(episode, at, "episode", 1, maxEpisode);
+            c.Int(episode, at, "episode", 1, kMaxAmount);
             c.List(episode, at, "tasks", [&](const Json& item, const std::string& itemAt) {
                 c.Record(item, itemAt, [&](const Json& task) {
                     c.Text(task, itemAt, "key");
@@ -113,18 +115,17 @@ void CheckTaskBase(Checker& c, const Json& r, const std::string& p) {
 }
 
 void CheckTask(Checker& c, const Json& r, const std::string& p) {
-    const std::int64_t maxEpisode = MaxEpisode(c.limits());
     CheckTaskBase(c, r, p);
     c.Int(r, p, "currentGroup", 0, INT_MAX);
     c.List(r, p, "start_episode_dic", [&](const Json& v, const std::string& at) {
         c.Record(v, at, [&](const Json& e) {
-            c.Int(e, at, "episode", 1, maxEpisode);
+            c.Int(e, at, "episode", 1, kMaxAmount);
             c.Bool(e, at, "started");
         });
     });
     c.List(r, p, "purchase_jewel_prop_list", [&](const Json& v, const std::string& at) {
         c.Record(v, at, [&](const Json& e) {
-            c.Int(e, at, "episode", 1, maxEpisode);
+            c.Int(e, at, "episode", 1, kMaxAmount);
             c.List(e, at, "list", [&](const Json& id, const std::string& idAt) { c.TextValue(id, idAt); });
         });
     });
@@ -134,10 +135,8 @@ void CheckSpecialTask(Checker& c, const Json& r, const std::string& p) {
     CheckTaskBase(c, r, p);
     c.List(r, p, "special_level_dic", [&](const Json& v, const std::string& at) {
         c.Record(v, at, [&](const Json& e) {
-            c.Int(e, at, "episode", 1, MaxEpisode(c.limits()));
-            c.List(e, at, "list", [&](const Json& level, const std::string& levelAt) {
-                c.IntValue(level, levelAt, 1, c.limits().maxLevelSpecial);
-            });
+            c.Int(e, at, "episode", 1, kMaxAmount);
+            c.List(e, at, "list", [&](const Json& level, const std::string& levelAt) { c.IntValue(level, levelAt, 1, INT_MAX); });
         });
     });
 }
@@ -146,7 +145,7 @@ void CheckItems(Checker& c, const Json& r, const std::string& p) {
     c.List(r, p, "myItemList", [&](const Json& v, const std::string& at) {
         c.Record(v, at, [&](const Json& item) {
             c.Int(item, at, "item_idx", 0, INT_MAX);
-            c.Int(item, at, "item_cnt", 0, kMaxBalance);
+            c.Int(item, at, "item_cnt", 0, kMaxAmount);
             c.Int(item, at, "item_time", 0, INT_MAX);
         });
     });

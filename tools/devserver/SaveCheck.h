@@ -9,15 +9,10 @@
 
 namespace devserver {
 
-/// The game options that bound a save: the server's own MAX_LEVEL and MAX_STAGE.
+/// The game option that bounds a save: the server's own MAX_LEVEL.
 struct SaveLimits {
     std::int64_t maxLevel = 200;
-    std::int64_t maxStage = 3;
-    std::int64_t maxLevelSpecial = 18;
 };
-
-/// The largest coin, jewel, cash or item count the server keeps.
-constexpr std::int64_t kMaxBalance = 999'999'999;
 
 /// Empty when the save data holds only values in range; otherwise the first bad field and why.
 std::string CheckSave(const Json& saveData, const SaveLimits& limits);

@@ -36,12 +36,14 @@
 #include "services/ADManager.h"
 #include "services/AppEventManager.h"
 #include "sound/GameSoundManager.h"
-#include "shop/GoodsIcon.h"
 #include "tables/TableManager.h"
+#include "userdata/GoodsType.h"
 #include "userdata/SpecialTaskData.h"
+#include "userdata/ClampToInt.h"
 #include "userdata/GameConfig.h"
 #include "userdata/LifeManager.h"
 #include "userdata/PlayerPrefsManager.h"
+#include "userdata/RewardGoods.h"
 #include "userdata/UserData.h"
 
 namespace {
@@ -148,6 +150,7 @@ void GameEngine::InitBoard() {
                           TOUCH_LAYER ? TOUCH_LAYER->transform() : nullptr);
     _board->SetMapData(_levelData);
     _board->Init();
+    _refillsAtTurn = 0;
 }
 
 void GameEngine::InitCursor() {
@@ -268,6 +271,10 @@ void GameEngine::FixedUpdate() {
     GameBoardManager::Instance().UpdateMe(delta);
     GameEffectManager::Instance().UpdateMe(delta);
     GameSkillManager::Instance().UpdateMe(delta);
+    if (const std::int64_t refills = _board->refills() - _refillsAtTurn; refills > kMaxRefillsPerTurn) {
+        EndUnsettledLevel(refills);
+        return;
+    }
     RunStateHandler(delta);
 }
 
@@ -412,7 +419,7 @@ void GameEngine::SetHintAndShuffle(float delta) {
         return;
     }
     if (isNeededToCheckSwappable && isCalledAfterStabilized) {
-        if (!_moduleHint->SetHint(*_board)) {
+        if (!_moduleHint->AnyMoveLeft(*_board)) {
             Brimlet::Debug::LogError("이동 불가 상태");
             _moduleHint->SetDirty();
             SetStateShowingShuffleSlide();
@@ -490,6 +497,7 @@ void GameEngine::SetStateApplyBooster() {
 
 void GameEngine::SetStateUserTurn(bool) {
     _enumEngineState = State::USERTURN;
+    if (_board) _refillsAtTurn = _board->refills();
     EnableUI(true);
     Gs()->bringdownCollectedAtThisTurn = false;
     Gs()->IsItemTurn = false;
@@ -521,7 +529,7 @@ void GameEngine::SetStateShowingShuffleSlide() {
 void GameEngine::SetStateShuffle() {
     _enumEngineState = State::SHUFFLE;
     if (ShuffleUtil::Shuffle(_board.get())) return;
-    if (_moduleHint->SetHint(*_board)) {
+    if (_moduleHint->AnyMoveLeft(*_board)) {
         SetStateUserTurn();
         return;
     }
@@ -551,10 +559,13 @@ void GameEngine::SetStatePostFinale() {
 }
 
 void GameEngine::CustomShowLevelRewardPopup() {
+    static constexpr const char* kReward = "LevelClearReward";
     GamePlayBalance::LevelClear();
-    ProcessLevelClear();
-    _bPopupOpened = true;
     Brimlet::UserData& user = Brimlet::UserData::Instance();
+    // The clear, its reward (pending until it lands in the popup) and the life given back are
+    // written in one save, before the popup opens: a stop at any moment after it neither loses
+    // the clear nor pays it twice.
+    user.HoldSaves();
     bool special = false;
     int episode = 0;
     std::string taskId;
@@ -573,15 +584,20 @@ void GameEngine::CustomShowLevelRewardPopup() {
     } else {
         user.commonData().UpdateForLevelClear();
     }
-    static constexpr const char* kReward = "LevelClearReward";
+    const Brimlet::Table_reward_listRow* row =
+        Brimlet::TableManager::HasInstance() ? Brimlet::TableManager::Instance()->Getreward_listRow(kReward) : nullptr;
+    user.statistics().BackupReward(row ? Brimlet::ValidRewardGoods(row->reward_type, row->reward_value, kReward)
+                                       : std::vector<Brimlet::RewardInfo>{});
+    ProcessLevelClear();
+    user.ReleaseSaves();
+    _bPopupOpened = true;
     if (scene)
         scene->ShowLevelReward(special, episode, taskId, kReward, [this] { CheckInterstitialAdToLobby(); },
                                [this] { CheckInterstitialAdToNextLevel(); });
-    if (Brimlet::TableManager::HasInstance() && Brimlet::TableManager::Instance()->isLoadComplete())
-        if (const Brimlet::Table_reward_listRow* row = Brimlet::TableManager::Instance()->Getreward_listRow(kReward)) {
-            if (const int coins = row->GetAmount(Brimlet::GoodsIcon::E_Type::COIN); coins > 0) Brimlet::AppEventManager::COIN_EARNED("Level Clear", coins);
-            if (const int cash = row->GetAmount(Brimlet::GoodsIcon::E_Type::CASH); cash > 0) Brimlet::AppEventManager::CASH_EARNED("Level Clear", cash);
-        }
+    if (row && Brimlet::TableManager::Instance()->isLoadComplete()) {
+        if (const int coins = row->GetAmount(Brimlet::GoodsType::COIN); coins > 0) Brimlet::AppEventManager::COIN_EARNED("Level Clear", coins);
+        if (const int cash = row->GetAmount(Brimlet::GoodsType::CASH); cash > 0) Brimlet::AppEventManager::CASH_EARNED("Level Clear", cash);
+    }
     if (!scene) CheckInterstitialAdToLobby();
 }
 
@@ -734,6 +750,19 @@ void GameEngine::CustomHandleQuitFailGame() {
     }
 }
 
+void GameEngine::EndUnsettledLevel(std::int64_t refills) {
+    Brimlet::Debug::LogError(Brimlet::Format("GameEngine: the board of level {0} never settles ({1} blocks refilled since the turn began); the level ends",
+                                             _levelData.gid, refills));
+    SetStateEnd();
+    LevelFailed("the board never settles");
+    LevelFailAppEvents(false);
+    ClearBoard();
+    if (scene) {
+        scene->ShowUI(false);
+        scene->MoveToLobby();
+    }
+}
+
 void GameEngine::LevelFailed(const char* reason) {
     _endReason = reason;
     Brimlet::Debug::Log("GameEngine: level " + std::to_string(_levelData.gid) + " failed: " + reason);
@@ -756,7 +785,7 @@ void GameEngine::LevelFailAppEvents(bool userQuit) {
                                            static_cast<int>(_board ? _board->GetSpecialBlocks().size() : 0), lives->currentLife(),
                                            static_cast<int>(_levelData.level_type));
     Brimlet::PlayerPrefsManager::SetInt(Brimlet::PlayerPrefsManager::TOTAL_FAIL_COUNT,
-                                        Brimlet::PlayerPrefsManager::GetInt(Brimlet::PlayerPrefsManager::TOTAL_FAIL_COUNT, 0) + 1);
+                                        Brimlet::CountUp(Brimlet::PlayerPrefsManager::GetInt(Brimlet::PlayerPrefsManager::TOTAL_FAIL_COUNT, 0)));
     Brimlet::AppEventManager::FIRST_TIME_LEVEL_FAILED();
     if (!lives->CheckLifeAvailable()) {
         FunnelStep("100. No More Lives");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <typeinfo>
 
 #include "puzzle/engine/Board.h"
@@ -46,11 +47,11 @@ private:
     std::size_t _count = 0;
 };
 
-/// True only for a board sure to have no move: no special piece the player can move, and no swap
-/// that makes a match. Every candidate of the walk needs one or the other, so such a board is
-/// told without the walk and the cell values it ranks by.
-bool SurelyNoMove(const Board& board, SpecialByType& isSpecial) {
-    if (!SwapMatchMask::Fits(board.colCount, board.rowCount)) return false;
+/// Whether a move is left, as the walk below would find one, told from bit masks of the cells:
+/// a special piece the player can move always gives a move, and otherwise only a swap that makes
+/// a match does. Nothing for a board or a colour beyond the masks, which only the walk can tell.
+std::optional<bool> MoveByMask(const Board& board, SpecialByType& isSpecial) {
+    if (!SwapMatchMask::Fits(board.colCount, board.rowCount)) return std::nullopt;
     SwapMatchMask mask;
     SwapMatchMask::Bits bit = SwapMatchMask::CellBit(0, 0);
     int col = 0;
@@ -61,11 +62,11 @@ bool SurelyNoMove(const Board& board, SpecialByType& isSpecial) {
         if (cell.isUsing) {
             if (cell.IsTileOccupiable()) {
                 const bool swappable = block && block->IsSwappableState();
-                if (swappable && isSpecial(&cell)) return false;
+                if (swappable && isSpecial(&cell)) return true;
                 if (!block || swappable) mask.AddTarget(bit);
                 if (swappable) mask.AddMover(bit);
             }
-            if (block && block->IsMatchableState() && !mask.AddColour(bit, block->color)) return false;
+            if (block && block->IsMatchableState() && !mask.AddColour(bit, block->color)) return std::nullopt;
         }
         if (++col == board.colCount) {
             col = 0;
@@ -74,7 +75,7 @@ bool SurelyNoMove(const Board& board, SpecialByType& isSpecial) {
             bit <<= 1;
         }
     }
-    return !mask.AnySwapMakesMatch();
+    return mask.AnySwapMakesMatch();
 }
 
 }  // namespace
@@ -117,10 +118,23 @@ void HintSet::SetCombinationSet(BlockBase* first, BlockBase* second) {
         matchType = E_MATCHTYPE::COMBINATION_WILD_NORMAL;
 }
 
-bool HintModule::SetHint(Board& board) {
-    if (!_bDirty) return _currentHintSet != nullptr;
+bool HintModule::AnyMoveLeft(Board& board) {
+    if (!_bDirty) return _bMoveLeft;
     _bDirty = false;
+    _board = &board;
+    SpecialByType isSpecial;
+    const std::optional<bool> known = MoveByMask(board, isSpecial);
+    _bMoveLeft = known ? *known : !GetHintSetList(board).empty();
+    return _bMoveLeft;
+}
+
+bool HintModule::SetHint(Board& board) {
+    if (!_bDirty && _bSearched) return _currentHintSet != nullptr;
+    _bDirty = false;
+    _bSearched = true;
+    _board = &board;
     _currentHintSet = GetHint(board);
+    _bMoveLeft = _currentHintSet != nullptr;
     if (!_currentHintSet) return false;
     _currentHintSet->Hold();
     return true;
@@ -133,7 +147,7 @@ std::shared_ptr<HintSet> HintModule::GetHint(Board& board) {
 
 std::vector<std::shared_ptr<HintSet>> HintModule::GetHintSetList(Board& board) {
     SpecialByType isSpecial;
-    if (SurelyNoMove(board, isSpecial)) return {};
+    if (const std::optional<bool> known = MoveByMask(board, isSpecial); known && !*known) return {};
     BoardUtil::UpdateAllCellValue(board);
     constexpr std::size_t kCells = GameEngineConfig::MAX_BOARD_COLUMN * GameEngineConfig::MAX_BOARD_ROW;
     // What the walk asks of every cell, read once: no query below changes it, as a swap tried
@@ -238,6 +252,9 @@ void HintModule::Clear() {
     if (_bHintOn) HintOff();
     _listHintSets.clear();
     _currentHintSet.reset();
+    _board = nullptr;
+    _bMoveLeft = false;
+    _bSearched = false;
 }
 
 void HintModule::UpdateMe(float delta) {
@@ -247,7 +264,10 @@ void HintModule::UpdateMe(float delta) {
 }
 
 void HintModule::HintOn() {
-    if (_bHintOn || !_currentHintSet) return;
+    if (_bHintOn) return;
+    // The ranked search waits until the hint shows: a player who moves first never pays for it.
+    if (!_bSearched && _bMoveLeft && _board) SetHint(*_board);
+    if (!_currentHintSet) return;
     _bHintOn = true;
     _currentHintSet->HintOn();
 }

@@ -1,5 +1,7 @@
 // The hint module: whether the board has any move left, and which move to show an idle player
 // once the delay has run. The search keeps the best-ranked move; the board's changes make it dirty.
+// The engine asks only whether a move is left, which bit masks of the cells answer; the ranked
+// search runs when the hint is about to show.
 #pragma once
 
 #include <memory>
@@ -43,7 +45,9 @@ private:
 
 class HintModule {
 public:
-    /// Searches again only when dirty; true when there is a move to show.
+    /// Whether any move is left, asked again only when dirty; the board is kept for the hint.
+    bool AnyMoveLeft(Board& board);
+    /// Searches again only when dirty or not searched yet; true when there is a move to show.
     bool SetHint(Board& board);
     std::shared_ptr<HintSet> GetHint(Board& board);
     /// Every move, plain swaps first in the walk of the cells, then the special pieces; empty
@@ -56,6 +60,7 @@ public:
     void Clear();
     /// The delay before the hint shows, stepped in the user turn.
     void UpdateMe(float delta);
+    /// Searches first when only the question of a move left was asked.
     void HintOn();
     void HintOff();
     void Destroy() {}
@@ -63,6 +68,7 @@ public:
     bool dirty() const { return _bDirty; }
     bool playing() const { return _bPlaying; }
     bool hintOn() const { return _bHintOn; }
+    /// The move to show; none until it is searched (SetHint, or the hint showing).
     const HintSet* current() const { return _currentHintSet.get(); }
 
 private:
@@ -71,6 +77,11 @@ private:
     bool _bDirty = true;
     bool _bPlaying = false;
     bool _bHintOn = false;
+    /// The answer of the last ask, and whether the ranked search has been run for it.
+    bool _bMoveLeft = false;
+    bool _bSearched = false;
+    /// The board of the last ask, searched when the hint shows; forgotten by Clear.
+    Board* _board = nullptr;
     std::vector<std::shared_ptr<HintSet>> _listHintSets;
     std::shared_ptr<HintSet> _currentHintSet;
 };

@@ -24,8 +24,7 @@ void LevelAutoplay::Mix(const std::string& text) {
 bool LevelAutoplay::ReadyToMove() const {
     const HintModule* hint = _engine.hint();
     return _engine.state() == State::USERTURN && !_engine.popupOpened() && _engine.isCalledAfterStabilized &&
-           !_engine.isNeededToCheckSwappable && _engine.IsAbleToMoveBlock() && hint && !hint->dirty() && hint->current() && hint->current()->from &&
-           _engine.IsBoardStable(0);
+           !_engine.isNeededToCheckSwappable && _engine.IsAbleToMoveBlock() && hint && !hint->dirty() && _engine.IsBoardStable(0);
 }
 
 bool LevelAutoplay::Step() {
@@ -39,7 +38,11 @@ bool LevelAutoplay::Step() {
     }
     if (++_idle >= _watchdogSteps) return Hold();
     if (ReadyToMove()) {
-        const HintSet& move = *_engine.hint()->current();
+        // The engine knows only that a move is left: the move to play is searched as the hint
+        // would show it.
+        HintModule& hint = *_engine.hint();
+        if (!hint.SetHint(*_engine.board()) || !hint.current()->from) return true;
+        const HintSet& move = *hint.current();
         Mix(std::to_string(_steps) + "\n" + BoardDump::Dump(*_engine.board()));
         const int before = GameState::Instance()->CurrentMove();
         // As a finger would: a swipe from one cell to the other, or a tap on the special piece.

@@ -8,19 +8,40 @@
 #include "network/NetRequestLevelData.h"
 #include "platform/FileIo.h"
 #include "puzzle/engine/LevelRecordValidator.h"
+#include "platform/Json.h"
 
 using Brimlet::Debug;
 using Brimlet::Format;
 using Json = nlohmann::ordered_json;
+
+namespace {
+
+// An answer must hold the asked levels in order from the first, without gaps or repeats, and
+// none beyond the last asked.
+std::string CheckAnswerWindow(const LevelDataContainerBase::Records& records, int levelFrom, int levelTo) {
+    std::int64_t expected = levelFrom;
+    for (const auto& record : records) {
+        if (record.gid != expected) return Format("gid {0} stands where level {1} belongs", record.gid, expected);
+        if (record.gid > levelTo) return Format("gid {0} lies beyond the asked levels", record.gid);
+        ++expected;
+    }
+    return {};
+}
+
+}  // namespace
 
 void LevelDataContainerBase::LoadLevelData(int levelFrom, int levelTo, std::function<void(Records)> onComplete) {
     const int to = std::min(levelTo, maxLevelOption);
     std::weak_ptr<LevelDataContainerBase> self = weak_from_this();
     Brimlet::NetRequestLevelData::RequestLevels(
         levelFrom, to, _levelDataType == Enum_LevelType::Special,
-        [onComplete = std::move(onComplete)](const Brimlet::ResPacketLevelData* res) {
+        [onComplete = std::move(onComplete), levelFrom, to](const Brimlet::ResPacketLevelData* res) {
             if (!res || res->game.empty()) {
                 Debug::LogWarning("update failed");
+                return;
+            }
+            if (const std::string why = CheckAnswerWindow(res->game, levelFrom, to); !why.empty()) {
+                Debug::LogError(Format("level data answer for {0} to {1} refused: {2}", levelFrom, to, why));
                 return;
             }
             onComplete(res->game);
@@ -43,6 +64,11 @@ std::function<void(LevelDataContainerBase::Records)> LevelDataContainerBase::Rep
     return [self, version](Records records) {
         auto table = self.lock();
         if (!table) return;
+        if (records.back().gid < table->CachedMaxLevel()) {
+            Debug::LogError(Format("level data answer ending at {0} refused: it would shrink {1}, which reaches {2}",
+                                   records.back().gid, table->_fileName, table->CachedMaxLevel()));
+            return;
+        }
         table->Levels = std::move(records);
         if (version) table->LEVEL_TABLE_VERSION = *version;
         table->CacheData();
@@ -62,11 +88,19 @@ bool LevelDataContainerBase::CacheData() {
 }
 
 bool LevelDataContainerBase::LoadFromCache() {
+    const std::filesystem::path path = CachePath();
     std::error_code error;
-    if (!std::filesystem::exists(CachePath(), error)) return false;
-    auto bytes = platform::ReadFileBytes(CachePath());
-    if (!bytes) return false;
-    return ReadTableJson(platform::ToString(*bytes), CachePath().string());
+    if (!std::filesystem::exists(path, error)) return false;
+    auto bytes = platform::ReadFileBytes(path);
+    if (bytes && ReadTableJson(platform::ToString(*bytes), path.string())) {
+        if (!Levels.empty()) return true;
+        Debug::LogError(Format("level table {0} holds no level", path.string()));
+    }
+    // A cache that cannot serve is kept for inspection under another name and never read again.
+    if (auto aside = platform::MoveAside(path)) {
+        Debug::LogError(Format("the unreadable level cache is kept as {0}; the shipped table is used", aside->string()));
+    }
+    return false;
 }
 
 void LevelDataContainerBase::SetSerializedData(const LevelDataContainerBase& other) {
@@ -76,7 +110,7 @@ void LevelDataContainerBase::SetSerializedData(const LevelDataContainerBase& oth
 }
 
 bool LevelDataContainerBase::ReadTableJson(std::string_view text, std::string_view what) {
-    const Json body = Json::parse(text, nullptr, false);
+    const Json body = platform::ParseJsonText(text);
     auto fail = [&](const char* reason) {
         Debug::LogError(Format("level table {0}: {1}", what, reason));
         return false;
@@ -111,6 +145,13 @@ std::string LevelDataContainerBase::ToTableJson() const {
 }
 
 std::optional<GameLevelData> LevelDataContainerBase::Serve(std::size_t index, int level, std::string* reason) const {
+    if (index >= Levels.size()) {
+        const std::string why = Format("level {0} is not in {1}, which holds {2} records from {3}", level, _fileName,
+                                       Levels.size(), Levels.empty() ? 0 : Levels.front().gid);
+        Debug::LogError(why);
+        if (reason) *reason = why;
+        return std::nullopt;
+    }
     const Brimlet::PacketGameInfo& record = Levels[index];
     std::string why = LevelRecordValidator::ValidateRecord(record);
     if (why.empty() && record.gid != level) why = Format("gid {0} stands where level {1} belongs", record.gid, level);

@@ -38,6 +38,7 @@ void LevelDataLoader::Init(const LevelTableOptions& options, std::filesystem::pa
     };
     setUp(*_normal, options.MAX_LEVEL);
     setUp(*_special, options.MAX_LEVEL_SPECIAL);
+    if (!CanPlay()) Debug::LogError("no normal level could be read from the cache or the shipped table; no level can be played");
 }
 
 void LevelDataLoader::LoadShippedFile(LevelDataContainerBase& table, const std::function<void()>& onLoaded) {

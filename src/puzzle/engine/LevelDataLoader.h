@@ -32,6 +32,9 @@ public:
     /// empty or missing table.
     static void LoadLevelData(int level, const OnLevel& onCallback, Enum_LevelType levelType, const OnFailed& onFailed);
 
+    /// False when the normal table holds no level after start-up: nothing can be played.
+    bool CanPlay() const { return _normal && !_normal->Levels.empty(); }
+
     LevelDataContainer* normalTable() const { return _normal.get(); }
     SpecialLevelDataContainer* specialTable() const { return _special.get(); }
 

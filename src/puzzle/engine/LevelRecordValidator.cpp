@@ -46,15 +46,18 @@ std::string CheckToken(std::string_view token, std::string_view categories) {
     return {};
 }
 
-// The parameters a block kind reads: a level below 1 on a kind that loses levels leaves a piece
-// nothing can remove; a colour above 6 on a coloured kind has no colour. The gamcho's C is its
-// group, not a colour.
+// The parameters a block or block layer kind reads: a level below 1 on a kind that loses levels
+// (every block layer does) leaves a piece nothing can remove; a colour above 6 on a coloured
+// kind has no colour. The gamcho's C is its group, not a colour.
 std::string CheckBlockParameters(std::string_view token) {
-    if (token.size() < 2 || token[0] != 'B') return {};
+    if (token.size() < 2 || (token[0] != 'B' && token[0] != 'L')) return {};
     std::vector<std::string_view> fields = Split(token, '.');
     fields.erase(fields.begin());
     const GameBoardObjectParameter param(fields);
     const char kind = token[1];
+    if (token[0] == 'L') {
+        return param.L != -1 && param.L < 1 ? Format("token \"{0}\" has a level below 1", token) : std::string();
+    }
     if (param.L != -1 && param.L < 1 && std::string_view("GIJKMN").find(kind) != std::string_view::npos)
         return Format("token \"{0}\" has a level below 1", token);
     if (param.C > 6 && std::string_view("AFL").find(kind) != std::string_view::npos)

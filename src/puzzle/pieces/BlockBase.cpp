@@ -39,8 +39,6 @@ bool Arrived(float moving, float position, float target) {
 
 float RowZ(const BoardCell* cell) { return static_cast<float>(GameEngineConfig::OFFSET_ROW_Z * cell->Row()); }
 
-bool IsBoardFrozen() { return GameState::HasInstance() && GameState::Instance()->IsBoardFreeze > 0; }
-
 }  // namespace
 
 BlockBase::~BlockBase() = default;
@@ -116,9 +114,15 @@ void BlockBase::SetSkin() {
 
 std::string BlockBase::GetSkinName() const { return _property->skinnamebase; }
 
-void BlockBase::UpdateMe(float delta) {
-    UpdateAlphaScale(delta);
-    UpdateMstate(delta);
+bool BlockBase::IsBoardFrozen() { return GameState::HasInstance() && GameState::Instance()->IsBoardFreeze > 0; }
+
+void BlockBase::UpdateMe(float delta) { UpdateMe(delta, IsBoardFrozen()); }
+
+void BlockBase::UpdateMe(float delta, bool boardFrozen) {
+    if (!boardFrozen) {
+        UpdateAlphaScale(delta);
+        UpdateMstate(delta);
+    }
     UpdateGeneralState(delta);
 }
 
@@ -184,7 +188,7 @@ bool BlockBase::IsDroppableState() const {
 
 bool BlockBase::IsSwappable() const { return !(_layered && _layered->IsPreventSwap()) && _property->isSwappable; }
 
-bool BlockBase::IsSwappableState() const {
+bool BlockBase::IsSwappableStateLayered() const {
     return IsSwappable() && _enumGeneralState == E_BlockState::STABLE && _enumMovingState == E_BlockMovingState::IDLE &&
            (!_layered || _layered->IsStableState());
 }
@@ -199,7 +203,7 @@ bool BlockBase::IsMatchable() const {
     return layerAllows && _property->isMatchable;
 }
 
-bool BlockBase::IsMatchableState() const {
+bool BlockBase::IsMatchableStateLayered() const {
     return IsMatchable() && countTargeted == 0 && _enumGeneralState == E_BlockState::STABLE &&
            (_enumMovingState == E_BlockMovingState::IDLE || _enumMovingState == E_BlockMovingState::BOUNCING);
 }
@@ -251,7 +255,6 @@ bool BlockBase::Step(float delta, float acceleration, bool diagonal, float tx, f
 }
 
 void BlockBase::UpdateMstate(float delta) {
-    if (IsBoardFrozen()) return;
     switch (_enumMovingState) {
         case E_BlockMovingState::DROPPING: UpdateDroppingMState(delta); break;
         case E_BlockMovingState::BOUNCING: UpdateBouncingMState(delta); break;
@@ -415,7 +418,7 @@ void BlockBase::StopAlphaScale() {
 }
 
 void BlockBase::UpdateAlphaScale(float) {
-    if (IsBoardFrozen() || !_bPlayingAlphaScale) return;
+    if (!_bPlayingAlphaScale) return;
     const float a = std::min(std::max(std::fabs(_v2PlayingAlphaOriginPos.x - _fx), std::fabs(_v2PlayingAlphaOriginPos.y - _fy)), kCell);
     const float fo = std::fabs(kCell - a) / kCell;
     float fc = 0;

@@ -59,8 +59,13 @@ public:
     void SetParam(const GameBoardObjectParameter* param) override;
     void SetSkin() override;
     std::string GetSkinName() const override;
-    /// Fade-in, then the moving state, then the general state.
+    /// Fade-in, then the moving state, then the general state; the first two wait while the
+    /// board is frozen.
     void UpdateMe(float delta) override;
+    /// The same, with the board's frozen state as the board manager read it once for the step.
+    void UpdateMe(float delta, bool boardFrozen);
+    /// A bubble spreading or a combination's delay holds the pieces where they are.
+    static bool IsBoardFrozen();
 
     virtual void RefreshSkin() {}
     virtual void SetAdditionalData() {}
@@ -145,10 +150,18 @@ public:
     bool IsDroppable() const;
     bool IsDroppableState() const;
     bool IsSwappable() const;
-    bool IsSwappableState() const;
+    // Inline for a block without a layer, the common case: the hint module reads every cell.
+    bool IsSwappableState() const {
+        return _layered ? IsSwappableStateLayered() : _property->isSwappable && _enumGeneralState == E_BlockState::STABLE &&
+                                                          _enumMovingState == E_BlockMovingState::IDLE;
+    }
     bool IsStableState() const;
     bool IsMatchable() const;
-    bool IsMatchableState() const;
+    bool IsMatchableState() const {
+        return _layered ? IsMatchableStateLayered()
+                        : _property->isMatchable && countTargeted == 0 && _enumGeneralState == E_BlockState::STABLE &&
+                              (_enumMovingState == E_BlockMovingState::IDLE || _enumMovingState == E_BlockMovingState::BOUNCING);
+    }
     bool IsKnockBackableState() const;
     bool IsPoppable() const;
     bool IsPoppableState() const;
@@ -200,6 +213,10 @@ public:
 
 protected:
     friend class BlockLayeredBase;
+
+    // The state tests of a block under a layer, which has its say.
+    bool IsSwappableStateLayered() const;
+    bool IsMatchableStateLayered() const;
 
     void SetDropMState();
     void SetBounceMState();

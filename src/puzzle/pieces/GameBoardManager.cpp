@@ -134,11 +134,13 @@ void GameBoardManager::UpdateMe(float delta) {
         if (layer->IsReadyToDisposeState()) Remember(_listTileLayeredToDispose, layer);
         if (!layer->IsStableState()) _bStable = false;
     }
-    // Blocks made during the pass are appended and first stepped on the next tick.
+    // Blocks made during the pass are appended and first stepped on the next tick. Nothing a
+    // block does in its step freezes or frees the board, so its state is read once for all.
     const std::size_t n = _listBlock.size();
+    const bool frozen = BlockBase::IsBoardFrozen();
     for (std::size_t i = 0; i < n; ++i) {
         BlockBase* block = _listBlock[i].get();
-        block->UpdateMe(delta);
+        block->UpdateMe(delta, frozen);
         if (block->IsReadyToDisposeState()) Remember(_listBlockToDispose, block);
         if (!block->IsStableState()) _bStable = false;
     }

@@ -80,6 +80,8 @@ void BaseItemSlot::SetActivation() {
     SetActiveIf(goSelected, false);
     SetActiveIf(goLocked, !_isUsed);
     if (btnItem) btnItem->gameObject()->SetActive(_isUsed);
+    // The locked slot's tap area lies over the item button: an allowed slot takes its own taps.
+    if (buttonUnlock) buttonUnlock->gameObject()->SetActive(!_isUsed);
     SetActiveIf(goSelectedIcon, false);
     if (aniUnlockGuide) aniUnlockGuide->gameObject()->SetActive(false);
     if (!_isUsed) return;

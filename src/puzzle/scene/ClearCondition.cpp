@@ -75,10 +75,10 @@ void RegisterClearConditionTemplate(rt::AssetLoader& loader) {
     if (loader.HasTemplate(ClearCondition::kTemplate)) return;
     loader.RegisterTemplate(ClearCondition::kTemplate, [](rt::Transform* parent) {
         rt::RectTransform* root = rt::RectTransform::Create(ClearCondition::kTemplate, parent);
-        root->SetSizeDelta({120, 120});
-        MakeImage("Icon", root, "ICON_NORMAL", {90, 90}, {0, 12});
-        MakeText("Count", root, {120, 40}, {0, -46}, 30);
-        MakeImage("Check", root, "icon_star", {50, 50}, {0, -46})->gameObject()->SetActive(false);
+        root->SetSizeDelta({150, 200});
+        MakeImage("Icon", root, "ICON_NORMAL", {130, 130}, {0, 30});
+        MakeText("Count", root, {150, 56}, {0, -70}, 44);
+        MakeImage("Check", root, "icon_star", {64, 64}, {0, -70})->gameObject()->SetActive(false);
         rt::RectTransform* effect = MakeRect("Effect", root, {10, 10}, {0, 0});
         effect->gameObject()->AddComponent<rt::ParticleSystem>();
         root->gameObject()->AddComponent<ClearCondition>();

@@ -5,7 +5,9 @@
 #include "assets/ResourceManager.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
+#include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardVisualTemplates.h"
+#include "puzzle/engine/GameEngineConfig.h"
 #include "puzzle/engine/GameEngine.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/LevelDataLoader.h"
@@ -346,7 +348,9 @@ rt::GameObject* BuildIngameScene() {
     rt::GameObject::Create("Resources", root->transform())->AddComponent<ResourceManager>(BoardVisualTemplates::Make());
 
     rt::GameObject* cameraObject = rt::GameObject::Create("GameCamera", root->transform());
-    cameraObject->transform()->SetLocalPosition({0, 0, -10});
+    // The board rests GAMEBOARD_POSITION_OFFSET_X to the right of the engine's origin, at the
+    // board's scale; the camera looks at it there, so the board stands centred under the interface.
+    cameraObject->transform()->SetLocalPosition({Board::GAMEBOARD_POSITION_OFFSET_X * GameEngineConfig::TEST_SCALE, 0, -10});
     auto* camera = cameraObject->AddComponent<rt::Camera>();
     camera->backgroundColor = {0.12f, 0.14f, 0.22f, 1};
     // After the lobby's house camera, which stays in the scene list while the puzzle plays.

@@ -26,11 +26,13 @@
 namespace Brimlet {
 
 rt::Button* CreateLevelPopupButton(std::string_view name, rt::Transform* parent, rt::Vec2 at, rt::Vec2 size,
-                                   std::string_view label) {
+                                   std::string_view label, std::string_view sprite) {
     rt::RectTransform* rect = rt::RectTransform::Create(std::string(name), parent);
     rect->SetAnchoredPosition(at);
     rect->SetSizeDelta(size);
-    rect->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("ui_button_green");
+    auto* face = rect->gameObject()->AddComponent<rt::Image>();
+    face->sprite = rt::AssetLoader::Current().LoadSprite(sprite);
+    face->type = rt::Image::Type::Sliced;
     CreateTemplateLabel("Text", rect, size, {0, 0}, 44, rt::Color{1, 1, 1, 1})->SetText(std::string(label));
     return rect->gameObject()->AddComponent<rt::Button>();
 }
@@ -115,11 +117,12 @@ rt::RectTransform* BuildItemSlotParts(std::string_view name, rt::RectTransform* 
     }
     rt::RectTransform* info = MakeRect("Info", slot, {badge * 1.4f, badge}, {corner, -corner});
     MakeImage("CountBg", info, "ui_bar", {badge * 1.4f, badge}, {0, 0})->raycastTarget = false;
-    MakeText("Count", info, {badge * 1.4f, badge}, {0, 0}, 26);
+    // The labels follow the badge's size, so they stay readable on a small screen.
+    MakeText("Count", info, {badge * 1.4f, badge}, {0, 0}, static_cast<int>(badge * 0.65f));
     // The badges over the button's corner let its taps through.
     rt::Image* add = MakeImage("AddIcon", slot, "ui_button_green", {badge, badge}, {corner, -corner});
     add->raycastTarget = false;
-    MakeText("Plus", static_cast<rt::RectTransform*>(add->transform()), {badge, badge}, {0, 0}, 30, "+");
+    MakeText("Plus", static_cast<rt::RectTransform*>(add->transform()), {badge, badge}, {0, 0}, static_cast<int>(badge * 0.75f), "+");
     MakeImage("SelectedIcon", slot, "icon_star", {badge, badge}, {corner, -corner})->raycastTarget = false;
     return slot;
 }

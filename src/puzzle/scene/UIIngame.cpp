@@ -129,11 +129,11 @@ rt::RectTransform* Stretch(rt::RectTransform* rect) {
 rt::RectTransform* Child(rt::RectTransform* parent, std::string_view path) { return static_cast<rt::RectTransform*>(parent->Find(path)); }
 
 void BuildSwitch(rt::RectTransform* panel, const char* name, rt::Vec2 at, const char* label) {
-    rt::Button* button = MakeButton(name, panel, "ui_button_blue", {200, 80}, at);
+    rt::Button* button = MakeButton(name, panel, "ui_button_blue", {300, 110}, at);
     rt::RectTransform* rect = static_cast<rt::RectTransform*>(button->transform());
-    MakeText("Label", rect, {120, 80}, {-30, 0}, 26, label);
-    MakeText("On", rect, {70, 80}, {65, 0}, 26, "on");
-    MakeText("Off", rect, {70, 80}, {65, 0}, 26, "off")->gameObject()->SetActive(false);
+    MakeText("Label", rect, {190, 110}, {-45, 0}, 40, label);
+    MakeText("On", rect, {100, 110}, {95, 0}, 40, "on");
+    MakeText("Off", rect, {100, 110}, {95, 0}, 40, "off")->gameObject()->SetActive(false);
 }
 
 }  // namespace
@@ -143,33 +143,35 @@ void RegisterIngameUITemplates(rt::AssetLoader& loader) {
     if (loader.HasTemplate(UIIngame::kTemplate)) return;
     loader.RegisterTemplate(UIIngame::kTemplate, [](rt::Transform* parent) {
         rt::RectTransform* root = Stretch(rt::RectTransform::Create(UIIngame::kTemplate, parent));
-        rt::RectTransform* top = MakeRect("Top", root, {520, 170}, {0, 0});
+        // Sized for the reference screen of 1080 by 1920: the smallest label, 36 units, stays
+        // 14 pixels high in a window of 768.
+        rt::RectTransform* top = MakeRect("Top", root, {960, 280}, {0, 0});
         top->SetAnchors({0.5f, 1}, {0.5f, 1});
-        top->SetAnchoredPosition({0, -95});
-        MakeImage("Background", top, "ui_panel", {520, 170}, {0, 0});
-        rt::RectTransform* moves = MakeRect("Moves", top, {150, 150}, {-175, 0});
-        MakeText("LevelLabel", moves, {150, 30}, {0, 55}, 20, "Level");
-        MakeText("Level", moves, {150, 34}, {0, 28}, 26);
-        MakeText("MovesLabel", moves, {150, 26}, {0, -2}, 20, "Moves");
-        MakeText("Moves", moves, {150, 70}, {0, -40}, 56)->gameObject()->AddComponent<rt::Animator>()->SetController(
+        top->SetAnchoredPosition({0, -170});
+        MakeImage("Background", top, "ui_panel", {960, 280}, {0, 0});
+        rt::RectTransform* moves = MakeRect("Moves", top, {260, 260}, {-330, 0});
+        MakeText("LevelLabel", moves, {260, 44}, {0, 98}, 36, "Level");
+        MakeText("Level", moves, {260, 50}, {0, 54}, 44);
+        MakeText("MovesLabel", moves, {260, 44}, {0, 8}, 36, "Moves");
+        MakeText("Moves", moves, {260, 110}, {0, -66}, 96)->gameObject()->AddComponent<rt::Animator>()->SetController(
             OneStateController(UILevelMoves::kWarningState, 0.6f, true));
         Child(moves, "Moves")->gameObject()->GetComponent<rt::Animator>()->SetEnabled(false);
         moves->gameObject()->AddComponent<Brimlet::UILevelMoves>();
-        rt::RectTransform* goals = MakeRect("Conditions", top, {340, 150}, {80, 0});
-        rt::RectTransform* container = MakeRect("Conditions", goals, {340, 130}, {0, 0});
+        rt::RectTransform* goals = MakeRect("Conditions", top, {640, 260}, {140, 0});
+        rt::RectTransform* container = MakeRect("Conditions", goals, {640, 220}, {0, 0});
         auto* row = container->gameObject()->AddComponent<rt::HorizontalLayoutGroup>();
-        row->spacing = 4;
+        row->spacing = 8;
         row->childAlignment = rt::Alignment::MiddleCenter;
-        rt::RectTransform* reward = MakeRect("Reward", goals, {340, 130}, {0, 0});
-        MakeImage("Coin", reward, "icon_coin", {80, 80}, {-60, 0});
-        MakeText("Count", reward, {160, 80}, {60, 0}, 44, "0");
+        rt::RectTransform* reward = MakeRect("Reward", goals, {640, 220}, {0, 0});
+        MakeImage("Coin", reward, "icon_coin", {140, 140}, {-100, 0});
+        MakeText("Count", reward, {260, 140}, {100, 0}, 72, "0");
         reward->gameObject()->SetActive(false);
-        MakeText("MaxInfo", goals, {340, 30}, {0, -60}, 20)->gameObject()->SetActive(false);
+        MakeText("MaxInfo", goals, {640, 44}, {0, -108}, 36)->gameObject()->SetActive(false);
         goals->gameObject()->AddComponent<UIClearConditions>();
 
-        rt::RectTransform* items = MakeRect("Items", root, {400, 130}, {0, 0});
+        rt::RectTransform* items = MakeRect("Items", root, {560, 200}, {0, 0});
         items->SetAnchors({0.5f, 0}, {0.5f, 0});
-        items->SetAnchoredPosition({-50, 80});
+        items->SetAnchoredPosition({0, 150});
 
         rt::RectTransform* cover = Stretch(MakeRect("ItemCover", root, {0, 0}, {0, 0}));
         cover->gameObject()->AddComponent<rt::Image>()->color = rt::Color{0, 0, 0, 0.3f};
@@ -180,17 +182,17 @@ void RegisterIngameUITemplates(rt::AssetLoader& loader) {
         blocker->gameObject()->AddComponent<rt::Image>()->color = rt::Color{0, 0, 0, UIIngameSetting::kBlockerAlpha};
         blocker->gameObject()->AddComponent<rt::Button>();
         blocker->gameObject()->SetActive(false);
-        rt::Button* gear = MakeButton("ButtonMain", setting, "icon_settings", {90, 90}, {0, 0});
+        rt::Button* gear = MakeButton("ButtonMain", setting, "icon_settings", {130, 130}, {0, 0});
         static_cast<rt::RectTransform*>(gear->transform())->SetAnchors({1, 0}, {1, 0});
-        static_cast<rt::RectTransform*>(gear->transform())->SetAnchoredPosition({-60, 80});
-        rt::RectTransform* panel = MakeRect("Panel", setting, {240, 300}, {0, 0});
+        static_cast<rt::RectTransform*>(gear->transform())->SetAnchoredPosition({-100, 150});
+        rt::RectTransform* panel = MakeRect("Panel", setting, {360, 420}, {0, 0});
         panel->SetAnchors({1, 0}, {1, 0});
-        panel->SetAnchoredPosition({-140, 290});
-        MakeImage("Frame", panel, "ui_panel", {240, 300}, {0, 0});
-        BuildSwitch(panel, "ButtonBGM", {0, 90}, "Music");
+        panel->SetAnchoredPosition({-220, 440});
+        MakeImage("Frame", panel, "ui_panel", {360, 420}, {0, 0});
+        BuildSwitch(panel, "ButtonBGM", {0, 130}, "Music");
         BuildSwitch(panel, "ButtonSFX", {0, 0}, "Sound");
-        rt::Button* quit = MakeButton("ButtonQuit", panel, "ui_button_red", {200, 80}, {0, -90});
-        MakeText("Label", static_cast<rt::RectTransform*>(quit->transform()), {200, 80}, {0, 0}, 26, "Quit");
+        rt::Button* quit = MakeButton("ButtonQuit", panel, "ui_button_red", {300, 110}, {0, -130});
+        MakeText("Label", static_cast<rt::RectTransform*>(quit->transform()), {300, 110}, {0, 0}, 40, "Quit");
         panel->gameObject()->SetActive(false);
         setting->gameObject()->AddComponent<Brimlet::UIIngameSetting>();
 
@@ -198,15 +200,15 @@ void RegisterIngameUITemplates(rt::AssetLoader& loader) {
         black->gameObject()->AddComponent<rt::Image>()->color = rt::Color{0, 0, 0, 0.5f};
         black->gameObject()->AddComponent<rt::Button>();
         black->gameObject()->SetActive(false);
-        rt::Image* banner = MakeImage("LevelClear", root, "ui_panel", {480, 160}, {0, 0});
-        MakeText("Text", static_cast<rt::RectTransform*>(banner->transform()), {480, 160}, {0, 0}, 56, "Level Clear!");
+        rt::Image* banner = MakeImage("LevelClear", root, "ui_panel", {720, 240}, {0, 0});
+        MakeText("Text", static_cast<rt::RectTransform*>(banner->transform()), {720, 240}, {0, 0}, 84, "Level Clear!");
         banner->gameObject()->AddComponent<rt::Animator>()->SetController(OneStateController("LevelClear", kLevelClearSeconds, false));
         banner->gameObject()->SetActive(false);
         rt::RectTransform* piggyBank = MakeRect("PiggyBank", root, {10, 10}, {0, 0});
         rt::RectTransform* piggyEffect = MakeRect("Effect", piggyBank, {240, 240}, {0, 0});
         piggyEffect->gameObject()->AddComponent<rt::Animator>()->SetController(
             rt::AssetLoader::Current().LoadAnimator("UIPiggyBankCollectingEffect"));
-        MakeText("txtJewelCount", piggyEffect, {240, 60}, {0, -90}, 36, "0");
+        MakeText("txtJewelCount", piggyEffect, {240, 60}, {0, -90}, 40, "0");
         piggyBank->gameObject()->AddComponent<::UIPiggyBankCollectingEffect>();
 
         UIIngame* ui = root->gameObject()->AddComponent<UIIngame>();

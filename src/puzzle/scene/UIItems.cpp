@@ -155,13 +155,13 @@ rt::GameObject* SelectionEffect(const char* name, rt::RectTransform* parent, rt:
 
 UIItems* CreateUIItems(rt::Transform* parent) {
     rt::RectTransform* root = rt::RectTransform::Create("UIItems", parent);
-    root->SetSizeDelta({300, 140});
+    root->SetSizeDelta({420, 200});
     UIItems* bar = root->gameObject()->AddComponent<UIItems>();
     for (int k = 0; k < 2; ++k) {
-        const rt::Vec2 at{k == 0 ? -70.0f : 70.0f, 0};
+        const rt::Vec2 at{k == 0 ? -100.0f : 100.0f, 0};
         // The glow first, so it lies behind its slot.
         (k == 0 ? bar->button0Effect : bar->button1Effect) = SelectionEffect(k == 0 ? "Effect0" : "Effect1", root, at);
-        rt::RectTransform* slotRoot = BuildItemSlotParts(k == 0 ? "Slot0" : "Slot1", root, at, 130);
+        rt::RectTransform* slotRoot = BuildItemSlotParts(k == 0 ? "Slot0" : "Slot1", root, at, 180);
         IngameItemSlot* slot = slotRoot->gameObject()->AddComponent<IngameItemSlot>();
         bar->arrSlots[k] = slot;
         (k == 0 ? bar->button0 : bar->button1) = slot->btnItem;

@@ -79,7 +79,8 @@ void GameSkillManager::UpdateMe(float delta_) {
 
 bool GameSkillManager::IsStableToMove() const {
     return std::none_of(_listSkills.begin(), _listSkills.end(), [](const std::shared_ptr<GameSkillBase>& skill) {
-        const std::type_info& kind = typeid(*skill);
+        const GameSkillBase& held = *skill;
+        const std::type_info& kind = typeid(held);
         return kind == typeid(SkillRainbow3) || kind == typeid(SkillWildCombination) || kind == typeid(SkillDoubleWildCombination);
     });
 }

@@ -1,10 +1,12 @@
 #include "runtime/animation/AnimationJson.h"
 
-#include <fstream>
-#include <iterator>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "runtime/FileRead.h"
+#include "runtime/JsonDepth.h"
 #include "runtime/Log.h"
 
 namespace rt {
@@ -33,7 +35,24 @@ public:
             Fail(std::string("'") + key + "' is not a number");
             return fallback;
         }
-        return it->get<float>();
+        const double value = it->get<double>();
+        if (!(std::fabs(value) <= std::numeric_limits<float>::max())) {
+            Fail(std::string("'") + key + "' is out of range");
+            return fallback;
+        }
+        return static_cast<float>(value);
+    }
+    /// A whole number within the range of int; a fraction or a larger value fails.
+    int Integer(const Json& j, const char* key, int fallback) {
+        const auto it = j.find(key);
+        if (it == j.end()) return fallback;
+        const double value = it->is_number() ? it->get<double>() : 0.5;
+        if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) ||
+            value != std::trunc(value)) {
+            Fail(std::string("'") + key + "' is not a whole number in range");
+            return fallback;
+        }
+        return static_cast<int>(value);
     }
     std::string Text(const Json& j, const char* key, bool required = false) {
         const auto it = j.find(key);
@@ -76,8 +95,8 @@ public:
     }
     /// Parses the text and checks the object and its format number.
     bool Open(std::string_view text, Json& out) {
-        out = Json::parse(text.begin(), text.end(), nullptr, false);
-        if (out.is_discarded()) Fail("not valid JSON");
+        out = JsonNestingWithin(text) ? Json::parse(text.begin(), text.end(), nullptr, false) : Json(Json::value_t::discarded);
+        if (out.is_discarded()) Fail("not valid JSON, or nested too deep");
         else if (!out.is_object()) Fail("not a JSON object");
         else if (Number(out, "format", kFormat) != kFormat) Fail("unknown format number");
         return ok();
@@ -98,12 +117,11 @@ std::shared_ptr<const T> Finish(Reader& r, T&& value, std::string_view kind, std
 
 template <class Parse>
 auto LoadFile(const std::filesystem::path& file, std::string_view kind, Parse parse) -> decltype(parse("", "")) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        LogError("cannot read the " + std::string(kind) + " file " + file.string());
+    std::string text, error;
+    if (!ReadWholeFile(file, text, error)) {
+        LogError("cannot read the " + std::string(kind) + " file " + file.string() + ": " + error);
         return nullptr;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return parse(text, file.string());
 }
 
@@ -227,7 +245,7 @@ std::shared_ptr<const AnimatorController> ParseAnimatorJson(std::string_view tex
             const std::string type = r.Text(p, "type", true);
             if (type == "int") param.kind = AnimatorParameter::Kind::Int;
             else if (type != "bool") r.Fail("parameter '" + param.name + "': type must be bool or int");
-            param.defaultValue = static_cast<int>(r.Number(p, "default", 0));
+            param.defaultValue = r.Integer(p, "default", 0);
             controller.parameters.push_back(std::move(param));
         }
         for (const Json& c : r.List(root, "clips")) {
@@ -286,7 +304,7 @@ std::shared_ptr<const AnimatorController> ParseAnimatorJson(std::string_view tex
                     const auto found = std::find(std::begin(kOps), std::end(kOps), op);
                     if (found == std::end(kOps)) r.Fail("transition to '" + tr.to + "': unknown op '" + op + "'");
                     else cond.op = static_cast<AnimatorCondition::Op>(found - std::begin(kOps));
-                    cond.value = static_cast<int>(r.Number(c, "value", 0));
+                    cond.value = r.Integer(c, "value", 0);
                     tr.conditions.push_back(std::move(cond));
                 }
                 layer.transitions.push_back(std::move(tr));

@@ -91,7 +91,7 @@ void Animator::ResetLayers() {
     SyncStepping();
 }
 
-bool Animator::Start(std::string_view state, int layer, float normalizedTime, float fadeSeconds) {
+bool Animator::StartState(std::string_view state, int layer, float normalizedTime, float fadeSeconds) {
     int l, s;
     if (!Find(state, layer, l, s)) {
         LogError("animator on '" + name() + "' has no state '" + std::string(state) + "'");
@@ -119,11 +119,11 @@ bool Animator::Start(std::string_view state, int layer, float normalizedTime, fl
 }
 
 bool Animator::Play(std::string_view state, int layer, float normalizedTime) {
-    return Start(state, layer, normalizedTime, 0);
+    return StartState(state, layer, normalizedTime, 0);
 }
 
 bool Animator::CrossFade(std::string_view state, float seconds, int layer, float normalizedTime) {
-    return Start(state, layer, normalizedTime, seconds);
+    return StartState(state, layer, normalizedTime, seconds);
 }
 
 void Animator::StopLayer(int layer) {
@@ -195,7 +195,7 @@ void Animator::TakeTransitions(int layer) {
             return false;
         });
         if (holds) {
-            Start(t.to, layer, 0, t.duration);
+            StartState(t.to, layer, 0, t.duration);
             return;
         }
     }

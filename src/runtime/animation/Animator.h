@@ -125,7 +125,7 @@ private:
 
     const AnimatorState* StateAt(int layer, int state) const;
     bool Find(std::string_view name, int layer, int& outLayer, int& outState) const;
-    bool Start(std::string_view state, int layer, float normalizedTime, float fadeSeconds);
+    bool StartState(std::string_view state, int layer, float normalizedTime, float fadeSeconds);
     void Bind();
     int BindingFor(const AnimationCurve& curve);
     float Read(const Binding& b) const;

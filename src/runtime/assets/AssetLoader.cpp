@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "runtime/Engine.h"
+#include "runtime/FileRead.h"
 #include "runtime/GameObject.h"
 #include "runtime/Log.h"
 #include "runtime/Routine.h"
@@ -215,14 +216,12 @@ std::optional<std::string> AssetLoader::LoadText(std::string_view name) {
         return std::nullopt;
     }
     if (auto file = ContentFile(name, {"", ".txt", ".csv", ".json"})) {
-        std::ifstream in(*file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (in.bad()) {
-            LogError("cannot read text asset '" + file->string() + "'");
+        std::string text, error;
+        if (!ReadWholeFile(*file, text, error)) {
+            LogError("cannot read text asset '" + file->string() + "': " + error);
             return std::nullopt;
         }
-        return text.str();
+        return text;
     }
     ReportMissing("text asset", name);
     return std::nullopt;

@@ -1,10 +1,9 @@
 #include "runtime/audio/AudioClip.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "runtime/FileRead.h"
 #include "runtime/Log.h"
 #include "runtime/audio/AudioSystem.h"
 
@@ -75,9 +74,9 @@ std::shared_ptr<const AudioClip> AudioClip::Load(const std::filesystem::path& fi
 }
 
 bool ReadSoundFileLength(const std::filesystem::path& file, float& seconds) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string text, error;
+    if (!ReadWholeFile(file, text, error)) return false;
+    const std::vector<unsigned char> bytes(text.begin(), text.end());
     return WavLength(bytes, seconds) || OggLength(bytes, seconds);
 }
 

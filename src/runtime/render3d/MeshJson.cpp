@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "runtime/FileRead.h"
+#include "runtime/JsonDepth.h"
 #include "runtime/Log.h"
 
 namespace rt {
@@ -62,6 +62,7 @@ std::string ReadInts(const json& doc, const char* key, size_t stride, int64_t lo
 }
 
 std::string Parse(std::string_view text, Mesh& out) {
+    if (!JsonNestingWithin(text)) return "nested deeper than " + std::to_string(kJsonMaxDepth);
     const json doc = json::parse(text.begin(), text.end(), nullptr, false);
     if (doc.is_discarded()) return "not valid JSON";
     if (!doc.is_object()) return "not a JSON object";
@@ -135,14 +136,12 @@ MeshRef LoadMeshJson(std::string_view text, std::string_view origin) {
 }
 
 MeshRef LoadMeshFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        LogError("Mesh file '" + file.string() + "' cannot be read");
+    std::string text, error;
+    if (!ReadWholeFile(file, text, error)) {
+        LogError("Mesh file '" + file.string() + "' cannot be read: " + error);
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return LoadMeshJson(text.str(), file.string());
+    return LoadMeshJson(text, file.string());
 }
 
 }  // namespace rt

@@ -29,6 +29,8 @@
 #include "shop/PopupLifeShop.h"
 #include "shop/PopupReward.h"
 #include "startup/SceneTransitionManagerRenew.h"
+#include "support/KillPoints.h"
+#include "support/PlayerGoods.h"
 #include "ui/PopupClaimInfiniteLife.h"
 #include "userdata/ItemUserData.h"
 
@@ -135,6 +137,29 @@ TEST_F(IngameSceneTest, OneRoundFromTheLobbyIntoALevelAndBackWithTheReward) {
     EXPECT_GT(UserData::Instance().commonData().coin(), coins);
     EXPECT_EQ(flow, (std::vector<std::string>{"start", "lobby"}));
     EXPECT_FALSE(game().board()) << "leaving the puzzle clears the level";
+}
+
+TEST_F(IngameSceneTest, AClearIsKeptOnceWhateverWriteTheAppStopsAfter) {
+    EnterLevel(1);
+    UserData::Instance().SaveAllToLocal();
+    const brimtest::Goods before = brimtest::ReadGoods();
+    brimtest::KillPoints points(dataDir());
+    points.Watch();
+    LevelAutoplay player(game());
+    ASSERT_TRUE(Until([&] {
+        if (PopupReward* reward = Top<PopupReward>(); reward && !reward->isReceiving()) reward->ReceiveReward();
+        return !player.Step();
+    }, 60 * 600));
+    ASSERT_TRUE(Until([this] { return BackInLobby(); }, 60 * 60));
+    const brimtest::Goods after = brimtest::ReadGoods();
+    EXPECT_EQ(after.level, before.level + 1);
+    points.ExpectEachStartAsBeforeOrAfter(before, after, [this](const std::function<void()>& whileStopped) {
+        Relaunch(whileStopped);
+        UserData& user = UserData::Instance();
+        user.Initialize();
+        user.commonData().RestoreConsumed();
+        user.statistics().RestoreReward();
+    });
 }
 
 TEST_F(IngameSceneTest, TheNextLevelFromTheRewardStartsWithoutLeavingThePuzzle) {

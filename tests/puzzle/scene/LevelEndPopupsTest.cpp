@@ -41,21 +41,24 @@ protected:
     int closes = 0;
 };
 
-TEST_F(LevelEndPopupsTest, TheQuitQuestionTakesOneAnswer) {
+TEST_F(LevelEndPopupsTest, TheQuitQuestionTakesOneAnswerAtEachShowing) {
     struct Case {
         const char* name;
-        void (PopupGameQuit::*first)();
+        rt::Handle<rt::Button> PopupGameQuit::*button;  // none: the back key
         bool quits;
     };
-    for (const Case& c : {Case{"quit", &PopupGameQuit::OnBtnQuit, true}, Case{"resume", &PopupGameQuit::OnBtnClose, false},
-                          Case{"back key", &PopupGameQuit::AndroidBackButton, false}}) {
+    // The question is kept between showings: each case answers a later showing of the same one.
+    for (const Case& c : {Case{"quit", &PopupGameQuit::btnQuit, true}, Case{"resume", &PopupGameQuit::btnResume, false},
+                          Case{"close", &PopupGameQuit::btnClose, false}, Case{"back key", nullptr, false},
+                          Case{"quit again", &PopupGameQuit::btnQuit, true}}) {
         SCOPED_TRACE(c.name);
         GameState::Instance()->isQuitRequested = false;
         const rt::Handle<PopupGameQuit> quit = Open<PopupGameQuit>();
         ASSERT_TRUE(quit);
         int hidden = 0;
         quit->delegateOnHide = [&] { ++hidden; };
-        ((*quit).*c.first)();
+        if (c.button) EXPECT_TRUE(Press((*quit).*c.button));
+        else quit->AndroidBackButton();
         quit->AndroidBackButton();
         quit->OnBtnQuit();
         Advance(1.0);
@@ -75,7 +78,7 @@ TEST_F(LevelEndPopupsTest, TheQuitQuestionShowsWhatIsLeftAtTheQuitWithTicksAndTh
     EXPECT_FALSE(widgets[0]->iconCheck->activeSelf());
     EXPECT_TRUE(widgets[1]->iconCheck->activeSelf()) << "a done target shows its tick";
     EXPECT_EQ(quit->popupImage->sprite, quit->normalBG);
-    quit->OnBtnClose();
+    EXPECT_TRUE(Press(quit->btnResume));
     Advance(1.0);
 
     // Shown again for a special level with one target left: the old widgets are gone.
@@ -136,18 +139,22 @@ TEST_F(LevelEndPopupsTest, RetryAndCancelEachEndTheBoardOnceAndLeaveTheDecisionI
     GameState& state = *GameState::Instance();
     Owned(21, 2);
     Owned(23, 1);
+    enum class Answer { Retry, Cancel, BackKey };
     struct Case {
         const char* name;
         std::vector<int> tapSlots;
-        void (*press)(PopupGameFail&);
+        Answer answer;
         bool retry;
         int flag;
     };
+    // The popup is kept between showings: each case answers a later showing of the same one.
     const std::vector<Case> cases = {
-        {"retry without boosters", {}, [](PopupGameFail& f) { f.retryBoard->OnClickRety(); }, true, 0},
-        {"retry with two boosters", {0, 2}, [](PopupGameFail& f) { f.retryBoard->OnClickRety(); }, true, 5},
-        {"cancel", {0}, [](PopupGameFail& f) { f.retryBoard->OnClickCancel(); }, false, 6},
-        {"back key", {}, [](PopupGameFail& f) { f.AndroidBackButton(); }, false, 6},
+        {"retry without boosters", {}, Answer::Retry, true, 0},
+        {"retry with two boosters", {0, 2}, Answer::Retry, true, 5},
+        {"cancel", {0}, Answer::Cancel, false, 6},
+        {"back key", {}, Answer::BackKey, false, 6},
+        {"cancel after the back key", {}, Answer::Cancel, false, 6},
+        {"retry after cancel", {}, Answer::Retry, true, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,8 +165,9 @@ TEST_F(LevelEndPopupsTest, RetryAndCancelEachEndTheBoardOnceAndLeaveTheDecisionI
         const rt::Handle<PopupGameFail> fail = OpenFail();
         ASSERT_TRUE(fail && fail->retryBoard);
         EXPECT_FALSE(state.extraMove) << "dropped when the board opens";
-        for (int slot : c.tapSlots) fail->retryBoard->goBoosterIcon[slot]->OnBtnItem();
-        c.press(*fail);
+        for (int slot : c.tapSlots) EXPECT_TRUE(Press(fail->retryBoard->goBoosterIcon[slot]->btnItem));
+        if (c.answer == Answer::BackKey) fail->AndroidBackButton();
+        else EXPECT_TRUE(Press(c.answer == Answer::Retry ? fail->retryBoard->buttonRetry : fail->retryBoard->buttonCancel));
         fail->AndroidBackButton();
         fail->retryBoard->OnClickRety();
         fail->retryBoard->OnClickCancel();
@@ -176,13 +184,13 @@ TEST_F(LevelEndPopupsTest, ABoosterBoughtFromTheBoardIsSelectedAndTheBoardHidesW
     const rt::Handle<PopupGameFail> fail = OpenFail();
     GameRetryBoard& board = *fail->retryBoard;
     EXPECT_EQ(board.canvasGroup()->alpha, 1.0f) << "opened";
-    board.goBoosterIcon[1]->OnBtnItem();
+    EXPECT_TRUE(Press(board.goBoosterIcon[1]->btnItem));
     Advance(1.0);
     const rt::Handle<PopupItemShop> shop = Loaded<PopupItemShop>();
     ASSERT_TRUE(shop && shop->isShow());
     EXPECT_EQ(shop->targetIdx, 22);
     EXPECT_EQ(board.canvasGroup()->alpha, 0.0f);
-    shop->OnBtnBuy();
+    EXPECT_TRUE(Press(shop->btnBuy));
     Advance(1.0);
     EXPECT_EQ(board.canvasGroup()->alpha, 1.0f);
     EXPECT_EQ(Jewels(), 1000 - GameConfig::option.BOOSTER_2_PRICE);
@@ -191,9 +199,9 @@ TEST_F(LevelEndPopupsTest, ABoosterBoughtFromTheBoardIsSelectedAndTheBoardHidesW
 
     // A closed shop buys nothing and leaves the slots as they were.
     Owned(23, 0);
-    board.goBoosterIcon[2]->OnBtnItem();
+    EXPECT_TRUE(Press(board.goBoosterIcon[2]->btnItem));
     Advance(1.0);
-    Loaded<PopupItemShop>()->OnBtnClose();
+    EXPECT_TRUE(Press(Loaded<PopupItemShop>()->btnClose));
     Advance(1.0);
     EXPECT_EQ(board.GetBoosterFlag(), 2);
     EXPECT_EQ(board.canvasGroup()->alpha, 1.0f);
@@ -202,7 +210,7 @@ TEST_F(LevelEndPopupsTest, ABoosterBoughtFromTheBoardIsSelectedAndTheBoardHidesW
 TEST_F(LevelEndPopupsTest, ADueInterstitialPlaysBeforeTheBoardEndsButNotForTheBackKey) {
     InterstitialDue();
     rt::Handle<PopupGameFail> fail = OpenFail();
-    fail->retryBoard->OnClickCancel();
+    EXPECT_TRUE(Press(fail->retryBoard->buttonCancel));
     Advance(1.0);
     EXPECT_EQ(ads.shows, std::vector<platform::AdKind>{platform::AdKind::Interstitial});
     EXPECT_EQ(closes, 0) << "waits for the ad";
@@ -213,7 +221,7 @@ TEST_F(LevelEndPopupsTest, ADueInterstitialPlaysBeforeTheBoardEndsButNotForTheBa
 
     // An ad that fails to display lets the board end all the same.
     fail = OpenFail();
-    fail->retryBoard->OnClickRety();
+    EXPECT_TRUE(Press(fail->retryBoard->buttonRetry));
     ads.failedToDisplay.Raise(platform::AdKind::Interstitial, -3);
     Advance(1.0);
     EXPECT_EQ(closes, 2);

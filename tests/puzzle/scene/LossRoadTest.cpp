@@ -12,7 +12,6 @@
 
 #include "../BoardTestSupport.h"
 #include "LevelPopupFixture.h"
-#include "foundation/TimerManager.h"
 #include "platform/FileIo.h"
 #include "platform/Gzip.h"
 #include "puzzle/engine/LevelAutoplay.h"
@@ -26,6 +25,7 @@
 #include "shop/PopupItemShop.h"
 #include "shop/PopupJewelShop.h"
 #include "userdata/LifeManager.h"
+#include "userdata/TimerManager.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ TEST_F(LossRoadTest, JewelsThenTheVideoThenRetryTakesALifeAndCancelReturnsToTheL
     rt::Handle<PopupIngameOutOfMoves> offer = PlayUntilOutOfMoves();
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->enumType, Stage::CONTINUE_BY_JEWEL);
-    offer->OnClickAddMoves();
+    EXPECT_TRUE(Press(offer->btnBuyMovesWithJewel));
     Advance(1.0);
     EXPECT_FALSE(offer->isShow());
     EXPECT_EQ(Moves(), 5);
@@ -118,15 +118,15 @@ TEST_F(LossRoadTest, JewelsThenTheVideoThenRetryTakesALifeAndCancelReturnsToTheL
     // Out again: too few jewels opens the jewel shop; closed, the jewels are declined and the
     // video pays three moves.
     offer = PlayUntilOutOfMoves();
-    offer->OnClickAddMoves();
+    EXPECT_TRUE(Press(offer->btnBuyMovesWithJewel));
     Advance(1.0);
     ASSERT_TRUE(scenetest::LevelPopupWorld::Shown<PopupJewelShop>());
     PopupManager::Instance()->Hide<PopupJewelShop>();
     Advance(1.0);
-    offer->OnClickCancel();
+    EXPECT_TRUE(Press(offer->btnClose));
     Advance(1.0);
     ASSERT_EQ(offer->enumType, Stage::CONTINUE_BY_AD);
-    offer->OnBtnShowAd();
+    EXPECT_TRUE(Press(offer->btnShowAd));
     world.ads.rewardReceived.Raise(platform::AdKind::Rewarded, "reward", 1);
     world.ads.hidden.Raise(platform::AdKind::Rewarded);
     Advance(1.0);
@@ -135,11 +135,11 @@ TEST_F(LossRoadTest, JewelsThenTheVideoThenRetryTakesALifeAndCancelReturnsToTheL
 
     // Out again: the video is used up, so declining the jewels brings the board; Retry.
     offer = PlayUntilOutOfMoves();
-    offer->OnClickCancel();
+    EXPECT_TRUE(Press(offer->btnClose));
     Advance(1.0);
     ASSERT_EQ(offer->enumType, Stage::RETRY);
     ASSERT_TRUE(offer->retryPanel->activeSelf());
-    offer->retryBoard->OnClickRety();
+    EXPECT_TRUE(Press(offer->retryBoard->buttonRetry));
     Advance(2.0);
     EXPECT_EQ(flow, (std::vector<std::string>{"start", "retry", "start"}));
     EXPECT_EQ(Lives(), 3) << "the retry takes a life";
@@ -147,13 +147,13 @@ TEST_F(LossRoadTest, JewelsThenTheVideoThenRetryTakesALifeAndCancelReturnsToTheL
 
     // The new attempt: out of moves, both offers declined, Cancel on the board.
     offer = PlayUntilOutOfMoves();
-    offer->OnClickCancel();
+    EXPECT_TRUE(Press(offer->btnClose));
     Advance(1.0);
     ASSERT_EQ(offer->enumType, Stage::CONTINUE_BY_AD);
-    offer->OnClickCancel();
+    EXPECT_TRUE(Press(offer->btnClose));
     Advance(1.0);
     ASSERT_EQ(offer->enumType, Stage::RETRY);
-    offer->retryBoard->OnClickCancel();
+    EXPECT_TRUE(Press(offer->retryBoard->buttonCancel));
     Advance(2.0);
     EXPECT_EQ(flow, (std::vector<std::string>{"start", "retry", "start", "lobby"}));
     EXPECT_EQ(Lives(), 3);
@@ -180,7 +180,7 @@ TEST_F(LossRoadTest, AHammerWithNoneOwnedOpensTheShopOnlyInThePlayersTurnAndTheB
     for (int i = 0; i < 300 && engine->state() != State::USERTURN; ++i) AdvanceFrames(1);
     ASSERT_EQ(engine->state(), State::USERTURN);
     bar->SetEnable(true);
-    bar->arrSlots[0]->OnBtnItem();
+    EXPECT_TRUE(Press(bar->arrSlots[0]->btnItem));
     Advance(1.0);
     ASSERT_TRUE(scenetest::LevelPopupWorld::Shown<PopupItemShop>());
     EXPECT_EQ(engine->state(), State::SHOWINGITEMSHOPPOPUP);
@@ -189,7 +189,7 @@ TEST_F(LossRoadTest, AHammerWithNoneOwnedOpensTheShopOnlyInThePlayersTurnAndTheB
     AdvanceFrames(1);
     ASSERT_TRUE(shop);
     EXPECT_EQ(shop->targetIdx, 11);
-    shop->OnBtnBuy();
+    EXPECT_TRUE(Press(shop->btnBuy));
     Advance(1.0);
     EXPECT_EQ(scenetest::LevelPopupWorld::Jewels(), 1000 - GameConfig::option.INGAME_ITEM_1_PRICE);
     EXPECT_EQ(GameState::Instance()->CurrentItem(), E_ItemsType::SINGLEHAMMER) << "the bought hammer is in hand";

@@ -7,7 +7,6 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/TimerManager.h"
 #include "puzzle/scene/BoosterItemSlot.h"
 #include "puzzle/scene/GameRetryBoard.h"
 #include "runtime/ui/Button.h"
@@ -18,6 +17,7 @@
 #include "shop/TopGoodsUI.h"
 #include "LevelPopupFixture.h"
 #include "userdata/LifeManager.h"
+#include "userdata/TimerManager.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ protected:
     }
     // Declines the jewels and, when offered, the video; the board is then up.
     void DeclineBoth(PopupIngameOutOfMoves& popup) {
-        popup.OnClickCancel();
+        EXPECT_TRUE(Press(popup.btnClose));
         Advance(1.0);
         if (popup.enumType == Stage::CONTINUE_BY_AD) {
-            popup.OnClickCancel();
+            EXPECT_TRUE(Press(popup.btnClose));
             Advance(1.0);
         }
     }
@@ -183,18 +183,17 @@ TEST_F(OutOfMovesTest, UsingTheRecommendedBoosterPreselectsItOnTheBoardAndClosin
         SCOPED_TRACE(use ? "use" : "close");
         rt::Handle<PopupIngameOutOfMoves> popup = OpenOffer();
         GameState::Instance()->hasGotMoveFromAD = true;  // no video: straight to the recommendation
-        popup->OnClickCancel();
+        EXPECT_TRUE(Press(popup->btnClose));
         Advance(1.0);
         ASSERT_TRUE(Shown<PopupRecommendItem>());
         EXPECT_FALSE(popup->retryPanel->activeSelf()) << "the board waits for the recommendation";
         popup->AndroidBackButton();  // the offer under the recommendation takes no back key
         rt::Handle<PopupRecommendItem> recommend = Loaded<PopupRecommendItem>();
-        if (use) recommend->OnClickUseItem();
-        else recommend->OnBtnClose();
+        EXPECT_TRUE(Press(use ? recommend->btnUse : recommend->btnClose));
         Advance(1.0);
         ASSERT_TRUE(popup->retryPanel->activeSelf());
         EXPECT_EQ(popup->retryBoard->GetBoosterFlag(), use ? 2 : 0);
-        popup->retryBoard->OnClickRety();
+        EXPECT_TRUE(Press(popup->retryBoard->buttonRetry));
         Advance(1.0);
         EXPECT_EQ(GameState::Instance()->boosterFlag, use ? 2 : 0);
         EXPECT_EQ(Jewels(), 0) << "using an owned booster costs nothing";
@@ -205,12 +204,13 @@ TEST_F(OutOfMovesTest, UsingTheRecommendedBoosterPreselectsItOnTheBoardAndClosin
 TEST_F(OutOfMovesTest, AfterBothOffersTheBoardDecidesAndTheBackKeyClosesOnceWithoutARetry) {
     struct Case {
         const char* name;
-        void (*decide)(PopupIngameOutOfMoves&);
+        rt::Handle<rt::Button> GameRetryBoard::*button;  // none: the back key
         bool retry;
     };
-    for (const Case& c : {Case{"retry", [](PopupIngameOutOfMoves& p) { p.retryBoard->OnClickRety(); }, true},
-                          Case{"cancel", [](PopupIngameOutOfMoves& p) { p.retryBoard->OnClickCancel(); }, false},
-                          Case{"back key", [](PopupIngameOutOfMoves& p) { p.AndroidBackButton(); }, false}}) {
+    // The offer is kept between showings: each case answers a later showing of the same one.
+    for (const Case& c : {Case{"retry", &GameRetryBoard::buttonRetry, true}, Case{"cancel", &GameRetryBoard::buttonCancel, false},
+                          Case{"back key", nullptr, false}, Case{"cancel after the back key", &GameRetryBoard::buttonCancel, false},
+                          Case{"retry after cancel", &GameRetryBoard::buttonRetry, true}}) {
         SCOPED_TRACE(c.name);
         closes = 0;
         analytics.events.clear();
@@ -223,7 +223,8 @@ TEST_F(OutOfMovesTest, AfterBothOffersTheBoardDecidesAndTheBackKeyClosesOnceWith
         popup->AndroidBackButton();  // declines the video
         Advance(1.0);
         ASSERT_EQ(popup->enumType, Stage::RETRY);
-        c.decide(*popup);
+        if (c.button) EXPECT_TRUE(Press((*popup->retryBoard).*c.button));
+        else popup->AndroidBackButton();
         popup->AndroidBackButton();
         popup->retryBoard->OnClickRety();
         Advance(1.0);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/Log.h"
+#include "runtime/render/AspectFit.h"
 
 namespace rt {
 namespace {
@@ -16,18 +17,26 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 
 }  // namespace
 
-SdlBackend::SdlBackend(const std::string& title, int width, int height) {
+SdlBackend::SdlBackend(const std::string& title, int aspectWidth, int aspectHeight)
+    : aspectWidth_(aspectWidth), aspectHeight_(aspectHeight) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         LogError(std::string("cannot start the window system: ") + SDL_GetError());
         return;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const PixelRect frame = FitToDisplay({});
+    window_ = SDL_CreateWindow(title.c_str(), frame.x, frame.y, frame.w, frame.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         LogError(std::string("cannot open the window: ") + SDL_GetError());
         return;
+    }
+    // The window manager's frame is known once the window is shown: fit again with it inside.
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 && top + left + bottom + right > 0) {
+        const PixelRect inner = FitToDisplay({top, left, bottom, right});
+        SDL_SetWindowSize(window_, inner.w, inner.h);
+        SDL_SetWindowPosition(window_, inner.x, inner.y);
     }
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
                                                     SDL_RENDERER_TARGETTEXTURE);
@@ -41,6 +50,14 @@ SdlBackend::SdlBackend(const std::string& title, int width, int height) {
     SDL_StartTextInput();
 }
 
+PixelRect SdlBackend::FitToDisplay(Borders borders) const {
+    SDL_Rect usable{0, 0, aspectWidth_, aspectHeight_};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) LogWarning(std::string("the display's size is unknown: ") + SDL_GetError());
+    const PixelRect inside{usable.x + borders.left, usable.y + borders.top, usable.w - borders.left - borders.right,
+                           usable.h - borders.top - borders.bottom};
+    return FitAspect(inside, aspectWidth_, aspectHeight_);
+}
+
 SdlBackend::~SdlBackend() {
     for (auto& [id, up] : textures_)
         if (up.texture) SDL_DestroyTexture(up.texture);
@@ -49,10 +66,22 @@ SdlBackend::~SdlBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-Vec2 SdlBackend::ToScreen(int windowX, int windowY) const {
-    // Window points to drawable pixels, then y flipped so the origin is the lower left.
-    return {static_cast<float>(windowX) * pixelScaleX_,
-            static_cast<float>(drawableHeight_) - static_cast<float>(windowY) * pixelScaleY_};
+PixelRect SdlBackend::windowFrame() const {
+    PixelRect frame;
+    if (!window_) return frame;
+    SDL_GetWindowPosition(window_, &frame.x, &frame.y);
+    SDL_GetWindowSize(window_, &frame.w, &frame.h);
+    return frame;
+}
+
+Vec2 SdlBackend::ToScreen(float drawableX, float drawableY) const {
+    // Drawable pixels to the game's screen: from the letterbox's corner, y flipped so the origin
+    // is the lower left.
+    return {drawableX - static_cast<float>(viewport_.x), static_cast<float>(viewport_.y + viewport_.h) - drawableY};
+}
+
+Vec2 SdlBackend::PointToScreen(int windowX, int windowY) const {
+    return ToScreen(static_cast<float>(windowX) * pixelScaleX_, static_cast<float>(windowY) * pixelScaleY_);
 }
 
 void SdlBackend::UpdateScreenMetrics(Engine& engine) {
@@ -61,10 +90,15 @@ void SdlBackend::UpdateScreenMetrics(Engine& engine) {
     SDL_GetRendererOutputSize(renderer_, &drawableWidth_, &drawableHeight_);
     pixelScaleX_ = ww > 0 ? static_cast<float>(drawableWidth_) / static_cast<float>(ww) : 1.0f;
     pixelScaleY_ = wh > 0 ? static_cast<float>(drawableHeight_) / static_cast<float>(wh) : 1.0f;
+    // The game keeps its aspect in any window: a resized one shows it letterboxed. A pixel lost
+    // to rounding the window's size gets no bar.
+    const PixelRect whole{0, 0, drawableWidth_, drawableHeight_};
+    viewport_ = FitAspect(whole, aspectWidth_, aspectHeight_);
+    if (drawableWidth_ - viewport_.w <= 1 && drawableHeight_ - viewport_.h <= 1) viewport_ = whole;
     ScreenMetrics m;
-    m.width = drawableWidth_;
-    m.height = drawableHeight_;
-    m.safeArea = {0, 0, static_cast<float>(drawableWidth_), static_cast<float>(drawableHeight_)};
+    m.width = viewport_.w;
+    m.height = viewport_.h;
+    m.safeArea = {0, 0, static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)};
     float ddpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0) m.dpi = ddpi;
     engine.graphics().SetScreen(m);
@@ -81,20 +115,19 @@ void SdlBackend::PollInput(Engine& engine) {
             case SDL_QUIT: engine.RequestQuit(); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                    input.PointerDown(0, ToScreen(e.button.x, e.button.y));
+                    input.PointerDown(0, PointToScreen(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) input.PointerMove(0, ToScreen(e.motion.x, e.motion.y));
+                if (e.motion.which != SDL_TOUCH_MOUSEID) input.PointerMove(0, PointToScreen(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                    input.PointerUp(0, ToScreen(e.button.x, e.button.y));
+                    input.PointerUp(0, PointToScreen(e.button.x, e.button.y));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                const Vec2 p{e.tfinger.x * static_cast<float>(drawableWidth_),
-                             (1.0f - e.tfinger.y) * static_cast<float>(drawableHeight_)};
+                const Vec2 p = ToScreen(e.tfinger.x * static_cast<float>(drawableWidth_), e.tfinger.y * static_cast<float>(drawableHeight_));
                 const int id = static_cast<int>(e.tfinger.fingerId) + 1;  // 0 is the mouse
                 if (e.type == SDL_FINGERDOWN) input.PointerDown(id, p);
                 else if (e.type == SDL_FINGERMOTION) input.PointerMove(id, p);
@@ -182,16 +215,30 @@ void SdlBackend::Render(Engine& engine) {
         if (entry.second.texture) SDL_DestroyTexture(entry.second.texture);
         return true;
     });
+    // The bars beside a letterboxed screen stay black.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect viewport{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
     std::vector<SDL_Vertex> vertices;
     for (const DrawPass& pass : engine.graphics().drawList().passes) {
         SDL_Texture* target = pass.target ? TextureFor(store, pass.target) : nullptr;
         if (pass.target && !target) continue;
         SDL_SetRenderTarget(renderer_, target);
+        if (!target) SDL_RenderSetViewport(renderer_, &viewport);
         const float height = static_cast<float>(pass.height);
         if (pass.clearColor) {
             const Color c = *pass.clearColor;
             SDL_SetRenderDrawColor(renderer_, Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a));
-            SDL_RenderClear(renderer_);
+            // A clear covers the whole window; the screen's own is the letterbox's rectangle.
+            if (target) {
+                SDL_RenderClear(renderer_);
+            } else {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(renderer_, nullptr);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            }
         }
         vertices.resize(pass.vertices.size());
         for (size_t i = 0; i < pass.vertices.size(); ++i) {
@@ -217,10 +264,12 @@ void SdlBackend::Render(Engine& engine) {
         SDL_RenderSetClipRect(renderer_, nullptr);
     }
     SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, &viewport);
     if (engine.graphics().captureWanted()) {
-        std::vector<uint8_t> pixels(static_cast<size_t>(drawableWidth_) * static_cast<size_t>(drawableHeight_) * 4);
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), drawableWidth_ * 4) == 0)
-            engine.graphics().ProvideScreenPixels(std::move(pixels), drawableWidth_, drawableHeight_);
+        // The game's screen only: a read without a rectangle reads the viewport.
+        std::vector<uint8_t> pixels(static_cast<size_t>(viewport_.w) * static_cast<size_t>(viewport_.h) * 4);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), viewport_.w * 4) == 0)
+            engine.graphics().ProvideScreenPixels(std::move(pixels), viewport_.w, viewport_.h);
     }
     if (!screenshotPath_.empty()) SaveScreenshot();
     SDL_RenderPresent(renderer_);
@@ -231,7 +280,12 @@ void SdlBackend::SaveScreenshot() {
     const std::string path = std::move(screenshotPath_);
     screenshotPath_.clear();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, drawableWidth_, drawableHeight_, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!surface) return;
+    if (!surface) {
+        LogError("cannot save the screenshot '" + path + "': " + SDL_GetError());
+        return;
+    }
+    // The whole window, bars and all, as the player sees it.
+    SDL_RenderSetViewport(renderer_, nullptr);
     screenshotSaved_ = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
                                             surface->pitch) == 0 &&
                        IMG_SavePNG(surface, path.c_str()) == 0;

@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "runtime/Engine.h"
 #include "runtime/Log.h"
@@ -28,16 +32,38 @@ private:
 
 int MixVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+bool HasSoundCard() {
+    std::ifstream cards("/proc/asound/cards");
+    const std::string text((std::istreambuf_iterator<char>(cards)), std::istreambuf_iterator<char>());
+    return !text.empty() && text.find("no soundcards") == std::string::npos;
+}
+
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound library prints a line to the terminal for each device it probes and cannot find; on
+// a machine without a card that is only noise before the one warning of our own.
+void QuietAlsaWithoutCard() {
+    if (HasSoundCard()) return;
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(IgnoreAlsaMessage);
+    // Kept loaded: the handler must stay installed in the library the audio layer opens.
+}
+
 }  // namespace
 
 SdlMixer::SdlMixer() {
+    QuietAlsaWithoutCard();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        LogWarning(std::string("no audio device: ") + SDL_GetError());
+        error_ = SDL_GetError();
         return;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        LogWarning(std::string("cannot open the audio device: ") + Mix_GetError());
+        error_ = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
@@ -135,7 +161,10 @@ bool SdlMixer::IsPlaying(VoiceId voice) const {
 
 bool InstallSdlMixer(Engine& engine) {
     auto mixer = std::make_unique<SdlMixer>();
-    if (!mixer->ok()) return false;
+    if (!mixer->ok()) {
+        LogWarning("no sound device (" + mixer->error() + "); playing silently");
+        return false;
+    }
     engine.audio().SetMixer(std::move(mixer));
     return true;
 }

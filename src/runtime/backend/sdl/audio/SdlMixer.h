@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "runtime/audio/AudioMixer.h"
@@ -24,6 +25,8 @@ public:
     SdlMixer(const SdlMixer&) = delete;
     SdlMixer& operator=(const SdlMixer&) = delete;
     bool ok() const { return open_; }
+    /// Why the device did not open; empty when it did.
+    const std::string& error() const { return error_; }
 
     bool Load(const std::filesystem::path& file, std::shared_ptr<ClipSamples>& samples, float& seconds) override;
     VoiceId Start(const AudioClip& clip, float volume, const VoiceInfo& info) override;
@@ -43,13 +46,14 @@ private:
     int FreeChannel();
 
     bool open_ = false;
+    std::string error_;
     int frequency_ = 0;
     int bytesPerFrame_ = 0;
     std::vector<Channel> channels_;
 };
 
-/// Installs an SdlMixer as the engine's mixer when the audio device opens; false otherwise,
-/// leaving the null mixer in place.
+/// Installs an SdlMixer as the engine's mixer when the audio device opens; otherwise logs once
+/// that the game plays silently and returns false, leaving the null mixer in place.
 bool InstallSdlMixer(Engine& engine);
 
 }  // namespace rt
