@@ -43,7 +43,6 @@
 #include "runtime/ui/RawImage.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
-#include "foundation/TimerManager.h"
 #include "runtime/Engine.h"
 #include "runtime/Layers.h"
 #include "runtime/Routine.h"
@@ -56,6 +55,7 @@
 #include "userdata/LifeManager.h"
 #include "userdata/LocalDataManager.h"
 #include "userdata/PlayerPrefsManager.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
 #include "ui/PopupTemplates.h"
 #include "ui/ScreenCanvas.h"
@@ -311,6 +311,9 @@ rt::Routine ShowHome(int episode) {
 }  // namespace
 
 void OpenLobbyHomeView(rt::Engine& engine, int episode) {
+    // The screen size the title screen records: the house camera widens by it for narrow screens.
+    GameConfig::ScreenWidth = static_cast<float>(engine.graphics().screen().width);
+    GameConfig::ScreenHeight = static_cast<float>(engine.graphics().screen().height);
     LocalDataManager::Instance().SetUID("uid");
     PlayerPrefsManager::SetUID("uid");
     GameConfig::option.DummyGameSpec();

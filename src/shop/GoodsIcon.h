@@ -33,6 +33,9 @@ public:
 
     /// The sprite names of the kinds, in E_Type order.
     static const std::vector<std::string>& SpriteNames();
+    /// The kind's sprite: the loaded catalogue's, else the content's of that name; none for a kind
+    /// outside the catalogue.
+    static rt::SpriteRef SpriteOf(E_Type type);
 };
 
 /// The template "GoodsIcon": the catalogue with its sprites loaded by name.

@@ -6,7 +6,6 @@
 #include "characters/Character2DFaceMe.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/TimerManager.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/ui/Button.h"
@@ -25,6 +24,7 @@
 #include "userdata/ADConfig.h"
 #include "userdata/GameConfig.h"
 #include "userdata/StatisticsData.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {

@@ -23,6 +23,7 @@
 #include "lobby/LobbyScene.h"
 #include "lobby/PopupCrossPromotion.h"
 #include "lobby/PopupSettings.h"
+#include "puzzle/engine/GameState.h"
 #include "puzzle/scene/PopupGameFail.h"
 #include "puzzle/scene/PopupGameQuit.h"
 #include "puzzle/scene/PopupGameStart.h"
@@ -71,75 +72,26 @@ constexpr int kScreenHeight = 768;
 const std::map<std::string, std::set<std::string>> kKnownFaults = {
     {"PopupChangeName",
      {"Board/ButtonApply/Label: faint"}},
-    {"PopupClaimInfiniteLife",
-     {": no text",
-      "Board/ButtonClaim: unlabelled"}},
     {"PopupCommon",
-     {"Board/ButtonOne/Label: faint",
-      "Board/Text: too small"}},
+     {"Board/ButtonOne/Label: faint"}},
     {"PopupCommonLarge",
-     {"Board/ButtonOne/Label: faint",
-      "Board/Text: too small"}},
+     {"Board/ButtonOne/Label: faint"}},
     {"PopupCrossPromotion",
      {": no text"}},
-    {"PopupDailyBonus",
-     {"Board/ButtonAd/Label: faint",
-      "Board/Goods/Good/Quantity: too small",
-      "Board/Text: too small"}},
-    {"PopupEpisodeMove",
-     {"ButtonBack: unlabelled",
-      "ButtonNext: unlabelled",
-      "ScrollView/Card/ButtonInProgress: unlabelled",
-      "ScrollView/Card/TextCity: too small",
-      "ScrollView/Card/TextCode: faint",
-      "ScrollView/Card/TextCode: too small",
-      "ScrollView/Card/TextContent: too small",
-      "ScrollView/Card/TextTitle: faint",
-      "ScrollView/Card/TextTitle: too small"}},
-    {"PopupGameFail",
-     {"Slate/RetryBoard/Boosters/Booster0/Info/Count: too small",
-      "Slate/RetryBoard/Boosters/Booster1/Info/Count: too small",
-      "Slate/RetryBoard/Boosters/Booster2/Info/Count: too small",
-      "Slate/RetryBoard/OneButton/ButtonCancel/Text: faint",
-      "Slate/RetryBoard/OneButton/ButtonRetry/Text: faint"}},
-    {"PopupGameQuit",
-     {"Board/BtnClose/Text: faint",
-      "Board/BtnQuit/Text: faint",
-      "Board/BtnResume/Text: faint"}},
     {"PopupGameStart",
-     {"Board/Boosters/Booster0/Info/Count: too small",
-      "Board/Boosters/Booster1/Info/Count: too small",
-      "Board/Boosters/Booster2/Info/Count: too small",
-      "Board/BoostersLabel: too small",
-      "Board/ButtonPlay/Text: faint",
-      "Board/ConditionsLabel: too small"}},
-    {"PopupHowtoPlay",
-     {"Board/ButtonOK/Text: faint",
-      "Board/ButtonX/Text: faint"}},
+     {"Board/ButtonPlay/Text: faint"}},
+    {"PopupGameStart.LockedBoosters",
+     {"Board/ButtonPlay/Text: faint"}},
     {"PopupIngameOutOfMoves",
      {"Board/BtnBuyMoves/Price: faint",
-      "Board/BtnBuyMoves/Text: faint",
-      "Board/BtnClose/Text: faint",
-      "Board/Jewel/Amount: faint",
       "Board/Jewel/Plus: unlabelled"}},
     {"PopupIngameStartSlide",
      {": no text"}},
     {"PopupItemShop",
      {"Board/ButtonBuy/Price: faint",
-      "Board/ButtonBuy/Price: too small",
       "Board/Desc: too small"}},
-    {"PopupJewelShop",
-     {"Board/ButtonMoreOffers: unlabelled",
-      "Board/Content/Folded/Item/Amount: too small",
-      "Board/Content/Folded/Item/ButtonPurchase/Price: faint",
-      "Board/Content/Folded/Item/ButtonPurchase/Price: too small",
-      "Board/Content/Folded/Item/Name: too small"}},
     {"PopupLevelReward",
      {"Board/Level: faint"}},
-    {"PopupLifeShop",
-     {"Board/BottomDesc: too small",
-      "Board/ButtonOkay: unlabelled",
-      "Board/TopDesc: too small"}},
     {"PopupLobbyTablet",
      {"Frame/PageUpgrade/StarRate: faint",
       "Frame/TabMove/Label: faint",
@@ -150,56 +102,28 @@ const std::map<std::string, std::set<std::string>> kKnownFaults = {
       "Frame/TabUpKeep/Label: too small",
       "Frame/TabUpgrade/Label: faint",
       "Frame/TabUpgrade/Label: too small"}},
-    {"PopupOutOfJewel",
-     {"Board/ButtonMoreOffers: unlabelled",
-      "Board/JewelItem/Amount: too small",
-      "Board/JewelItem/ButtonPurchase/Price: faint",
-      "Board/JewelItem/ButtonPurchase/Price: too small",
-      "Board/JewelItem/Name: too small",
-      "Board/PackItem/Amount: too small",
-      "Board/PackItem/ButtonPurchase/Price: faint",
-      "Board/PackItem/ButtonPurchase/Price: too small",
-      "Board/PackItem/Name: too small"}},
     {"PopupPiggyBank",
      {"Board/ButtonInfo: unlabelled",
       "Board/ButtonPurchase: unlabelled",
       "Board/Desc: too small",
       "Board/Gauge/Collected: faint",
-      "Board/Gauge/Collected: too small",
-      "Board/Gauge/Max: faint",
-      "Board/Gauge/Max: too small",
-      "Board/SaleTag: too small"}},
+      "Board/Gauge/Max: faint"}},
     {"PopupPiggyBankInfo",
      {"Board/Desc: too small"}},
     {"PopupRateUs",
      {"Board/ButtonNo/Label: faint",
-      "Board/ButtonNo/Label: too small",
       "Board/ButtonOK/Label: faint",
-      "Board/ButtonOK/Label: too small",
-      "Board/TextA: faint",
-      "Board/TextA: too small"}},
+      "Board/TextA: faint"}},
     {"PopupRecommendItem",
      {"Board/ButtonBuy/Price: faint",
-      "Board/ButtonBuy/Price: too small",
       "Board/ButtonUse: unlabelled",
       "Board/Desc: too small"}},
     {"PopupResourceDownload",
      {": no text",
       "Board/ButtonDownload: unlabelled",
       "Board/ButtonX: unlabelled"}},
-    {"PopupReward",
-     {"Board/NormalReward/ButtonReceive/Label: faint",
-      "Board/NormalReward/Items/Item/Quantity: too small"}},
-    {"PopupSettings",
-     {"Board/ButtonChangeName/Text: faint"}},
     {"PopupStarterPack",
-     {"Board/ButtonPurchase/Price: faint",
-      "Board/ButtonPurchase/Price: too small",
-      "Board/Goods/Slot/Amount: too small",
-      "Board/Off: too small",
-      "Board/Time: too small"}},
-    {"PopupTutorial",
-     {"Board/Page0/Phase0/ButtonNext/Text: faint"}},
+     {"Board/ButtonPurchase/Price: faint"}},
 };
 
 bool IsKnown(const std::string& popup, const std::string& fault) {
@@ -252,11 +176,12 @@ protected:
     }
 
     // Opens the popup, lets its entrance finish, reads it, writes its picture, and closes it.
+    // `state` names a second look at the same popup after `setUp` changed what it shows.
     template <class T>
-    void Look(const std::function<void(T&)>& setUp = {}) {
-        const std::string name(PopupClassName<T>());
+    void Look(const std::function<void(T&)>& setUp = {}, const std::string& state = {}) {
+        looked_.insert(std::string(PopupClassName<T>()));
+        const std::string name = std::string(PopupClassName<T>()) + (state.empty() ? "" : "." + state);
         SCOPED_TRACE(name);
-        looked_.insert(name);
         rt::Handle<T> popup;
         PopupManager::Instance()->Show<T>().Then([&popup](rt::Handle<T> shown) { popup = shown; });
         clock_->AdvanceFrames(1);
@@ -299,6 +224,7 @@ TEST_F(PopupGalleryTest, EveryPopupShowsWhatItIsForReadably) {
     Look<PopupClaimInfiniteLife>();
     Look<PopupLifeShop>();
     Look<PopupJewelShop>();
+    Look<PopupJewelShop>([](PopupJewelShop& p) { p.OnClickOffers(); }, "Expanded");
     Look<PopupOutOfJewel>();
     Look<PopupItemShop>([](PopupItemShop& p) { p.Set(21, {}); });
     Look<PopupRecommendItem>([](PopupRecommendItem& p) { p.SetForRecommend(21, {}); });
@@ -320,6 +246,14 @@ TEST_F(PopupGalleryTest, EveryPopupShowsWhatItIsForReadably) {
     Look<PopupHowtoPlay>([](PopupHowtoPlay& p) { p.SetNormal(); });
     UserData::Instance().commonData().level = 4;
     Look<PopupGameStart>([](PopupGameStart& p) { p.Set(Enum_LevelType::Normal, nullptr, -1, 0); });
+    Look<PopupGameStart>(
+        [](PopupGameStart& p) {
+            p.Set(Enum_LevelType::Normal, nullptr, -1, 0);
+            GameLevelData onlyTheFirst = GameState::Instance()->leveldata;
+            onlyTheFirst.boosters = 1;
+            p.SetBoosters(onlyTheFirst);
+        },
+        "LockedBoosters");
     Look<PopupGameFail>([](PopupGameFail& p) { p.Set({}); });
     Look<PopupGameQuit>();
     Look<PopupIngameOutOfMoves>();

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,7 +13,9 @@
 #include "LobbyFixture.h"
 #include "characters/PopupChangeName.h"
 #include "characters/ScriptUI.h"
+#include "lobby/LobbyScene.h"
 #include "lobby/LobbyTutorialManager.h"
+#include "lobby/LobbyUIGoods.h"
 #include "lobby/LobbyUIBlueprint.h"
 #include "lobby/PopupSettings.h"
 #include "puzzle/engine/GameState.h"
@@ -21,6 +24,9 @@
 #include "puzzle/scene/IngameScene.h"
 #include "puzzle/scene/PopupGameStart.h"
 #include "puzzle/scene/PopupTutorial.h"
+#include "runtime/render/Camera.h"
+#include "shop/PopupJewelShop.h"
+#include "shop/TopGoodsUI.h"
 #include "runtime/SceneManager.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "runtime/input/Input.h"
@@ -159,9 +165,65 @@ protected:
         }
         return false;
     }
+    // The houses the content tools build from the shipped house files, in place of the small ones.
+    void UseShippedHouses() {
+        for (int episode = 1; episode <= 3; ++episode) {
+            const std::string name = StructureEpisode::GetEpisodeToString(episode);
+            std::ifstream in(std::filesystem::path(BRIM_BUILT_CONTENT_DIR) / "houses" / (name + ".json"), std::ios::binary);
+            engine().assets().RegisterText("houses/" + name + ".json", {std::istreambuf_iterator<char>(in), {}});
+        }
+    }
+    // The home view as the player sees it: the house camera's height angle frames the room (widened
+    // past reason, the room is a small box at the end of a tunnel), and the goods bar stands on
+    // screen with its jewel button, which opens the jewel shop when nothing else takes the tap.
+    void ExpectFramedHomeWithGoodsBar(bool bPress) {
+        ASSERT_TRUE(Lobby::HasInstance() && Lobby::Instance()->currentEpisode());
+        const rt::Camera* camera = Lobby::Instance()->currentEpisode()->episodeCamera.Get();
+        ASSERT_NE(camera, nullptr);
+        EXPECT_GT(camera->fieldOfView, 40.0f);
+        EXPECT_LT(camera->fieldOfView, 60.0f);
+        AdvanceFrames(30);
+        ASSERT_TRUE(TopGoodsUI::HasInstance());
+        LobbyUIJewel* jewel = TopGoodsUI::Instance()->gameObject()->GetComponentInChildren<LobbyUIJewel>(true);
+        ASSERT_NE(jewel, nullptr);
+        ASSERT_TRUE(jewel->buttonPlus && jewel->buttonPlus->gameObject()->activeInHierarchy()) << "the goods bar is hidden";
+        AdvanceFrames(1);
+        const rt::DrawCommand* plus = engine().graphics().drawList().FindObject(jewel->buttonPlus->gameObject()->name());
+        ASSERT_NE(plus, nullptr) << "the goods bar's jewel button is not drawn";
+        const float middle = plus->bounds.y + plus->bounds.height / 2;
+        EXPECT_GT(middle, 0.0f);
+        EXPECT_LT(middle, static_cast<float>(engine().graphics().screen().height)) << "the goods bar's jewel button is off the screen";
+        if (!bPress) return;
+        ASSERT_TRUE(Press(jewel->buttonPlus)) << "the goods bar's jewel button";
+        EXPECT_TRUE(RunUntil([] { return Shown<PopupJewelShop>().Get() != nullptr; }, 200)) << "the jewel shop never opened";
+    }
     std::vector<std::string> steps;
     bool firstTaskDone = false;
 };
+
+TEST_F(FirstLaunchTest, TheLobbyReachedFromTheTitleScreenFramesTheHouseUnderTheGoodsBar) {
+    UseShippedHouses();
+    (void)engine().scenes().LoadScene(SceneLoader::SPLASH);
+    ASSERT_TRUE(RunUntil([] { return Title() && Title()->step() == InitScreen::E_Step::COMPLETE; }));
+    Title()->OnClickStart();
+    ASSERT_TRUE(RunUntil([] { return Container::HasInstance() && !Title(); }));
+    // The story and the blueprint, up to the first lobby tutorial over the home view.
+    for (int i = 0; i < 400 && !LobbyTutorialManager::isPlaying; ++i) {
+        Play();
+        Advance(0.25);
+    }
+    ASSERT_TRUE(LobbyTutorialManager::isPlaying);
+    ASSERT_EQ(Lobby::Instance()->eView(), Lobby::E_View::HOME);
+    // The tutorial's hand takes the taps while it plays.
+    ExpectFramedHomeWithGoodsBar(false);
+}
+
+TEST_F(FirstLaunchTest, TheLobbyViewOfAnEpisodeFramesTheHouseAsTheGameDoes) {
+    UseShippedHouses();
+    OpenLobbyHomeView(engine(), 1);
+    ASSERT_TRUE(RunUntil([] { return Lobby::HasInstance() && Lobby::Instance()->currentEpisode() && Lobby::Instance()->eView() == Lobby::E_View::HOME; }, 200));
+    ExpectFramedHomeWithGoodsBar(true);
+}
 
 TEST_F(FirstLaunchTest, FromTheTitleScreenThroughTheTutorialsToTheFirstLevel) {
     (void)engine().scenes().LoadScene(SceneLoader::SPLASH);

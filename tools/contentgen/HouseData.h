@@ -1,7 +1,9 @@
 // The houses of the shipped episodes, from house recipes (content/houses/*.house): low-poly
 // rooms with their props, written as the house files the lobby builds.
 //   house NAME background=#rrggbb           a house; the statements below belong to it
-//   camera at=X,Y,Z target=X,Y,Z [fov=DEG]   where its camera stands and looks
+//   camera at=X,Y,Z target=X,Y,Z [fov=DEG]   where its camera stands and looks; fov is the
+//                                            height's angle on a 16:9 screen, which the game
+//                                            widens for narrower ones (a portrait screen: x 3.16)
 //   room size=W,H,D floor=#rrggbb wall=#rrggbb   the room, open towards the camera (-z)
 //   prop NAME                                a prop; the boxes below make it
 //   box size=W,H,D at=X,Y,Z color=#rrggbb     one box of the prop, centred at its place
