@@ -25,6 +25,7 @@
 #include "lobby/LobbyUILevelBall.h"
 #include "puzzle/engine/GameEngine.h"
 #include "puzzle/engine/LevelAutoplay.h"
+#include "puzzle/engine/LevelDataLoader.h"
 #include "puzzle/scene/IngameScene.h"
 #include "puzzle/scene/GameRetryBoard.h"
 #include "puzzle/scene/IngameUIManager.h"
@@ -334,6 +335,14 @@ bool Settled() {
     return !HasView(lobby->eView(), Lobby::E_View::SKIP) && !(lobby->choiceTaskUI && Active(lobby->choiceTaskUI.Get()));
 }
 
+/// Every level the tables hold has been cleared: the level button shows its lock, or the next
+/// level is after the last record of the level table.
+bool PastTheTables() {
+    const CommonData& common = UserData::Instance().commonData();
+    const LevelDataContainer* table = LevelDataLoader::HasInstance() ? LevelDataLoader::Instance()->normalTable() : nullptr;
+    return !common.IsAbleToPlay() || (table && common.level > table->CachedMaxLevel());
+}
+
 // One step towards the level-start popup: whatever stands over the lobby is answered or closed
 // first, then the level button is pressed. A lobby tutorial takes the tap on its hand, so the
 // first launch runs its tutorials on the way: the task list, the first task, the level button.
@@ -426,6 +435,10 @@ int RunPlayThrough(rt::Engine& engine, int levels, std::function<void(const char
             std::printf("play-through: the lobby stayed behind a popup\n");
             return 1;
         }
+        if (PastTheTables()) {
+            std::printf("play-through: level %d is past the last level of the tables\n", UserData::Instance().commonData().level);
+            break;
+        }
         if (!LifeManager::Instance()->CheckLifeAvailable()) {
             // As a player would: the lobby stays open until the refill brings a life.
             std::printf("play-through: no life left; waiting in the lobby\n");
@@ -437,10 +450,17 @@ int RunPlayThrough(rt::Engine& engine, int levels, std::function<void(const char
         }
         const int level = UserData::Instance().commonData().level;
         LobbyUILevelBall* ball = ShownLobby()->lobbyUI ? ShownLobby()->lobbyUI->GetUI<LobbyUILevelBall>() : nullptr;
+        const std::vector<std::string> open = UserData::Instance().taskData().currentTasks;
         if (!ball || !runner.Until([] { return Shown<PopupGameStart>() != nullptr; }, [&runner, ball] { TowardsLevelStart(runner, *ball); })) {
             std::printf("play-through: level %d: the level-start popup never opened:%s\n", level, Describe().c_str());
             return 1;
         }
+        // A lobby tutorial on the way pays a task too.
+        for (const std::string& task : open)
+            if (!Open(task)) {
+                ++tasksDone;
+                std::printf("task %s: done\n", task.c_str());
+            }
         if (shoot && played == 0) {
             // The popup's opening animation ends first.
             runner.Until([] { return false; }, {}, 60);
