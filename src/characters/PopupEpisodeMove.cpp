@@ -335,28 +335,42 @@ rt::RectTransform* Part(const char* name, rt::Transform* parent, rt::Vec2 size, 
     return rect;
 }
 
-rt::Handle<rt::Button> ButtonPart(const char* name, rt::Transform* parent, rt::Vec2 size, rt::Vec2 at, rt::Color colour) {
-    return rt::Handle<rt::Button>(Part(name, parent, size, at, colour)->gameObject()->AddComponent<rt::Button>());
+// A part drawn with a sprite of the content; sliced when the sprite has borders.
+rt::RectTransform* SpritePart(const char* name, rt::Transform* parent, rt::Vec2 size, rt::Vec2 at, const char* sprite) {
+    rt::RectTransform* rect = Part(name, parent, size, at, rt::Color::White());
+    auto* image = rect->gameObject()->GetComponent<rt::Image>();
+    image->sprite = rt::AssetLoader::Current().LoadSprite(sprite);
+    if (image->sprite && image->sprite->hasBorder()) image->type = rt::Image::Type::Sliced;
+    return rect;
+}
+
+rt::Handle<rt::Button> ButtonPart(const char* name, rt::Transform* parent, rt::Vec2 size, rt::Vec2 at, const char* sprite,
+                                  const char* label = nullptr) {
+    rt::RectTransform* rect = SpritePart(name, parent, size, at, sprite);
+    if (label) CreateTemplateLabel("Label", rect, {size.x - 20, size.y - 10}, {0, 0}, 30, rt::Color::White())->SetText(LocalString(label));
+    return rt::Handle<rt::Button>(rect->gameObject()->AddComponent<rt::Button>());
 }
 
 rt::GameObject* BuildCard(rt::RectTransform& parent) {
     const rt::Color ink{0.95f, 0.95f, 0.95f, 1};
-    rt::RectTransform* card = Part("Card", &parent, {380, 620}, {0, 0}, {0.93f, 0.90f, 0.85f, 1});
+    rt::RectTransform* card = SpritePart("Card", &parent, {380, 620}, {0, 0}, "ui_frame");
     auto* item = card->gameObject()->AddComponent<EpisodeMoveScrollItem>();
+    // The house waits behind its picture until the picture has been fetched.
+    SpritePart("Waiting", card, {200, 200}, {0, 110}, "lobby_icon_home");
     rt::RectTransform* shot = rt::RectTransform::Create("Screenshot", card);
     shot->SetSizeDelta({340, 270});
     shot->SetAnchoredPosition({0, 110});
     item->imageScreenshot = shot->gameObject()->AddComponent<rt::RawImage>();
-    item->imageTitleBg = Part("TitleBg", card, {380, 120}, {0, -110}, {0.2f, 0.3f, 0.5f, 1})->gameObject()->GetComponent<rt::Image>();
-    item->textCity = CreateTemplateLabel("TextCity", card, {340, 40}, {0, 280}, 28, {0.25f, 0.18f, 0.12f, 1});
-    item->textCode = CreateTemplateLabel("TextCode", card, {340, 36}, {0, -70}, 26, ink);
-    item->textTitle = CreateTemplateLabel("TextTitle", card, {340, 44}, {0, -120}, 32, ink);
-    item->textContent = CreateTemplateLabel("TextContent", card, {340, 80}, {0, -200}, 22, {0.25f, 0.18f, 0.12f, 1});
-    item->imageStamp = Part("Stamp", card, {110, 110}, {120, 200}, {1, 1, 1, 1})->gameObject()->GetComponent<rt::Image>();
-    item->goLock = Part("Lock", card, {120, 140}, {0, 110}, {0.3f, 0.3f, 0.35f, 1})->gameObject();
+    item->imageTitleBg = Part("TitleBg", card, {372, 120}, {0, -110}, {0.2f, 0.3f, 0.5f, 1})->gameObject()->GetComponent<rt::Image>();
+    item->textCity = CreateTemplateLabel("TextCity", card, {340, 40}, {0, 275}, 30, {0.25f, 0.18f, 0.12f, 1});
+    item->textCode = CreateTemplateLabel("TextCode", card, {340, 36}, {0, -72}, 28, ink);
+    item->textTitle = CreateTemplateLabel("TextTitle", card, {360, 48}, {0, -122}, 34, ink);
+    item->textContent = CreateTemplateLabel("TextContent", card, {340, 84}, {0, -205}, 28, {0.25f, 0.18f, 0.12f, 1});
+    item->imageStamp = SpritePart("Stamp", card, {110, 110}, {120, 200}, "icon_star")->gameObject()->GetComponent<rt::Image>();
+    item->goLock = SpritePart("Lock", card, {120, 120}, {0, 110}, "icon_lock")->gameObject();
     item->goComingSoon = Part("ComingSoon", card, {300, 80}, {0, 110}, {0.55f, 0.58f, 0.61f, 1})->gameObject();
-    item->buttonMove = ButtonPart("ButtonMove", card, {220, 70}, {0, -270}, {0.30f, 0.62f, 0.36f, 1});
-    item->buttonInProgress = ButtonPart("ButtonInProgress", card, {220, 70}, {0, -270}, {0.95f, 0.65f, 0.20f, 1});
+    item->buttonMove = ButtonPart("ButtonMove", card, {240, 76}, {0, -272}, "ui_button_green", "EpisodeMove_Move");
+    item->buttonInProgress = ButtonPart("ButtonInProgress", card, {240, 76}, {0, -272}, "ui_button_blue", "EpisodeMove_InProgress");
     return card->gameObject();
 }
 
@@ -381,9 +395,10 @@ void RegisterPopupEpisodeMoveTemplate(rt::AssetLoader& loader) {
         carousel->edgeScale = 0.85f;
         carousel->createCell = BuildCard;
 
-        ButtonPart("ButtonBack", root, {90, 90}, {-200, 400}, {0.80f, 0.30f, 0.28f, 1});
-        ButtonPart("ButtonPrev", root, {80, 120}, {-230, 0}, {0.85f, 0.85f, 0.85f, 1});
-        ButtonPart("ButtonNext", root, {80, 120}, {230, 0}, {0.85f, 0.85f, 0.85f, 1});
+        view->SetLocalScale({kPopupBoardScale, kPopupBoardScale, 1});
+        ButtonPart("ButtonBack", root, {120, 120}, {-420, 640}, "ui_button_close");
+        ButtonPart("ButtonPrev", root, {90, 150}, {-470, 0}, "ui_arrow_left");
+        ButtonPart("ButtonNext", root, {90, 150}, {470, 0}, "ui_arrow_right");
         auto* popup = root->gameObject()->AddComponent<PopupEpisodeMove>();
         tapOutside->popup = rt::Handle<AbstractPopup>(popup);
         return root->gameObject();

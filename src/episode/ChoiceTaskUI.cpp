@@ -8,7 +8,6 @@
 #include "foundation/AnimationPlayer.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/ObserverManager.h"
 #include "lobby/Lobby.h"
 #include "runtime/GameObject.h"
 #include "runtime/assets/AssetLoader.h"
@@ -20,6 +19,7 @@
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
 #include "ui/PopupManager.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {

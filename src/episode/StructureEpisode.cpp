@@ -19,6 +19,7 @@
 #include "lobby/LobbyUIPlace.h"
 #include "lobby/NewTaskAlarm.h"
 #include "services/PopupRateUs.h"
+#include "shop/GoodsIcon.h"
 #include "startup/SceneTransitionManagerRenew.h"
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"

@@ -11,7 +11,6 @@
 #include "characters/ScriptUI.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/ObserverManager.h"
 #include "episode/TaskInstalledPinContainer.h"
 #include "lobby/EpisodeHouse.h"
 #include "lobby/LobbySequenceChecker.h"
@@ -32,8 +31,10 @@
 #include "startup/SceneTransitionManagerRenew.h"
 #include "ui/CaptureBlurredBG.h"
 #include "ui/CoverManager.h"
+#include "ui/EffectRemoveTask.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -67,6 +68,24 @@ Lobby::~Lobby() = default;
 
 void Lobby::BrimAwake() {
     SceneBase::BrimAwake();
+    CaptureBlurredBG::targets.hide = [] {
+        if (!HasInstance()) return;
+        Lobby* lobby = Instance();
+        if (lobby->lobbyUI)
+            if (LobbyUIPlace* place = lobby->lobbyUI->GetUI<LobbyUIPlace>()) place->Select(LobbyUIPlace::E_Type::MAIN);
+        if (CharacterManager* character = LobbyCharacter()) character->Hide();
+        lobby->gameObject()->SetActive(false);
+    };
+    CaptureBlurredBG::targets.restore = [] {
+        if (CharacterManager* character = LobbyCharacter()) character->Show();
+        if (HasInstance()) Instance()->gameObject()->SetActive(true);
+    };
+    EffectRemoveTask::placeOverHouse = [](rt::RectTransform& rect, rt::RectTransform& canvas, rt::Vec3 vecWorld) {
+        StructureEpisode* episode = HasInstance() ? Instance()->currentEpisode() : nullptr;
+        if (!episode || !episode->episodeCamera) return false;
+        StructureEpisode::WorldToScreenLocalPosition(rect, canvas, *episode->episodeCamera, vecWorld);
+        return true;
+    };
     // The scene's own objects, built before the root.
     if (!lobbyUI) lobbyUI = gameObject()->GetComponentInChildren<LobbyUI>(true);
     if (!skipUI) skipUI = gameObject()->GetComponentInChildren<SkipUI>(true);

@@ -3,7 +3,6 @@
 #include "characters/PopupEpisodeMove.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/ObserverManager.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyTaskCoinFlight.h"
 #include "lobby/LobbyUILevelBall.h"
@@ -11,6 +10,7 @@
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
 #include "ui/PopupManager.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {

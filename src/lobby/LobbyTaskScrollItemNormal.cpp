@@ -3,7 +3,6 @@
 #include "episode/EpisodePeers.h"
 #include "episode/StructureEpisode.h"
 #include "foundation/Format.h"
-#include "foundation/ObserverManager.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyTaskCoinFlight.h"
 #include "lobby/LobbyTutorialManager.h"
@@ -12,6 +11,7 @@
 #include "sound/SoundManager.h"
 #include "tables/LocalizationManager.h"
 #include "tables/TableManager.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {

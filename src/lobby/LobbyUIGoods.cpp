@@ -1,7 +1,5 @@
 #include "lobby/LobbyUIGoods.h"
 
-#include "foundation/ObserverManager.h"
-#include "foundation/TimerManager.h"
 #include "shop/PopupJewelShop.h"
 #include "shop/PopupLifeShop.h"
 #include "runtime/GameObject.h"
@@ -11,6 +9,8 @@
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "userdata/LifeManager.h"
+#include "userdata/ObserverManager.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UnlimitedLifeSystem.h"
 
 namespace Brimlet {

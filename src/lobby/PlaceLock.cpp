@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "episode/DoneTask.h"
 #include "runtime/Transform.h"
 #include "tables/TableManager.h"
 #include "tables/Table_episode_prop.h"
+#include "userdata/DoneTask.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {

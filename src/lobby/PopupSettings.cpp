@@ -1,5 +1,7 @@
 #include "lobby/PopupSettings.h"
 
+#include <string>
+
 #include "characters/PopupChangeName.h"
 #include "runtime/GameObject.h"
 #include "runtime/Task.h"
@@ -125,27 +127,25 @@ void RegisterPopupSettingsTemplate(rt::AssetLoader& loader) {
             r->SetSizeDelta(size);
             return r;
         };
-        const auto toggle = [&](const char* name, const char* icon, float y) {
-            rt::RectTransform* r = rect(name, {0, y}, {300, 130});
-            r->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("ui_button_grey");
-            rt::RectTransform* iconRect = rt::RectTransform::Create("Icon", r);
-            iconRect->SetSizeDelta({100, 100});
-            iconRect->SetAnchoredPosition({-70, 0});
-            rt::Image* picture = iconRect->gameObject()->AddComponent<rt::Image>();
-            picture->sprite = rt::AssetLoader::Current().LoadSprite(icon);
-            picture->raycastTarget = false;
+        // A row: the sound's picture and name, then its switch, whose "on" face covers the "off" one.
+        const auto toggle = [&](const char* name, const char* icon, const char* label, float y) {
+            rect((std::string(name) + "Icon").c_str(), {-250, y}, {110, 110})->gameObject()->AddComponent<rt::Image>()->sprite =
+                rt::AssetLoader::Current().LoadSprite(icon);
+            CreateTemplateLabel(std::string(name) + "Label", frame.board, {260, 80}, {-50, y}, 42, ink)->SetText(LocalString(label));
+            rt::RectTransform* r = rect(name, {220, y}, {190, 94});
+            r->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("ui_switch_off");
             rt::RectTransform* checkRect = rt::RectTransform::Create("Check", r);
-            checkRect->SetSizeDelta({90, 90});
-            checkRect->SetAnchoredPosition({80, 0});
+            checkRect->SetAnchors({0, 0}, {1, 1});
+            checkRect->SetSizeDelta({0, 0});
             rt::Image* check = checkRect->gameObject()->AddComponent<rt::Image>();
-            check->sprite = rt::AssetLoader::Current().LoadSprite("lobby_badge");
+            check->sprite = rt::AssetLoader::Current().LoadSprite("ui_switch_on");
             check->raycastTarget = false;
             auto* t = r->gameObject()->AddComponent<rt::Toggle>();
             t->graphic = check;
             t->SetIsOnWithoutNotify(true);
         };
-        toggle("ToggleMusic", "icon_settings", 250);
-        toggle("ToggleSound", "icon_star", 90);
+        toggle("ToggleMusic", "icon_music", "Settings_Music", 250);
+        toggle("ToggleSound", "icon_sound", "Settings_Sound", 90);
         CreateTemplateLabel("TextUserName", frame.board, {460, 70}, {-80, -70}, 40, ink);
         rt::RectTransform* rename = rect("ButtonChangeName", {250, -70}, {170, 90});
         rename->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("ui_button_blue");

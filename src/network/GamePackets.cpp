@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "foundation/Debug.h"
-#include "puzzle/engine/GamePlayBalance.h"
+#include "network/GamePlayConditions.h"
 #include "platform/Json.h"
 
 namespace Brimlet {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/ADConfig.h"
+#include "userdata/ADConfig.h"
 #include "userdata/GameConfig.h"
 #include "userdata/GameSpec.h"
 #include "userdata/SaveData.h"

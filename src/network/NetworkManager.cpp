@@ -178,7 +178,7 @@ void NetworkManager::SendLocalPacket(std::string strData, E_Packet ePacket, bool
         if (IsRefusedToken(response, ePacket, bRenewed)) {
             Debug::LogWarning("NetworkManager: the token was refused for " + GetURI(ePacket) + "; it is renewed and the packet sent again");
             AuthToken([this, data = request->http.body, ePacket] { SendLocalPacket(data, ePacket, true); },
-                      [this, ePacket] { Debug::LogError("NetworkManager: the token could not be renewed; " + GetURI(ePacket) + " is not sent"); });
+                      [ePacket] { Debug::LogError("NetworkManager: the token could not be renewed; " + GetURI(ePacket) + " is not sent"); });
             return;
         }
         // The local records stay the source; the next save sends them again.

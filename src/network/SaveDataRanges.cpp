@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "foundation/Format.h"
+#include "userdata/BalanceRange.h"
 
 namespace Brimlet {
 namespace {
@@ -22,14 +23,14 @@ std::string CheckSaveDataRanges(const SaveData& save, int maxLevel) {
     if (const auto& common = save.CommonData) {
         // The level after the last one is where a player who cleared every level stands.
         check("level", common->level, 1, static_cast<long long>(maxLevel) + 1);
-        check("highestEpisode", common->highestEpisode, 1, kMaxServerAmount);
-        check("coin", common->coin(), 0, kMaxServerAmount);
-        check("jewel", common->jewel(), 0, kMaxServerAmount);
-        check("cash", common->cash(), 0, kMaxServerAmount);
+        check("highestEpisode", common->highestEpisode, 1, kBalanceLimit);
+        check("coin", common->coin(), 0, kBalanceLimit);
+        check("jewel", common->jewel(), 0, kBalanceLimit);
+        check("cash", common->cash(), 0, kBalanceLimit);
     }
     if (const auto& items = save.ItemUserData) {
         for (const ItemUserDataSpec& item : items->myItemList) {
-            check("item_cnt", item.item_cnt, 0, kMaxServerAmount);
+            check("item_cnt", item.item_cnt, 0, kBalanceLimit);
             check("item_time", item.item_time, 0, std::numeric_limits<int>::max());
         }
     }

@@ -8,9 +8,6 @@
 
 namespace Brimlet {
 
-/// The largest balance or item count taken from the server; the game still adds to it safely.
-inline constexpr int kMaxServerAmount = 1'000'000'000;
-
 /// Empty when every value lies in its range, else the first one out of range, named.
 std::string CheckSaveDataRanges(const SaveData& save, int maxLevel);
 

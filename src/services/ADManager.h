@@ -13,7 +13,7 @@
 #include <string>
 
 #include "foundation/Singleton.h"
-#include "services/ADConfig.h"
+#include "userdata/ADConfig.h"
 
 namespace platform {
 class AdNetwork;

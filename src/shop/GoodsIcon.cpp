@@ -1,11 +1,11 @@
 #include "shop/GoodsIcon.h"
 
 #include "foundation/Format.h"
-#include "foundation/TimerManager.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/assets/AssetLoader.h"
 #include "tables/TableManager.h"
+#include "userdata/TimerManager.h"
 
 namespace Brimlet {
 namespace {
@@ -24,6 +24,13 @@ std::string GoodsIcon::GetValueToString(int type, int nQuantity) {
     if (type >= 10 && type <= 13) return TimerManager::GetRemainHourMin(nQuantity);
     if (type == 14) return TableManager::Instance()->GetstringtableRow(kNoAdsText)->GetLocalString();
     return {};
+}
+
+rt::SpriteRef GoodsIcon::SpriteOf(E_Type type) {
+    if (HasInstance()) return Instance()->GetSprite(type);
+    const int index = static_cast<int>(type) - 1;
+    if (index < 0 || index >= static_cast<int>(SpriteNames().size())) return nullptr;
+    return rt::AssetLoader::Current().LoadSprite(SpriteNames()[static_cast<size_t>(index)]);
 }
 
 const std::vector<std::string>& GoodsIcon::SpriteNames() {

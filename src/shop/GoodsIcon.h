@@ -6,6 +6,7 @@
 
 #include "foundation/SingletonForGameObject.h"
 #include "runtime/render/Sprite.h"
+#include "userdata/GoodsType.h"
 
 namespace rt {
 class AssetLoader;
@@ -15,23 +16,8 @@ namespace Brimlet {
 
 class GoodsIcon : public SingletonForGameObject<GoodsIcon> {
 public:
-    enum class E_Type {
-        JEWEL = 1,
-        CASH = 2,
-        COIN = 3,
-        BOOSTER1 = 4,
-        BOOSTER2 = 5,
-        BOOSTER3 = 6,
-        INGAME_BOOSTER1 = 7,
-        INGAME_BOOSTER2 = 8,
-        LIFE = 9,
-        LIFE_FINITE = 10,
-        BOOSTER1_FINITE = 11,
-        BOOSTER2_FINITE = 12,
-        BOOSTER3_FINITE = 13,
-        NO_ADS = 14,
-    };
-    static constexpr int kTypeCount = 14;
+    using E_Type = GoodsType;
+    static constexpr int kTypeCount = kGoodsTypeCount;
 
     /// The sprites of the kinds in E_Type order (element type - 1), set in the template.
     std::vector<rt::SpriteRef> arrGoodsSprite;
@@ -47,6 +33,9 @@ public:
 
     /// The sprite names of the kinds, in E_Type order.
     static const std::vector<std::string>& SpriteNames();
+    /// The kind's sprite: the loaded catalogue's, else the content's of that name; none for a kind
+    /// outside the catalogue.
+    static rt::SpriteRef SpriteOf(E_Type type);
 };
 
 /// The template "GoodsIcon": the catalogue with its sprites loaded by name.

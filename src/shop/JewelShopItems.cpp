@@ -8,6 +8,7 @@
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 #include "shop/FindChildComponent.h"
+#include "shop/GoodsIcon.h"
 #include "shop/ShopPurchase.h"
 #include "shop/ShopWidgets.h"
 #include "sound/SoundManager.h"
@@ -18,7 +19,7 @@ namespace Brimlet {
 
 void JewelShopGoods::SetData(GoodsIcon::E_Type kind, int nAmount) {
     if (textAmount) textAmount->SetText(GoodsIcon::GetValueToString(kind, nAmount));
-    if (imageIcon && GoodsIcon::HasInstance()) imageIcon->sprite = GoodsIcon::Instance()->GetSprite(kind);
+    if (imageIcon) imageIcon->sprite = GoodsIcon::SpriteOf(kind);
 }
 
 void JewelShopJewelItem::BrimAwake() {
@@ -75,26 +76,29 @@ void BindProduct(JewelShopJewelItem* item, const std::string& strId) {
 }
 
 JewelShopPackItem* BuildProductItem(const char* name, rt::RectTransform* parent, rt::Vec2 at, int slots) {
-    rt::Image* back = MakeImage(name, parent, "ui_panel", {440, 96}, at);
+    // The jewels and the goods that come with them over the offer's name, the price to the right.
+    rt::Image* back = MakeImage(name, parent, "ui_panel", {450, 120}, at);
     back->type = rt::Image::Type::Sliced;
     auto* root = static_cast<rt::RectTransform*>(back->transform());
-    MakeImage("Icon", root, "icon_jewel", {64, 64}, {-180, 0});
-    rt::Text* amount = MakeText("Amount", root, {100, 40}, {-110, 16}, 26);
-    rt::Text* title = MakeText("Name", root, {160, 32}, {-110, -24}, 18);
+    MakeImage("Icon", root, "icon_jewel", {56, 56}, {-190, 16});
+    rt::Text* amount = MakeText("Amount", root, {110, 40}, {-110, 16}, 30);
+    rt::Text* title = MakeText("Name", root, {300, 34}, {-70, -38}, 24);
     std::vector<rt::Handle<JewelShopGoods>> goods;
     for (int i = 0; i < slots; ++i) {
-        rt::RectTransform* slot = MakeRect("Goods", root, {56, 80}, {-20.0f + 58.0f * static_cast<float>(i), 0});
+        rt::RectTransform* slot = MakeRect("Goods", root, {48, 70}, {-14.0f + 42.0f * static_cast<float>(i), 16});
         auto* g = slot->gameObject()->AddComponent<JewelShopGoods>();
-        g->imageIcon = MakeImage("Icon", slot, "icon_coin", {44, 44}, {0, 12});
-        g->textAmount = MakeText("Amount", slot, {56, 28}, {0, -26}, 16);
+        g->imageIcon = MakeImage("Icon", slot, "icon_coin", {38, 38}, {0, 12});
+        g->textAmount = MakeText("Amount", slot, {60, 30}, {0, -20}, 23);
         slot->gameObject()->SetActive(false);
         goods.emplace_back(g);
     }
-    rt::Image* popular = MakeImage("Popular", root, "icon_star", {36, 36}, {-205, 34});
-    rt::Image* best = MakeImage("Best", root, "icon_star", {36, 36}, {-205, 34});
+    rt::Image* popular = MakeImage("Popular", root, "icon_star", {36, 36}, {-212, 46});
+    rt::Image* best = MakeImage("Best", root, "icon_star", {36, 36}, {-212, 46});
     best->color = {1, 0.5f, 0.3f, 1};
-    rt::Button* buy = MakeButton("ButtonPurchase", root, "ui_button_green", {120, 64}, {150, 0});
-    rt::Text* price = MakeText("Price", static_cast<rt::RectTransform*>(buy->transform()), {110, 40}, {0, 0}, 22);
+    rt::Button* buy = MakeButton("ButtonPurchase", root, "ui_button_green", {116, 70}, {162, 0});
+    buy->gameObject()->GetComponent<rt::Image>()->type = rt::Image::Type::Sliced;
+    rt::Text* price = MakeText("Price", static_cast<rt::RectTransform*>(buy->transform()), {110, 44}, {0, 0}, 26);
+    price->color = rt::Color::White();
     auto* item = root->gameObject()->AddComponent<JewelShopPackItem>();
     item->textPrice = price;
     item->textAmount = amount;

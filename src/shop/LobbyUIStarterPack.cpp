@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "foundation/TimerManager.h"
 #include "runtime/ui/Text.h"
 #include "shop/PopupStarterPack.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {

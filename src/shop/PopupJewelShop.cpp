@@ -1,5 +1,6 @@
 #include "shop/PopupJewelShop.h"
 
+#include <algorithm>
 #include <string>
 
 #include "episode/TimedStates.h"
@@ -12,7 +13,10 @@
 #include "runtime/animation/Animator.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/RectMask.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/ScrollRect.h"
+#include "runtime/ui/Text.h"
 #include "shop/FindChildComponent.h"
 #include "shop/PopupStarterPack.h"
 #include "shop/ShopWidgets.h"
@@ -20,6 +24,7 @@
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
 #include "ui/CoverManager.h"
+#include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
 
@@ -28,6 +33,12 @@ namespace {
 
 constexpr int kFoldedItems = 4;
 constexpr int kPackSlots = 3;
+constexpr int kExpandedItems = 12;
+constexpr float kViewportHeight = 600;
+constexpr float kRowPitch = 128;
+
+// The middle of row `i` from the middle of its list, which starts at the window's top.
+float RowY(int i) { return kViewportHeight / 2 - kRowPitch / 2 - kRowPitch * static_cast<float>(i); }
 // The authored length of each of the shop's own states.
 constexpr float kStateSeconds = 0.3f;
 
@@ -68,7 +79,7 @@ void PopupJewelShop::BrimAwake() {
     if (!buttonCancel) buttonCancel = FindChildComponent<rt::Button>(transform(), "Board/ButtonCancel");
     if (!buttonMoreOffers) buttonMoreOffers = FindChildComponent<rt::Button>(transform(), "Board/ButtonMoreOffers");
     if (!aniShow) aniShow = gameObject()->GetComponent<rt::Animator>();
-    if (!rtScrollContent) rtScrollContent = dynamic_cast<rt::RectTransform*>(transform()->Find("Board/Content"));
+    if (!rtScrollContent) rtScrollContent = dynamic_cast<rt::RectTransform*>(transform()->Find("Board/Viewport/Content"));
     if (rtScrollContent) {
         if (!goFolded) goFolded = rtScrollContent->Find("Folded") ? rtScrollContent->Find("Folded")->gameObject() : nullptr;
         if (!goExpand) goExpand = rtScrollContent->Find("Expand") ? rtScrollContent->Find("Expand")->gameObject() : nullptr;
@@ -100,6 +111,7 @@ void PopupJewelShop::Show() {
     if (rtScrollContent) rtScrollContent->SetAnchoredPosition(_vecScrollStart);
     if (goExpand) goExpand->SetActive(false);
     if (goFolded) goFolded->SetActive(true);
+    FitContent(kFoldedItems);
     _bLobbyUIShow = IsLobbyUIShow();
     if (_bLobbyUIShow) Lobby::Instance()->SetUIView(Lobby::E_View::NONE);
     TopGoodsUI::Instance()->Attach(TopGoodsUI::E_Align::LEFT, E_Goods::JEWEL, this);
@@ -115,7 +127,14 @@ void PopupJewelShop::OnClickOffers() {
     AnimationPlayer::PlayAnimator(aniShow.Get(), kExpandState);
     if (goExpand) goExpand->SetActive(true);
     if (goFolded) goFolded->SetActive(false);
+    FitContent(kExpandedItems);
     Bind(arrExpand, std::vector<std::string>(_arrOrderExpand.begin(), _arrOrderExpand.end()));
+}
+
+void PopupJewelShop::FitContent(int rows) {
+    if (!rtScrollContent) return;
+    rtScrollContent->SetSizeDelta({rtScrollContent->sizeDelta().x, std::max(kViewportHeight, kRowPitch * static_cast<float>(rows))});
+    rtScrollContent->SetAnchoredPosition(_vecScrollStart);
 }
 
 void PopupJewelShop::OnClickCancel() {
@@ -162,20 +181,33 @@ void PopupJewelShop::StopOutState() {
 void RegisterPopupJewelShopTemplate(rt::AssetLoader& loader) {
     RegisterPopupTemplate<PopupJewelShop>(loader, [](rt::Transform* parent) {
         rt::RectTransform* root = CreatePopupRoot("PopupJewelShop", parent);
-        const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {480, 760});
-        rt::RectTransform* content = MakeRect("Content", frame.board, {460, 620}, {0, 20});
-        rt::RectTransform* folded = MakeRect("Folded", content, {460, 620}, {0, 0});
-        rt::RectTransform* expand = MakeRect("Expand", content, {460, 620}, {0, 0});
-        for (int i = 0; i < kFoldedItems; ++i) BuildProductItem("Item", folded, {0, 240.0f - 104.0f * static_cast<float>(i)}, kPackSlots);
-        // Twelve in two columns of small items would not fit: the expanded list shows them in
-        // rows of the same item, each 50 high.
-        for (int i = 0; i < 12; ++i) {
-            JewelShopPackItem* item = BuildProductItem("Item", expand, {0, 280.0f - 51.0f * static_cast<float>(i)}, kPackSlots);
-            item->transform()->SetLocalScale({1, 0.5f, 1});
+        const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {500, 780});
+        // The offers scroll in a masked window; the expanded list is as readable as the folded one.
+        rt::RectTransform* viewport = MakeRect("Viewport", frame.board, {470, kViewportHeight}, {0, 25});
+        viewport->gameObject()->AddComponent<rt::RectMask>();
+        viewport->gameObject()->AddComponent<rt::Image>()->color = {0, 0, 0, 0};
+        rt::RectTransform* content = MakeRect("Content", viewport, {460, kViewportHeight}, {0, 0});
+        content->SetAnchors({0.5f, 1}, {0.5f, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetAnchoredPosition({0, 0});
+        auto* scroll = viewport->gameObject()->AddComponent<rt::ScrollRect>();
+        scroll->content = content;
+        scroll->horizontal = false;
+        rt::RectTransform* folded = MakeRect("Folded", content, {460, kViewportHeight}, {0, 0});
+        rt::RectTransform* expand = MakeRect("Expand", content, {460, kViewportHeight}, {0, 0});
+        for (rt::RectTransform* list : {folded, expand}) {
+            list->SetAnchors({0.5f, 1}, {0.5f, 1});
+            list->SetPivot({0.5f, 1});
+            list->SetAnchoredPosition({0, 0});
         }
+        for (int i = 0; i < kFoldedItems; ++i) BuildProductItem("Item", folded, {0, RowY(i)}, kPackSlots);
+        for (int i = 0; i < kExpandedItems; ++i) BuildProductItem("Item", expand, {0, RowY(i)}, kPackSlots);
         expand->gameObject()->SetActive(false);
-        MakeButton("ButtonMoreOffers", frame.board, "ui_button_blue", {200, 64}, {-110, -330});
-        MakeButton("ButtonCancel", frame.board, "ui_button_close", {64, 64}, {200, 340});
+        rt::Button* more = MakeButton("ButtonMoreOffers", frame.board, "ui_button_blue", {260, 76}, {0, -335});
+        more->gameObject()->GetComponent<rt::Image>()->type = rt::Image::Type::Sliced;
+        MakeText("Label", static_cast<rt::RectTransform*>(more->transform()), {240, 60}, {0, 0}, 30, LocalString("Shop_MoreOffers"))->color =
+            rt::Color::White();
+        MakeButton("ButtonCancel", frame.board, "ui_button_close", {70, 70}, {215, 355});
         root->gameObject()->AddComponent<rt::Animator>()->SetController(MakeTimedStates(
             {AnimatorPopup::kShowState, PopupJewelShop::kExpandState, PopupJewelShop::kFoldedOutState, PopupJewelShop::kExpandOutState},
             kStateSeconds));

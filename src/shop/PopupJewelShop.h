@@ -58,6 +58,8 @@ public:
 
 private:
     void Bind(const std::vector<rt::Handle<JewelShopJewelItem>>& items, const std::vector<std::string>& ids);
+    /// The scroll content as tall as `rows` offers, back at its start.
+    void FitContent(int rows);
     void StopOutState();
 
     const std::array<const char*, 12> _arrOrderExpand{"7", "8", "9", "10", "11", "12", "1", "2", "3", "4", "5", "6"};

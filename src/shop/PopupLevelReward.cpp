@@ -5,7 +5,6 @@
 #include "foundation/AnimationPlayer.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/ObserverManager.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/scene/PopupGameStart.h"
 #include "runtime/GameObject.h"
@@ -25,6 +24,7 @@
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {

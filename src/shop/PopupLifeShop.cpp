@@ -5,7 +5,6 @@
 
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/TimerManager.h"
 #include "lobby/Lobby.h"
 #include "puzzle/scene/PopupGameStart.h"
 #include "runtime/GameObject.h"
@@ -28,6 +27,7 @@
 #include "ui/PopupTemplates.h"
 #include "userdata/GameConfig.h"
 #include "userdata/LifeManager.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UnlimitedLifeSystem.h"
 #include "userdata/UserData.h"
 
@@ -239,13 +239,17 @@ void RegisterPopupLifeShopTemplate(rt::AssetLoader& loader) {
         MakeText("Full", heart, {140, 60}, {0, 0}, 30);
         MakeImage("TimerIcon", board, "icon_timed", {40, 40}, {-70, -50});
         MakeText("Timer", board, {160, 40}, {20, -50}, 26);
-        MakeText("BottomDesc", board, {420, 40}, {0, -110}, 22);
+        MakeText("BottomDesc", board, {420, 40}, {0, -110}, 26);
         rt::RectTransform* buttons = MakeRect("Buttons", board, {440, 100}, {0, -190});
         rt::Button* refill = MakeButton("ButtonJewelRefill", buttons, "ui_button_green", {200, 84}, {-105, 0});
         MakeImage("Jewel", static_cast<rt::RectTransform*>(refill->transform()), "icon_jewel", {40, 40}, {-60, 0});
-        MakeText("Price", static_cast<rt::RectTransform*>(refill->transform()), {120, 50}, {20, 0}, 28);
-        MakeButton("ButtonADRefill", buttons, "ui_button_blue", {200, 84}, {105, 0});
-        MakeButton("ButtonOkay", board, "ui_button_green", {220, 84}, {0, -190});
+        MakeText("Price", static_cast<rt::RectTransform*>(refill->transform()), {120, 50}, {20, 0}, 30)->color = rt::Color::White();
+        rt::Button* video = MakeButton("ButtonADRefill", buttons, "ui_button_blue", {200, 84}, {105, 0});
+        MakeText("Label", static_cast<rt::RectTransform*>(video->transform()), {180, 60}, {0, 0}, 28, LocalString("DailyBonus_Watch"))->color =
+            rt::Color::White();
+        rt::Button* okay = MakeButton("ButtonOkay", board, "ui_button_green", {220, 84}, {0, -190});
+        MakeText("Label", static_cast<rt::RectTransform*>(okay->transform()), {200, 60}, {0, 0}, 34, LocalString("260003"))->color =
+            rt::Color::White();
         MakeButton("ButtonClose", board, "ui_button_close", {64, 64}, {200, 250});
         frame.Bind(*root->gameObject()->AddComponent<PopupLifeShop>());
         return root->gameObject();

@@ -7,12 +7,14 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
 #include "shop/FindChildComponent.h"
 #include "shop/PopupJewelShop.h"
 #include "shop/ShopWidgets.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
+#include "ui/PopupCommon.h"
 #include "ui/PopupTemplates.h"
 
 namespace Brimlet {
@@ -71,13 +73,16 @@ void PopupOutOfJewel::OnClickMoreOffers() {
 void RegisterPopupOutOfJewelTemplate(rt::AssetLoader& loader) {
     RegisterPopupTemplate<PopupOutOfJewel>(loader, [](rt::Transform* parent) {
         rt::RectTransform* root = CreatePopupRoot("PopupOutOfJewel", parent);
-        const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {480, 440});
-        MakeText("Title", frame.board, {400, 60}, {0, 170}, 32, "Not enough jewels");
-        MakePlayerPortrait(frame.board, {-190, 210}, 0.6f);
-        BuildProductItem("JewelItem", frame.board, {0, 70}, 0);
-        BuildProductItem("PackItem", frame.board, {0, -40}, 3);
-        MakeButton("ButtonMoreOffers", frame.board, "ui_button_blue", {220, 70}, {0, -160});
-        MakeButton("ButtonX", frame.board, "ui_button_close", {64, 64}, {200, 180});
+        const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {500, 580});
+        MakeText("Title", frame.board, {360, 60}, {0, 235}, 34, LocalString("Shop_NotEnoughJewels"));
+        MakePlayerPortrait(frame.board, {-200, 260}, 0.6f);
+        BuildProductItem("JewelItem", frame.board, {0, 115}, 0);
+        BuildProductItem("PackItem", frame.board, {0, -20}, 3);
+        rt::Button* more = MakeButton("ButtonMoreOffers", frame.board, "ui_button_blue", {260, 76}, {0, -190});
+        more->gameObject()->GetComponent<rt::Image>()->type = rt::Image::Type::Sliced;
+        MakeText("Label", static_cast<rt::RectTransform*>(more->transform()), {240, 60}, {0, 0}, 30, LocalString("Shop_MoreOffers"))->color =
+            rt::Color::White();
+        MakeButton("ButtonX", frame.board, "ui_button_close", {70, 70}, {215, 255});
         frame.Bind(*root->gameObject()->AddComponent<PopupOutOfJewel>());
         return root->gameObject();
     });

@@ -6,14 +6,12 @@
 #include "characters/Character2DFaceMe.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/TimerManager.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
-#include "services/ADConfig.h"
 #include "shop/FindChildComponent.h"
 #include "shop/GoodsIcon.h"
 #include "shop/ShopPurchase.h"
@@ -23,7 +21,10 @@
 #include "tables/TableManager.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
+#include "userdata/ADConfig.h"
 #include "userdata/GameConfig.h"
+#include "userdata/StatisticsData.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -34,13 +35,9 @@ constexpr const char* kDiscountText = "460003";
 
 }  // namespace
 
-bool PopupStarterPack::IsAvailablePermanent() {
-    return GameConfig::option.STARTERPACK_ON == 1 && !UserData::Instance().commonData().isPurchased;
-}
+bool PopupStarterPack::IsAvailablePermanent() { return StatisticsData::IsStarterPackAvailablePermanent(); }
 
-bool PopupStarterPack::IsAvailableExcludeTime() {
-    return IsAvailablePermanent() && UserData::Instance().commonData().level >= GameConfig::option.STARTERPACK_LEVEL;
-}
+bool PopupStarterPack::IsAvailableExcludeTime() { return StatisticsData::IsStarterPackAvailableExcludeTime(); }
 
 bool PopupStarterPack::IsAvailable() { return IsAvailableExcludeTime() && UserData::Instance().statistics().isStarterPackOn(); }
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "services/ADConfig.h"
+#include "userdata/ADConfig.h"
 
 namespace Brimlet {
 

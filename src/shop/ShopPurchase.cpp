@@ -1,7 +1,6 @@
 #include "shop/ShopPurchase.h"
 
 #include "foundation/Debug.h"
-#include "foundation/ObserverManager.h"
 #include "runtime/Transform.h"
 #include "runtime/tween/Tweens.h"
 #include "services/AppEventManager.h"
@@ -10,6 +9,7 @@
 #include "sound/SoundManager.h"
 #include "tables/Table_shop_list.h"
 #include "ui/PopupManager.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/RewardGoods.h"
 #include "userdata/UserData.h"
 

@@ -8,6 +8,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
+#include "ui/PopupTemplates.h"
 
 namespace Brimlet {
 
@@ -45,6 +46,7 @@ rt::RectTransform* MakeDimmedBoard(rt::RectTransform* root, rt::Vec2 boardSize) 
     bg->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("ui_dim");
     rt::Image* frame = MakeImage("Board", root, "ui_frame", boardSize, {0, 0});
     frame->type = rt::Image::Type::Sliced;
+    frame->transform()->SetLocalScale({kPopupBoardScale, kPopupBoardScale, 1});
     return static_cast<rt::RectTransform*>(frame->transform());
 }
 

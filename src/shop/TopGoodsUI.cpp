@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "foundation/Debug.h"
-#include "foundation/ObserverManager.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyUIGoods.h"
 #include "lobby/LobbyUIGoodsElement.h"
@@ -26,6 +25,7 @@
 #include "ui/CommonEffect.h"
 #include "ui/EffectManager.h"
 #include "userdata/LifeManager.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {

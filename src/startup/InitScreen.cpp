@@ -11,7 +11,6 @@
 #include "foundation/AnimationPlayer.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/TimerManager.h"
 #include "foundation/Utils.h"
 #include "lobby/Lobby.h"
 #include "network/LocalPacketManager.h"
@@ -50,6 +49,7 @@
 #include "userdata/LocalDataManager.h"
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/SaveData.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {

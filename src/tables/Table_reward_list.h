@@ -12,12 +12,12 @@ namespace Brimlet {
 class Table_reward_listRow {
 public:
     std::string id;
-    std::vector<int> reward_type;  ///< GoodsIcon kinds
+    std::vector<int> reward_type;  ///< goods kinds
     std::vector<int> reward_value;
 
     /// The amount at the first position of the kind; 0 when the kind is absent.
     int GetAmount(int eType) const;
-    /// The same for a kind given as its enumeration (GoodsIcon::E_Type), which this layer does not know.
+    /// The same for a kind given as its enumeration (GoodsType), which this layer does not know.
     template <class E>
         requires std::is_enum_v<E>
     int GetAmount(E eType) const {

@@ -2,10 +2,7 @@
 
 #include <utility>
 
-#include "characters/CharacterManager.h"
 #include "foundation/Debug.h"
-#include "lobby/Lobby.h"
-#include "lobby/LobbyUIPlace.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
@@ -70,17 +67,11 @@ void CaptureBlurredBG::ReleaseTexture() {
 }
 
 void CaptureBlurredBG::HideTargetObjects() {
-    if (!Lobby::HasInstance()) return;
-    Lobby* lobby = Lobby::Instance();
-    if (lobby->lobbyUI)
-        if (LobbyUIPlace* place = lobby->lobbyUI->GetUI<LobbyUIPlace>()) place->Select(LobbyUIPlace::E_Type::MAIN);
-    if (CharacterManager* character = LobbyCharacter()) character->Hide();
-    lobby->gameObject()->SetActive(false);
+    if (targets.hide) targets.hide();
 }
 
 void CaptureBlurredBG::RestoreObjects() {
-    if (CharacterManager* character = LobbyCharacter()) character->Show();
-    if (Lobby::HasInstance()) Lobby::Instance()->gameObject()->SetActive(true);
+    if (targets.restore) targets.restore();
 }
 
 }  // namespace Brimlet

@@ -36,10 +36,17 @@ public:
     void ShowBluredBG();
     /// Releases the snapshot and stops drawing it.
     void HideBluredBG();
-    /// Puts the lobby in its main place and hides the character before a capture.
+    /// What a capture hides and shows again, registered by the lobby: it puts itself in its
+    /// main place and hides with the character, and shows both again.
+    struct Targets {
+        std::function<void()> hide;
+        std::function<void()> restore;
+    };
+    static inline Targets targets;
+
+    /// Hides the registered targets before a capture.
     void HideTargetObjects();
-    /// Shows the character and the lobby again; the lobby rebuilds itself instead, so nothing
-    /// calls this.
+    /// Shows the registered targets again; the lobby rebuilds itself instead, so nothing calls this.
     void RestoreObjects();
 
 private:

@@ -33,14 +33,14 @@ void EffectHeartCollect::SetDataFinite(rt::Vec3 vecOccur, rt::Vec3 vecTarget, in
 }
 
 void EffectHeartCollect::SetIcon(GoodsIcon::E_Type kind) {
-    if (imageIcon && GoodsIcon::HasInstance()) imageIcon->sprite = GoodsIcon::Instance()->GetSprite(kind);
+    if (imageIcon) imageIcon->sprite = GoodsIcon::SpriteOf(kind);
 }
 
 void EffectBoosterFiniteCollect::SetData(GoodsIcon::E_Type kind, rt::Vec3 vecOccur, rt::Vec3 vecTarget, int quantity,
                                          std::function<void()> onComplete) {
     EffectCollectBase::SetData(vecOccur, vecTarget, quantity, std::move(onComplete));
     eType = kind;
-    if (iamgeIcon && GoodsIcon::HasInstance()) iamgeIcon->sprite = GoodsIcon::Instance()->GetSprite(kind);
+    if (iamgeIcon) iamgeIcon->sprite = GoodsIcon::SpriteOf(kind);
 }
 
 }  // namespace Brimlet

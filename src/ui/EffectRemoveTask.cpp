@@ -4,27 +4,17 @@
 #include <string>
 #include <utility>
 
-#include "episode/StructureEpisode.h"
 #include "episode/TimedStates.h"
 #include "foundation/AnimationPlayer.h"
 #include "foundation/Debug.h"
-#include "lobby/Lobby.h"
-#include "puzzle/scene/IngameScene.h"
-#include "puzzle/scene/IngameUIManager.h"
-#include "puzzle/scene/UIIngame.h"
-#include "puzzle/scene/UILevelMoves.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/particles/ParticleSystem.h"
-#include "runtime/render/Camera.h"
 #include "runtime/tween/Tweens.h"
-#include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
-#include "runtime/ui/Text.h"
 #include "sound/SoundManager.h"
 #include "startup/BrimSDK.h"
-#include "startup/Container.h"
 
 namespace Brimlet {
 namespace {
@@ -69,10 +59,8 @@ rt::ParticleSettings ArrivalParticle() {
 
 bool PlaceOverHousePoint(rt::RectTransform* rect, rt::Vec3 vecWorld) {
     rt::RectTransform* canvas = EffectCanvas(rect);
-    StructureEpisode* episode = Lobby::HasInstance() ? Lobby::Instance()->currentEpisode() : nullptr;
-    if (!rect || !canvas || !episode || !episode->episodeCamera) return false;
-    StructureEpisode::WorldToScreenLocalPosition(*rect, *canvas, *episode->episodeCamera, vecWorld);
-    return true;
+    if (!rect || !canvas || !EffectRemoveTask::placeOverHouse) return false;
+    return EffectRemoveTask::placeOverHouse(*rect, *canvas, vecWorld);
 }
 
 void EffectRemoveTask::BrimAwake() {
@@ -183,23 +171,7 @@ std::string_view EffectExtraMove::GetAnimName(int enumType) {
     }
 }
 
-rt::Vec3 EffectExtraMove::MovesTarget() {
-    const UIIngame* ui = IngameUIManager::HasInstance() ? IngameUIManager::Instance()->uiIngame.Get() : nullptr;
-    const UILevelMoves* moves = ui ? ui->UILevelMoves.Get() : nullptr;
-    const rt::Text* text = moves ? moves->textMove.Get() : nullptr;
-    if (!text) return {};
-    const rt::Vec3 at = text->transform()->position();
-    // The count's place scales from the interface camera's view to the board camera's. An
-    // interface drawn over every camera has no camera of its own: its place is taken as it is.
-    const rt::Canvas* canvas = text->gameObject()->GetComponentInParent<rt::Canvas>();
-    const bool drawnByCamera = canvas && canvas->renderMode == rt::Canvas::RenderMode::ScreenSpaceCamera && canvas->worldCamera;
-    const rt::Camera* uiCamera = Container::HasInstance() ? Container::Instance()->uiCamera.Get() : nullptr;
-    const rt::Camera* boardCamera = IngameScene::HasInstance() ? IngameScene::Instance()->gameCamera() : nullptr;
-    float scale = 1;
-    if (drawnByCamera && uiCamera && boardCamera && boardCamera->orthographicSize > 0)
-        scale = uiCamera->orthographicSize / boardCamera->orthographicSize;
-    return {at.x * scale, at.y * scale, 0};
-}
+rt::Vec3 EffectExtraMove::MovesTarget() { return movesTarget ? movesTarget() : rt::Vec3{}; }
 
 void EffectExtraMove::SetData(int enumType, std::function<void()> onComplete_) {
     tween_.Kill();

@@ -30,6 +30,9 @@ public:
     static constexpr float kShowSeconds = 1.0f;
 
     rt::Handle<rt::RectTransform> rectTrans;
+    /// Places `rect` on `canvas` over the house's world point with the current episode's camera;
+    /// false without one. The lobby registers it.
+    static inline std::function<bool(rt::RectTransform& rect, rt::RectTransform& canvas, rt::Vec3 vecWorld)> placeOverHouse;
 
     void BrimAwake() override;
     /// Over the house's world point on the effect canvas; hides after a second.
@@ -94,6 +97,8 @@ public:
     static std::string_view GetAnimName(int enumType);
     /// Where the flight ends: the moves count's place, or the origin without a puzzle interface.
     static rt::Vec3 MovesTarget();
+    /// The moves count's place, registered by the puzzle's interface.
+    static inline std::function<rt::Vec3()> movesTarget;
     const std::vector<rt::Vec3>& path() const { return _vecPath; }
     int kind() const { return _nKind; }
 

@@ -53,8 +53,9 @@ std::shared_ptr<const rt::AnimatorController> BoardController() {
         rt::AnimatorLayer layer;
         layer.name = "Base";
         layer.states.push_back({"Idle", nullptr, 1, 0, false});
-        layer.states.push_back({AnimatorPopup::kShowState, ScaleClip("scale_in", {{0, 0.6f}, {0.2f, 1.05f}, {0.3f, 1}}), 1, 0, false});
-        layer.states.push_back({AnimatorPopup::kHideState, ScaleClip("board_out", {{0, 1}, {0.2f, 0.6f}}), 1, 0, false});
+        constexpr float s = kPopupBoardScale;
+        layer.states.push_back({AnimatorPopup::kShowState, ScaleClip("scale_in", {{0, 0.6f * s}, {0.2f, 1.05f * s}, {0.3f, s}}), 1, 0, false});
+        layer.states.push_back({AnimatorPopup::kHideState, ScaleClip("board_out", {{0, s}, {0.2f, 0.6f * s}}), 1, 0, false});
         c->layers.push_back(std::move(layer));
         return c;
     }();
@@ -91,6 +92,12 @@ std::vector<std::string> CheckPopupTemplates(rt::AssetLoader& loader) {
     return bad;
 }
 
+std::vector<std::string> DeclaredPopupClasses() {
+    std::vector<std::string> names;
+    for (const DeclaredPopup& d : Declared()) names.push_back(d.name);
+    return names;
+}
+
 rt::RectTransform* CreatePopupRoot(std::string_view name, rt::Transform* parent) {
     rt::RectTransform* root = rt::RectTransform::Create(std::string(name), parent);
     root->SetAnchors({0, 0}, {1, 1});
@@ -108,7 +115,10 @@ AnimatorPopupFrame BuildAnimatorPopupFrame(rt::RectTransform* root, rt::Vec2 boa
     frame.imageBg->color = {0, 0, 0, 0};
     frame.board = rt::RectTransform::Create("Board", root);
     frame.board->SetSizeDelta(boardSize);
-    frame.board->gameObject()->AddComponent<rt::Image>()->color = {0.98f, 0.95f, 0.88f, 1};
+    frame.board->SetLocalScale({kPopupBoardScale, kPopupBoardScale, 1});
+    auto* face = frame.board->gameObject()->AddComponent<rt::Image>();
+    face->sprite = rt::AssetLoader::Current().LoadSprite("ui_frame");
+    face->type = rt::Image::Type::Sliced;
     frame.animatorRoot = frame.board->gameObject()->AddComponent<rt::Animator>();
     frame.animatorRoot->SetController(BoardController());
     return frame;

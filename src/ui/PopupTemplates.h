@@ -40,11 +40,17 @@ void RegisterPopupTemplate(rt::AssetLoader& loader, rt::TemplateBuilder builder)
 /// lacks the class's component on its root, or would be visible before it is shown. Gives the
 /// names of those classes.
 std::vector<std::string> CheckPopupTemplates(rt::AssetLoader& loader);
+/// The class names of every declared popup, in the order they were declared.
+std::vector<std::string> DeclaredPopupClasses();
+
+/// The scale of a popup's board on the interface canvas: boards are laid out in units two thirds
+/// of the canvas's, so their labels read at a phone's size on a laptop's window too.
+inline constexpr float kPopupBoardScale = 4.0f / 3.0f;
 
 /// A popup's root: full screen, inactive until shown.
 rt::RectTransform* CreatePopupRoot(std::string_view name, rt::Transform* parent);
 /// The frame of an animated popup: the dimmed background "Bg" that takes every touch, and the
-/// board "Board" whose animator plays the scale in and out.
+/// framed board "Board", drawn at kPopupBoardScale, whose animator plays the scale in and out.
 struct AnimatorPopupFrame {
     rt::RectTransform* board = nullptr;
     rt::Image* imageBg = nullptr;

@@ -2,10 +2,10 @@
 
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/TimerManager.h"
 #include "foundation/Utils.h"
 #include "startup/BrimSDK.h"
 #include "userdata/GoalPeriod.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "services/ADConfig.h"
+#include "userdata/ADConfig.h"
 #include "userdata/GameSpec.h"
 
 class SPEC_GamePlayConditions;

@@ -5,12 +5,12 @@
 
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/TimerManager.h"
 #include "startup/BrimSDK.h"
 #include "userdata/BalanceRange.h"
 #include "userdata/ClampToInt.h"
 #include "userdata/GameConfig.h"
 #include "userdata/PlayerPrefsManager.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UnlimitedLifeSystem.h"
 
 namespace Brimlet {

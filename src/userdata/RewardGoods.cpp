@@ -11,11 +11,11 @@ std::vector<RewardInfo> ValidRewardGoods(const std::vector<int>& kinds, const st
     std::vector<RewardInfo> goods;
     for (size_t i = 0; i < kinds.size() && i < amounts.size(); ++i) {
         const int kind = kinds[i], amount = amounts[i];
-        if (kind < 1 || kind > GoodsIcon::kTypeCount || amount < 0) {
+        if (kind < 1 || kind > kGoodsTypeCount || amount < 0) {
             Debug::LogError(Format("{0} skips kind {1} x{2}", strWhat, kind, amount));
             continue;
         }
-        goods.push_back({static_cast<GoodsIcon::E_Type>(kind), amount});
+        goods.push_back({static_cast<GoodsType>(kind), amount});
     }
     return goods;
 }

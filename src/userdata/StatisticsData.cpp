@@ -5,7 +5,6 @@
 #include "foundation/Format.h"
 #include "foundation/Utils.h"
 #include "runtime/PlayerPrefs.h"
-#include "shop/PopupStarterPack.h"
 #include "userdata/ClampToInt.h"
 #include "userdata/GameConfig.h"
 #include "userdata/PlayerPrefsManager.h"
@@ -30,7 +29,7 @@ template <class Archive>
 void load(Archive& archive, RewardInfo& info) {
     int type = 0;
     archive(type, info.quantity);
-    info.eType = static_cast<GoodsIcon::E_Type>(type);
+    info.eType = static_cast<GoodsType>(type);
 }
 
 void StatisticsData::FirstLaunch() {
@@ -100,10 +99,18 @@ void StatisticsData::ClearWatchRewardAD() {
     _isShowDailyBonus = false;
 }
 
+bool StatisticsData::IsStarterPackAvailablePermanent() {
+    return GameConfig::option.STARTERPACK_ON == 1 && !UserData::Instance().commonData().isPurchased;
+}
+
+bool StatisticsData::IsStarterPackAvailableExcludeTime() {
+    return IsStarterPackAvailablePermanent() && UserData::Instance().commonData().level >= GameConfig::option.STARTERPACK_LEVEL;
+}
+
 void StatisticsData::SetStarterPackTime() {
     const GameSpec& o = GameConfig::option;
     if (!_isStarterPackInitSet) {
-        if (!PopupStarterPack::IsAvailableExcludeTime()) return;
+        if (!IsStarterPackAvailableExcludeTime()) return;
         _isStarterPackInitSet = true;
         _isStarterPackOn = true;
         SetGoalTime(STARTER_PACK, o.STARTERPACK_SALE_TIME);

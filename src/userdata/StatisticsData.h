@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "shop/GoodsIcon.h"
 #include "userdata/DataBase.h"
+#include "userdata/GoodsType.h"
 
 namespace Brimlet {
 
 /// Goods granted and not yet confirmed as arrived.
 struct RewardInfo {
-    GoodsIcon::E_Type eType = GoodsIcon::E_Type::COIN;
+    GoodsType eType = GoodsType::COIN;
     int quantity = 0;
 };
 
@@ -82,6 +82,10 @@ public:
     bool isStarterPackOn() const { return _isStarterPackOn; }
     /// Starts the starter-pack offer once it may be offered, then turns it on and off in turn.
     void SetStarterPackTime();
+    /// The starter pack is switched on in the options and the player has bought nothing.
+    static bool IsStarterPackAvailablePermanent();
+    /// Also the player's level has reached the starter pack's.
+    static bool IsStarterPackAvailableExcludeTime();
 
     // Goals on the device clock (seconds since 2020-01-01).
     void CreateCoolTime(const std::string& strKey) { _dicGoalTime.try_emplace(strKey, 0); }

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "episode/DoneTask.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "userdata/DataBase.h"
+#include "userdata/DoneTask.h"
 #include "userdata/ITaskData.h"
 
 namespace Brimlet {

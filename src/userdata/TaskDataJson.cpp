@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
-#include "episode/DoneTask.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "userdata/ClampToInt.h"
+#include "userdata/DoneTask.h"
 
 namespace Brimlet::detail {
 namespace {

@@ -6,7 +6,7 @@
 #include <cereal/types/utility.hpp>
 #include <cereal/types/vector.hpp>
 
-#include "episode/DoneTask.h"
+#include "userdata/DoneTask.h"
 
 namespace Brimlet {
 

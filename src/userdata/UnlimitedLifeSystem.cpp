@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/TimerManager.h"
 #include "userdata/ClampToInt.h"
 #include "userdata/GoalPeriod.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {

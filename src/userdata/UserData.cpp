@@ -6,13 +6,13 @@
 #include "userdata/ClampToInt.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "foundation/ObserverManager.h"
 #include "foundation/Utils.h"
 #include "foundation/YieldInstructionCache.h"
 #include "platform/DeviceInfo.h"
 #include "startup/BrimSDK.h"
 #include "userdata/BoosterItemManager.h"
 #include "userdata/LifeManager.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/RecordJournal.h"
 #include "userdata/SaveData.h"
@@ -144,8 +144,8 @@ bool SaveWithAllRecords(const IData& record) {
 }
 }  // namespace detail
 
-void UserData::AddGoods(GoodsIcon::E_Type eType, int quantity) {
-    using E = GoodsIcon::E_Type;
+void UserData::AddGoods(GoodsType eType, int quantity) {
+    using E = GoodsType;
     switch (eType) {
         case E::JEWEL:
             commonData().Sum(E_Goods::JEWEL, quantity);

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "episode/DoneTask.h"
 #include "foundation/Singleton.h"
 #include "runtime/Event.h"
 #include "runtime/Routine.h"
-#include "shop/GoodsIcon.h"
 #include "userdata/CommonData.h"
+#include "userdata/DoneTask.h"
+#include "userdata/GoodsType.h"
 #include "userdata/IData.h"
 #include "userdata/ITaskData.h"
 #include "userdata/ItemUserData.h"
@@ -78,7 +78,7 @@ public:
     /// The record is one of the records held here (and they are all open).
     bool Holds(const IData& record) const;
     /// The one grant of goods of every kind.
-    void AddGoods(GoodsIcon::E_Type eType, int quantity);
+    void AddGoods(GoodsType eType, int quantity);
     /// Raised after in-level items are granted, so the puzzle's item bar shows the new counts.
     rt::Event<> INGAME_ITEMS_GRANTED;
     /// Grants the goods and saves them in one step; with `bDropPending` the pending rewards are

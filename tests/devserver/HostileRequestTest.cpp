@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ServerFixture.h"
+#include "userdata/BalanceRange.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ TEST_F(HostileRequestTest, RefusesSavesOutOfRangeAndKeepsTheLastGoodOne) {
         Json record;  ///< merged over the good save
     } cases[] = {
         {"CommonData._jewelObscured", {{"CommonData", {{"_jewelObscured", 2147483647}}}}},
-        {"CommonData._coinObscured", {{"CommonData", {{"_coinObscured", 1'000'000'001}}}}},
+        {"CommonData._coinObscured", {{"CommonData", {{"_coinObscured", Brimlet::kBalanceLimit + 1}}}}},
         {"CommonData._coinObscured", {{"CommonData", {{"_coinObscured", -5}}}}},
         {"CommonData.level", {{"CommonData", {{"level", 1e300}}}}},
         {"CommonData._cashObscured", {{"CommonData", {{"_cashObscured", "999999999"}}}}},
@@ -181,7 +182,7 @@ TEST_F(HostileRequestTest, RefusesSavesOutOfRangeAndKeepsTheLastGoodOne) {
 
     // The edges of the ranges are kept: every level cleared, the largest balance, nothing left.
     Json edge = good;
-    edge.merge_patch({{"CommonData", {{"level", 201}, {"highestEpisode", 5}, {"_coinObscured", 0}, {"_jewelObscured", 1'000'000'000}}}});
+    edge.merge_patch({{"CommonData", {{"level", 201}, {"highestEpisode", 5}, {"_coinObscured", 0}, {"_jewelObscured", Brimlet::kBalanceLimit}}}});
     EXPECT_EQ(Status(Post("/save", Json{{"saveData", edge}}, Login(DeviceId(1))["authToken"].get<std::string>())), 200);
     EXPECT_EQ(Login(DeviceId(1))["saveData"], edge);
 }

@@ -9,7 +9,6 @@
 #include "BundleServerFixture.h"
 #include "characters/PopupEpisodeMove.h"
 #include "download/ResourceDownloadUi.h"
-#include "foundation/TimerManager.h"
 #include "foundation/Utils.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyScene.h"
@@ -29,6 +28,7 @@
 #include "userdata/LifeManager.h"
 #include "userdata/LocalDataManager.h"
 #include "userdata/PlayerPrefsManager.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
 
 namespace traveltest {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "foundation/ObserverManager.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "support/HeadlessFixture.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // the record type; the rest is tried both as a whole file and as the archive inside a good
 // envelope, so the checksum does not hide the archive reader.
 #include "FuzzTarget.h"
-#include "foundation/TimerManager.h"
 #include "userdata/CommonData.h"
 #include "userdata/RecordCodec.h"
 #include "userdata/RecordSeal.h"
 #include "userdata/SpecialTaskData.h"
 #include "userdata/StatisticsData.h"
 #include "userdata/TaskData.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UpKeepData.h"
 #include "userdata/UpgradeQuestData.h"
 

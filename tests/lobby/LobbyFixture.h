@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "foundation/TimerManager.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyScene.h"
 #include "runtime/GameObject.h"
@@ -19,6 +18,7 @@
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
 #include "userdata/LifeManager.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
 #include "episode/EpisodeFixture.h"
 

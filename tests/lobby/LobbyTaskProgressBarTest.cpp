@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "episode/DoneTask.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyTasks.h"
 #include "runtime/GameObject.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
+#include "userdata/DoneTask.h"
 
 namespace {
 

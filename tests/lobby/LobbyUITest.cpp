@@ -8,7 +8,6 @@
 #include <functional>
 #include <string>
 
-#include "foundation/TimerManager.h"
 #include "episode/TaskInstalledPinContainer.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyUIBlueprint.h"
@@ -30,6 +29,7 @@
 #include "services/AnalyticsSdkManager.h"
 #include "startup/SceneTransitionManagerRenew.h"
 #include "ui/PopupCommon.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UnlimitedLifeSystem.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "episode/DoneTask.h"
 #include "runtime/GameObject.h"
 #include "tables/TableManager.h"
+#include "userdata/DoneTask.h"
 #include "userdata/UserDataFixture.h"
 
 namespace {

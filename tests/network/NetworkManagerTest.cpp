@@ -8,6 +8,7 @@
 #include "NetworkFixture.h"
 #include "puzzle/engine/GamePlayBalance.h"
 #include "support/DevelopmentLog.h"
+#include "userdata/BalanceRange.h"
 
 namespace {
 
@@ -277,6 +278,7 @@ TEST_F(NetworkManagerTest, ServerValuesOutOfRangeFallBackAndABadSaveIsNotApplied
         {"episode 0", R"({"level": 5, "highestEpisode": 0})"},
         {"coins below 0", R"({"level": 5, "_coinObscured": -1000})"},
         {"jewels at the largest int", R"({"level": 5, "_jewelObscured": 2147483647})"},
+        {"coins past the largest balance", R"({"level": 5, "_coinObscured": 1000000000})"},
         {"level past the last", R"({"level": 202})"},
     };
     for (const auto& c : kCases) {
@@ -295,9 +297,9 @@ TEST_F(NetworkManagerTest, ServerValuesOutOfRangeFallBackAndABadSaveIsNotApplied
     }
     UserData::NewInstance();
     UserData::Instance().Initialize();
-    EXPECT_TRUE(NetworkManager::Instance().OnAuthLogin(answer(R"({"level": 201, "_jewelObscured": 5})"), E_Packet::AUTH_LOGIN, {}));
+    EXPECT_TRUE(NetworkManager::Instance().OnAuthLogin(answer(R"({"level": 201, "_jewelObscured": 999999999})"), E_Packet::AUTH_LOGIN, {}));
     EXPECT_EQ(UserData::Instance().commonData().level, 201);  // every level cleared
-    EXPECT_EQ(UserData::Instance().commonData().jewel(), 5);
+    EXPECT_EQ(UserData::Instance().commonData().jewel(), Brimlet::kBalanceLimit);
 }
 
 TEST_F(NetworkManagerTest, AnAwaitedPacketsCoverIsLoweredOnEveryEnd) {

@@ -29,7 +29,7 @@ TEST_P(BoardVisualsTest, EveryPieceAtRestIsDrawnAfterEveryStep) {
         AdvanceFrames(1);
         // The board is hidden once the level has ended.
         if (!GameEngine::BOARD_CONTAINER->activeInHierarchy()) continue;
-        const std::string unseen = boardtest::UnseenPieces(*engine->board());
+        const std::string unseen = boardtest::UnseenPieces(*engine->board(), frame());
         ASSERT_EQ(unseen, "") << "level " << gid << ", step " << step << ", move " << run.steps();
     }
 }

@@ -129,6 +129,15 @@ TEST(LevelRecordValidatorTest, AuthoredLevelsPassAndUseEveryKind) {
             const auto weights = LevelText::Split(r.drop_data, ',');
             for (auto entry : LevelText::Split(r.clear_condition, '-')) {
                 targets.insert(std::string(entry.substr(0, 2)));
+                // Bring-downs come only from the board and from generators: without a
+                // generator, the board must hold as many as the goal asks.
+                if (entry.substr(0, 3) == "BF:") {
+                    std::size_t placed = 0;
+                    for (std::size_t at = r.board_data.find(":BF"); at != std::string::npos; at = r.board_data.find(":BF", at + 1)) ++placed;
+                    const bool generated = r.system_data.find(":BF,") != std::string::npos;
+                    EXPECT_TRUE(generated || LevelText::ParseInt(entry.substr(3)).value_or(0) <= static_cast<int>(placed))
+                        << "level " << r.gid << ": the board holds " << placed << " bring-downs and no generator makes more for " << entry;
+                }
                 // A colour goal needs pieces of that colour: dropped, or placed on the board.
                 if (entry.size() < 5 || entry.substr(0, 4) != "BA.C") continue;
                 const std::size_t colour = static_cast<std::size_t>(entry[4] - '0');

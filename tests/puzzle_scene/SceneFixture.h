@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "foundation/TimerManager.h"
 #include "platform/FileIo.h"
 #include "platform/Gzip.h"
 #include "platform/Json.h"
@@ -19,6 +18,7 @@
 #include "userdata/BoosterItemManager.h"
 #include "userdata/GameConfig.h"
 #include "userdata/LifeManager.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
 
 namespace brimtest {

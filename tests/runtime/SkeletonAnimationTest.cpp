@@ -81,6 +81,19 @@ TEST_F(SkeletonAnimationTest, OnceCompletesAtItsDurationAndHoldsItsLastPose) {
     EXPECT_TRUE(skeleton->current()->complete);
 }
 
+TEST_F(SkeletonAnimationTest, ANewAnimationStartsFromTheSetUpPose) {
+    // What the last animation keyed and the next one does not goes back to the set-up pose: a
+    // pooled piece that faded out in its pop shows whole in its next idle.
+    skeleton->SetAnimation(0, "BOMBPOP", false);
+    AdvanceFrames(40);
+    ASSERT_EQ(skeleton->drawList()[0].color.a, 0);
+    skeleton->SetAnimation(0, "BOMBIDLE", true);
+    EXPECT_EQ(skeleton->drawList()[0].color.a, 1);
+    EXPECT_EQ(ArmRotation(), 0);
+    EXPECT_EQ(ArmSprite(), "BOMB_ARM");
+    EXPECT_EQ(BodyY(), 10);
+}
+
 TEST_F(SkeletonAnimationTest, LoopingAnimationFiresNoCompletion) {
     skeleton->SetAnimation(0, "BOMBIDLE", true);
     AdvanceFrames(6);

@@ -1,6 +1,6 @@
 // The ad rules with the built-in records and with server lists: level, days since install, views
 // per day, purchases, country exclusions and the play count of the run.
-#include "services/ADConfig.h"
+#include "userdata/ADConfig.h"
 
 #include <gtest/gtest.h>
 

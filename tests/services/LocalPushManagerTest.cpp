@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "foundation/TimerManager.h"
 #include "platform/LocalNotifications.h"
 #include "tables/LocalizationManager.h"
 #include "tables/TableManager.h"
 #include "userdata/GameConfig.h"
 #include "userdata/LifeManager.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
 #include "userdata/UserDataFixture.h"
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "shop/GoodsIcon.h"
 #include "ShopFixture.h"
 #include "ui/CommonEffect.h"
 #include "userdata/BoosterItemManager.h"

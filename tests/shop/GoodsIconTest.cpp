@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/TimerManager.h"
 #include "ShopFixture.h"
+#include "userdata/TimerManager.h"
 
 namespace {
 

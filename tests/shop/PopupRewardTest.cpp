@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/PlayerPrefs.h"
+#include "shop/GoodsIcon.h"
 #include "ShopFixture.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include "shop/PopupLifeShop.h"
 #include "shop/PopupRecommendItem.h"
 #include "lobby/PopupCrossPromotion.h"
-#include "foundation/TimerManager.h"
 #include "platform/doubles/ScriptedServices.h"
 #include "services/ADManager.h"
 #include "shop/FindChildComponent.h"
 #include "userdata/LifeManager.h"
+#include "userdata/TimerManager.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "lobby/Lobby.h"
 #include "lobby/LobbyUIGoodsElement.h"
-#include "foundation/TimerManager.h"
 #include "userdata/LifeManager.h"
 #include "runtime/Transform.h"
 #include "runtime/ui/LayoutGroup.h"
 #include "ShopFixture.h"
 #include "ui/AbstractPopup.h"
+#include "userdata/TimerManager.h"
 
 namespace {
 

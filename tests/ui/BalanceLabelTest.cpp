@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "foundation/ObserverManager.h"
 #include "runtime/GameObject.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 #include "support/HeadlessFixture.h"
 #include "userdata/CommonData.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
 
 namespace {

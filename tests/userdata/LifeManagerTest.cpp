@@ -7,7 +7,7 @@
 
 #include "UserDataFixture.h"
 #include "userdata/BalanceRange.h"
-#include "foundation/TimerManager.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UnlimitedLifeSystem.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <functional>
 #include <string>
 
-#include "foundation/TimerManager.h"
 #include "platform/NativeDialogs.h"
 #include "startup/BrimSDK.h"
 #include "tables/TablesFixture.h"
 #include "ui/DialogManager.h"
 #include "userdata/CommonData.h"
+#include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
 
 namespace {

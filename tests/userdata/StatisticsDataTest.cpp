@@ -13,7 +13,7 @@ namespace {
 
 using Brimlet::E_UpgradeQuestType;
 using Brimlet::GameConfig;
-using Brimlet::GoodsIcon;
+using Brimlet::GoodsType;
 using Brimlet::PiggyBankData;
 using Brimlet::PlayerPrefsManager;
 using Brimlet::StatisticsData;
@@ -99,7 +99,7 @@ TEST_F(StatisticsDataTest, TheStarterPackIsOfferedOnceReachedThenPausesAndReturn
 }
 
 TEST_F(StatisticsDataTest, KeptRewardsSurviveACrashAndAreGrantedOnceInOrder) {
-    Stats().BackupReward({{GoodsIcon::E_Type::COIN, 50}, {GoodsIcon::E_Type::JEWEL, 5}});
+    Stats().BackupReward({{GoodsType::COIN, 50}, {GoodsType::JEWEL, 5}});
     Relaunch();  // no save of the other records
     UserData::Instance().Initialize();
     ASSERT_TRUE(Stats().rewardInfos());

@@ -13,7 +13,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Brimlet::GoodsIcon;
+using Brimlet::GoodsType;
 using Brimlet::PlayerPrefsManager;
 using Brimlet::SaveData;
 using Brimlet::UserData;
@@ -44,7 +44,7 @@ TEST_F(UserDataTest, AFirstStartMakesEveryRecord) {
 TEST_F(UserDataTest, SavedRecordsOpenAtTheNextStart) {
     User().Initialize();
     User().commonData().level = 12;
-    User().AddGoods(GoodsIcon::E_Type::BOOSTER2, 4);
+    User().AddGoods(GoodsType::BOOSTER2, 4);
     User().SaveAllToLocal();
 
     Relaunch();
@@ -70,7 +70,7 @@ TEST_F(UserDataTest, ADamagedRecordStartsFreshAndTheNextSaveWritesIt) {
 
 TEST_F(UserDataTest, AddGoodsGrantsEveryKind) {
     User().Initialize();
-    using E = GoodsIcon::E_Type;
+    using E = GoodsType;
     User().AddGoods(E::JEWEL, 5);
     User().AddGoods(E::CASH, 6);
     User().AddGoods(E::COIN, 7);

@@ -4,11 +4,16 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "userdata/BalanceRange.h"
+
 namespace devserver {
 namespace {
 
 constexpr std::size_t kMaxText = 128;
 constexpr std::size_t kMaxList = 2048;
+/// The largest coin, jewel, cash or item count, and episode: the game's own limit, which it checks
+/// a save from the server against.
+constexpr std::int64_t kMaxAmount = Brimlet::kBalanceLimit;
 
 // Walks one record; the first fault found is kept with the path of its field. Absent fields are
 // fine: the game reads them as their defaults.

@@ -14,10 +14,6 @@ struct SaveLimits {
     std::int64_t maxLevel = 200;
 };
 
-/// The largest coin, jewel, cash or item count, and episode, the server keeps: the bound the game
-/// checks a save from the server against.
-constexpr std::int64_t kMaxAmount = 1'000'000'000;
-
 /// Empty when the save data holds only values in range; otherwise the first bad field and why.
 std::string CheckSave(const Json& saveData, const SaveLimits& limits);
 

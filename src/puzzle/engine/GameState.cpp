@@ -4,6 +4,7 @@
 #include "puzzle/engine/CollectData.h"
 #include "puzzle/engine/GameSceneEffectManager.h"
 #include "runtime/Random.h"
+#include "userdata/ADConfig.h"
 
 namespace {
 
@@ -17,6 +18,10 @@ int K(Kind kind) {
 }
 
 }  // namespace
+
+void GameState::BrimAwake() {
+    Brimlet::ADConfig::playCountInSession = [] { return HasInstance() ? Instance()->playCountInSession : 0; };
+}
 
 void GameState::SetCurrentMove(int value) {
     _intCurrentMove = value;

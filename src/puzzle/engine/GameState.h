@@ -16,6 +16,9 @@ class CollectData;
 
 class GameState : public Brimlet::SingletonForGameObject<GameState> {
 public:
+    /// Registers the count of levels started this run with the ad rules.
+    void BrimAwake() override;
+
     int CurrentMove() const { return _intCurrentMove; }
     void SetCurrentMove(int value);
     int CurrentLevel() const { return _intCurrentLevel; }

@@ -4,7 +4,6 @@
 
 #include "episode/TimedStates.h"
 #include "foundation/AnimationPlayer.h"
-#include "foundation/TimerManager.h"
 #include "puzzle/scene/SceneParts.h"
 #include "runtime/Time.h"
 #include "runtime/animation/Animator.h"
@@ -17,6 +16,7 @@
 #include "sound/SoundManager.h"
 #include "userdata/BoosterItemManager.h"
 #include "userdata/ItemUserData.h"
+#include "userdata/TimerManager.h"
 
 namespace Brimlet {
 

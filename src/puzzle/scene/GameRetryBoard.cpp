@@ -176,7 +176,8 @@ namespace {
 
 rt::Button* LabelledButton(const char* name, rt::RectTransform* parent, const char* sprite, rt::Vec2 size, rt::Vec2 at, const char* label) {
     rt::Button* button = MakeButton(name, parent, sprite, size, at);
-    MakeText("Text", static_cast<rt::RectTransform*>(button->transform()), size, {0, 0}, 44, label);
+    button->gameObject()->GetComponent<rt::Image>()->type = rt::Image::Type::Sliced;
+    MakeText("Text", static_cast<rt::RectTransform*>(button->transform()), size, {0, 0}, 44, LocalString(label))->color = rt::Color::White();
     return button;
 }
 
@@ -187,16 +188,21 @@ GameRetryBoard* CreateRetryBoard(std::string_view name, rt::Transform* parent) {
     board->SetAnchors({0, 0}, {1, 1});
     board->SetSizeDelta({0, 0});
     board->gameObject()->AddComponent<rt::CanvasGroup>();
-    MakeImage("Panel", board, "ui_frame", {740, 820}, {0, 0})->type = rt::Image::Type::Sliced;
-    MakeImage("Bonus", board, "icon_star", {80, 80}, {-300, 340})->gameObject()->SetActive(false);
-    MakeText("Title", board, {600, 80}, {0, 330}, 52);
-    BuildClearConditionPlaces(board, {0, 170});
-    BuildBoosterSlotRow(board, {600, 170}, {0, -30});
-    rt::RectTransform* one = MakeRect("OneButton", board, {700, 130}, {0, -260});
-    LabelledButton("ButtonRetry", one, "ui_button_green", {320, 120}, {170, 0}, "Retry");
-    LabelledButton("ButtonCancel", one, "ui_button_red", {320, 120}, {-170, 0}, "Cancel");
-    rt::RectTransform* two = MakeRect("TwoButton", board, {700, 130}, {0, -260});
-    LabelledButton("ButtonRetry", two, "ui_button_green", {320, 120}, {0, 0}, "Retry");
+    MakeImage("Panel", board, "ui_frame", {740, 900}, {0, 0})->type = rt::Image::Type::Sliced;
+    MakeImage("Bonus", board, "icon_star", {80, 80}, {-300, 380})->gameObject()->SetActive(false);
+    MakeText("Title", board, {600, 80}, {0, 375}, 52);
+    // The level is lost, and so is the life it cost.
+    MakeText("Failed", board, {600, 56}, {0, 305}, 40, LocalString("LevelFail_Title"))->color = {0.72f, 0.11f, 0.11f, 1};
+    rt::RectTransform* lost = MakeRect("Lost", board, {600, 70}, {0, 240});
+    MakeImage("Heart", lost, "icon_heart", {64, 64}, {-200, 0});
+    MakeText("Text", lost, {400, 70}, {40, 0}, 32, LocalString("LevelFail_Lost"));
+    BuildClearConditionPlaces(board, {0, 120});
+    BuildBoosterSlotRow(board, {600, 170}, {0, -80});
+    rt::RectTransform* one = MakeRect("OneButton", board, {700, 130}, {0, -330});
+    LabelledButton("ButtonRetry", one, "ui_button_green", {320, 120}, {170, 0}, "3");
+    LabelledButton("ButtonCancel", one, "ui_button_red", {320, 120}, {-170, 0}, "2");
+    rt::RectTransform* two = MakeRect("TwoButton", board, {700, 130}, {0, -330});
+    LabelledButton("ButtonRetry", two, "ui_button_green", {320, 120}, {0, 0}, "3");
     two->gameObject()->SetActive(false);
     return board->gameObject()->AddComponent<GameRetryBoard>();
 }

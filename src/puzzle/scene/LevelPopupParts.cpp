@@ -26,11 +26,13 @@
 namespace Brimlet {
 
 rt::Button* CreateLevelPopupButton(std::string_view name, rt::Transform* parent, rt::Vec2 at, rt::Vec2 size,
-                                   std::string_view label) {
+                                   std::string_view label, std::string_view sprite) {
     rt::RectTransform* rect = rt::RectTransform::Create(std::string(name), parent);
     rect->SetAnchoredPosition(at);
     rect->SetSizeDelta(size);
-    rect->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("ui_button_green");
+    auto* face = rect->gameObject()->AddComponent<rt::Image>();
+    face->sprite = rt::AssetLoader::Current().LoadSprite(sprite);
+    face->type = rt::Image::Type::Sliced;
     CreateTemplateLabel("Text", rect, size, {0, 0}, 44, rt::Color{1, 1, 1, 1})->SetText(std::string(label));
     return rect->gameObject()->AddComponent<rt::Button>();
 }

@@ -37,9 +37,9 @@ void PreselectBoosterSlots(const BoosterSlots& slots, int boosterFlag);
 /// The booster flag of the selected slots.
 int BoosterSlotsFlag(const BoosterSlots& slots);
 
-/// A labelled button of a level popup's template.
+/// A labelled button of a level popup's template, drawn with the button face `sprite`.
 rt::Button* CreateLevelPopupButton(std::string_view name, rt::Transform* parent, rt::Vec2 at, rt::Vec2 size,
-                                   std::string_view label);
+                                   std::string_view label, std::string_view sprite = "ui_button_green");
 /// The button at `path` below `root`; none when the template lacks it.
 rt::Button* LevelPopupButtonAt(rt::Transform* root, std::string_view path);
 void PlayLevelPopupSound(E_SFX sound);

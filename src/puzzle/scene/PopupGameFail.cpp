@@ -100,7 +100,8 @@ void RegisterGameFailTemplate(rt::AssetLoader& loader) {
         dim->SetSizeDelta({0, 0});
         dim->gameObject()->AddComponent<rt::Image>()->color = {0, 0, 0, 0};
         rt::RectTransform* slate = rt::RectTransform::Create("Slate", root);
-        slate->SetSizeDelta({760, 860});
+        slate->SetSizeDelta({760, 940});
+        slate->SetLocalScale({kPopupBoardScale, kPopupBoardScale, 1});
         CreateRetryBoard("RetryBoard", slate);
         root->gameObject()->AddComponent<PopupGameFail>();
         return root->gameObject();

@@ -9,8 +9,10 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/LayoutGroup.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
 #include "shop/FindChildComponent.h"
 #include "shop/ShopWidgets.h"
+#include "ui/PopupCommon.h"
 #include "ui/PopupTemplates.h"
 
 namespace Brimlet {
@@ -76,11 +78,16 @@ void PopupGameQuit::AndroidBackButton() {
 void RegisterGameQuitTemplate(rt::AssetLoader& loader) {
     RegisterPopupTemplate<PopupGameQuit>(loader, [](rt::Transform* parent) {
         rt::RectTransform* root = CreatePopupRoot("PopupGameQuit", parent);
-        const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {760, 620});
-        BuildProgressRow(frame.board, {0, 60});
-        CreateLevelPopupButton("BtnQuit", frame.board, {-180, -200}, {320, 120}, "Quit");
-        CreateLevelPopupButton("BtnResume", frame.board, {180, -200}, {320, 120}, "Resume");
-        CreateLevelPopupButton("BtnClose", frame.board, {320, 250}, {90, 90}, "X");
+        const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {760, 720});
+        // What quitting costs, over what is left to collect.
+        MakeText("Title", frame.board, {600, 80}, {0, 290}, 52, LocalString("Quit_Title"));
+        rt::RectTransform* cost = MakeRect("Cost", frame.board, {640, 110}, {0, 180});
+        MakeImage("Heart", cost, "icon_heart", {90, 90}, {-260, 0});
+        MakeText("Text", cost, {500, 110}, {50, 0}, 34, LocalString("Quit_Text"));
+        BuildProgressRow(frame.board, {0, 20});
+        CreateLevelPopupButton("BtnQuit", frame.board, {-180, -240}, {320, 120}, LocalString("Quit_Quit"), "ui_button_red");
+        CreateLevelPopupButton("BtnResume", frame.board, {180, -240}, {320, 120}, LocalString("Quit_Resume"));
+        MakeButton("BtnClose", frame.board, "ui_button_close", {90, 90}, {330, 310});
         frame.Bind(*root->gameObject()->AddComponent<PopupGameQuit>());
         return root->gameObject();
     });

@@ -416,7 +416,7 @@ void RegisterIngameOutOfMovesTemplate(rt::AssetLoader& loader) {
         MakeButton("Plus", jewel, "ui_button_green", {50, 50}, {95, 0});
         jewel->gameObject()->AddComponent<LobbyUIJewel>();
         jewel->gameObject()->SetActive(false);
-        CreateRetryBoard("RetryPanel", root);
+        CreateRetryBoard("RetryPanel", root)->transform()->SetLocalScale({kPopupBoardScale, kPopupBoardScale, 1});
         frame.Bind(*root->gameObject()->AddComponent<PopupIngameOutOfMoves>());
         return root->gameObject();
     });

@@ -54,6 +54,8 @@ bool SkeletonAnimation::SetAnimation(int track, std::string_view name, bool loop
     }
     track_ = TrackEntry{animation, loop, 0, false};
     trackNs_ = 0;
+    // What the last animation keyed and this one does not would otherwise keep its last value.
+    skeleton_->SetToSetupPose();
     startedFrame_ = Engine::Current().clock().frame;
     SyncStepping();
     Pose();

@@ -47,8 +47,8 @@ public:
     const Skeleton* skeleton() const { return skeleton_.get(); }
 
     const SkeletonAnimationData* FindAnimation(std::string_view name) const;
-    /// Plays the animation from its start. Only track 0 exists; another track, or a name the data
-    /// lacks, logs an error and changes nothing.
+    /// Plays the animation from its start, over the set-up pose. Only track 0 exists; another
+    /// track, or a name the data lacks, logs an error and changes nothing.
     bool SetAnimation(int track, std::string_view name, bool loop);
     /// Track 0 plays nothing from now on; the pose stays.
     void ClearTrack();

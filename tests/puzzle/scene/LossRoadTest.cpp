@@ -12,7 +12,6 @@
 
 #include "../BoardTestSupport.h"
 #include "LevelPopupFixture.h"
-#include "foundation/TimerManager.h"
 #include "platform/FileIo.h"
 #include "platform/Gzip.h"
 #include "puzzle/engine/LevelAutoplay.h"
@@ -26,6 +25,7 @@
 #include "shop/PopupItemShop.h"
 #include "shop/PopupJewelShop.h"
 #include "userdata/LifeManager.h"
+#include "userdata/TimerManager.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/TimerManager.h"
 #include "puzzle/scene/BoosterItemSlot.h"
 #include "puzzle/scene/GameRetryBoard.h"
 #include "runtime/ui/Button.h"
@@ -18,6 +17,7 @@
 #include "shop/TopGoodsUI.h"
 #include "LevelPopupFixture.h"
 #include "userdata/LifeManager.h"
+#include "userdata/TimerManager.h"
 
 namespace {
 

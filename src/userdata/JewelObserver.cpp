@@ -1,4 +1,4 @@
-#include "ui/JewelObserver.h"
+#include "userdata/JewelObserver.h"
 
 #include "userdata/UserData.h"
 

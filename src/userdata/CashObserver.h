@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/AbstractObserver.h"
-#include "ui/BalanceLabel.h"
+#include "userdata/BalanceLabel.h"
 
 namespace Brimlet {
 

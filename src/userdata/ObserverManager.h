@@ -2,9 +2,9 @@
 #pragma once
 
 #include "foundation/Singleton.h"
-#include "ui/CashObserver.h"
-#include "ui/CoinObserver.h"
-#include "ui/JewelObserver.h"
+#include "userdata/CashObserver.h"
+#include "userdata/CoinObserver.h"
+#include "userdata/JewelObserver.h"
 
 namespace Brimlet {
 

@@ -1,4 +1,4 @@
-#include "ui/CashObserver.h"
+#include "userdata/CashObserver.h"
 
 #include "userdata/UserData.h"
 

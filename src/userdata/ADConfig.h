@@ -2,6 +2,7 @@
 // at login, and the player's country. Asked before any ad is offered or shown.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,9 @@ public:
     /// Element k is the rule of ad kind k + 1.
     std::vector<GameSpecAd> optionAd;
     std::string countryCode;
+    /// Levels started since the app started, counted by the puzzle, which registers this; none
+    /// while it has not.
+    static inline std::function<int()> playCountInSession;
 
     /// The kind's member name, the key of its per-day view count ("COIN_PLUS"); empty for none.
     static const char* Name(Enum_Reward kind);

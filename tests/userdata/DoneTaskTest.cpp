@@ -1,4 +1,4 @@
-#include "episode/DoneTask.h"
+#include "userdata/DoneTask.h"
 
 #include <gtest/gtest.h>
 

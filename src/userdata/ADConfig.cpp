@@ -1,7 +1,6 @@
-#include "services/ADConfig.h"
+#include "userdata/ADConfig.h"
 
 #include "foundation/Debug.h"
-#include "puzzle/engine/GameState.h"
 #include "userdata/StatisticsData.h"
 #include "userdata/UserData.h"
 
@@ -9,7 +8,7 @@ namespace Brimlet {
 namespace {
 
 // Levels started since the app started; none while no level has been played.
-int PlayCountInSession() { return GameState::HasInstance() ? GameState::Instance()->playCountInSession : 0; }
+int PlayCountInSession() { return ADConfig::playCountInSession ? ADConfig::playCountInSession() : 0; }
 
 }  // namespace
 

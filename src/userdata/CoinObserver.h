@@ -1,12 +1,12 @@
-// The jewel balance labels: each counts to the player's jewel balance when notified.
+// The coin balance labels: each counts to the player's coin balance when notified.
 #pragma once
 
 #include "foundation/AbstractObserver.h"
-#include "ui/BalanceLabel.h"
+#include "userdata/BalanceLabel.h"
 
 namespace Brimlet {
 
-class JewelObserver : public AbstractObserver<BalanceLabel> {
+class CoinObserver : public AbstractObserver<BalanceLabel> {
 public:
     void Notify() override;
     void NotifyAlone(BalanceLabel label) override;

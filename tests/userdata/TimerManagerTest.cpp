@@ -1,4 +1,4 @@
-#include "foundation/TimerManager.h"
+#include "userdata/TimerManager.h"
 
 #include <gtest/gtest.h>
 

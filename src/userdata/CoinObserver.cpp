@@ -1,4 +1,4 @@
-#include "ui/CoinObserver.h"
+#include "userdata/CoinObserver.h"
 
 #include "userdata/UserData.h"
 

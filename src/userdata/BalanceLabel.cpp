@@ -1,4 +1,4 @@
-#include "ui/BalanceLabel.h"
+#include "userdata/BalanceLabel.h"
 
 #include "foundation/Utility.h"
 

@@ -1,12 +1,12 @@
-// The coin balance labels: each counts to the player's coin balance when notified.
+// The jewel balance labels: each counts to the player's jewel balance when notified.
 #pragma once
 
 #include "foundation/AbstractObserver.h"
-#include "ui/BalanceLabel.h"
+#include "userdata/BalanceLabel.h"
 
 namespace Brimlet {
 
-class CoinObserver : public AbstractObserver<BalanceLabel> {
+class JewelObserver : public AbstractObserver<BalanceLabel> {
 public:
     void Notify() override;
     void NotifyAlone(BalanceLabel label) override;

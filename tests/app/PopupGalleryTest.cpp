@@ -1,0 +1,267 @@
+// Every popup the game registers, opened over the lobby in its default state with a player's
+// data, and looked at as the player would at 1366 x 768: it says something, its labels fit
+// their boxes, read at 12 px or more and stand out 4.5:1 from what is behind them, and each
+// picture has its sprite. Headless the look is read from the drawn tree; under a virtual display
+// with BRIM_GALLERY_DIR set, each popup is also written there as a PNG to look at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+#include "PopupLooks.h"
+#include "characters/PopupChangeName.h"
+#include "characters/PopupEpisodeMove.h"
+#include "download/PopupResourceDownload.h"
+#include "episode/PopupLobbyTablet.h"
+#include "lobby/Lobby.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/PopupCrossPromotion.h"
+#include "lobby/PopupSettings.h"
+#include "puzzle/engine/GameState.h"
+#include "puzzle/scene/PopupGameFail.h"
+#include "puzzle/scene/PopupGameQuit.h"
+#include "puzzle/scene/PopupGameStart.h"
+#include "puzzle/scene/PopupHowtoPlay.h"
+#include "puzzle/scene/PopupIngameOutOfMoves.h"
+#include "puzzle/scene/PopupIngameStartSlide.h"
+#include "puzzle/scene/PopupTutorial.h"
+#include "runtime/Engine.h"
+#include "runtime/GameObject.h"
+#include "runtime/Log.h"
+#include "runtime/backend/headless/HeadlessBackend.h"
+#include "runtime/backend/sdl/SdlBackend.h"
+#include "runtime/render/Graphics.h"
+#include "runtime/ui/Canvas.h"
+#include "services/PopupRateUs.h"
+#include "shop/PopupDailyBonus.h"
+#include "shop/PopupItemShop.h"
+#include "shop/PopupJewelShop.h"
+#include "shop/PopupLevelReward.h"
+#include "shop/PopupLifeShop.h"
+#include "shop/PopupOutOfJewel.h"
+#include "shop/PopupPiggyBank.h"
+#include "shop/PopupRecommendItem.h"
+#include "shop/PopupReward.h"
+#include "shop/PopupStarterPack.h"
+#include "sound/SoundTemplates.h"
+#include "startup/SceneLoader.h"
+#include "ui/PopupClaimInfiniteLife.h"
+#include "ui/PopupCommon.h"
+#include "ui/PopupManager.h"
+#include "ui/PopupTemplates.h"
+#include "userdata/PlayerPrefsManager.h"
+#include "userdata/UserData.h"
+
+namespace {
+
+using namespace Brimlet;
+namespace fs = std::filesystem;
+
+// The game's window on a 1366 x 768 display: the largest 9:16 that fits.
+constexpr int kScreenWidth = 432;
+constexpr int kScreenHeight = 768;
+
+// Faults still open, by popup; each line as FindLookFaults words it. A fault mended leaves the
+// list with its mend, and a new one fails the test.
+const std::map<std::string, std::set<std::string>> kKnownFaults = {
+    {"PopupChangeName",
+     {"Board/ButtonApply/Label: faint"}},
+    {"PopupCommon",
+     {"Board/ButtonOne/Label: faint"}},
+    {"PopupCommonLarge",
+     {"Board/ButtonOne/Label: faint"}},
+    {"PopupCrossPromotion",
+     {": no text"}},
+    {"PopupGameStart",
+     {"Board/ButtonPlay/Text: faint"}},
+    {"PopupGameStart.LockedBoosters",
+     {"Board/ButtonPlay/Text: faint"}},
+    {"PopupIngameOutOfMoves",
+     {"Board/BtnBuyMoves/Price: faint",
+      "Board/Jewel/Plus: unlabelled"}},
+    {"PopupIngameStartSlide",
+     {": no text"}},
+    {"PopupItemShop",
+     {"Board/ButtonBuy/Price: faint",
+      "Board/Desc: too small"}},
+    {"PopupLevelReward",
+     {"Board/Level: faint"}},
+    {"PopupLobbyTablet",
+     {"Frame/PageUpgrade/StarRate: faint",
+      "Frame/TabMove/Label: faint",
+      "Frame/TabMove/Label: too small",
+      "Frame/TabReview/Label: faint",
+      "Frame/TabReview/Label: too small",
+      "Frame/TabUpKeep/Label: faint",
+      "Frame/TabUpKeep/Label: too small",
+      "Frame/TabUpgrade/Label: faint",
+      "Frame/TabUpgrade/Label: too small"}},
+    {"PopupPiggyBank",
+     {"Board/ButtonInfo: unlabelled",
+      "Board/ButtonPurchase: unlabelled",
+      "Board/Desc: too small",
+      "Board/Gauge/Collected: faint",
+      "Board/Gauge/Max: faint"}},
+    {"PopupPiggyBankInfo",
+     {"Board/Desc: too small"}},
+    {"PopupRateUs",
+     {"Board/ButtonNo/Label: faint",
+      "Board/ButtonOK/Label: faint",
+      "Board/TextA: faint"}},
+    {"PopupRecommendItem",
+     {"Board/ButtonBuy/Price: faint",
+      "Board/ButtonUse: unlabelled",
+      "Board/Desc: too small"}},
+    {"PopupResourceDownload",
+     {": no text",
+      "Board/ButtonDownload: unlabelled",
+      "Board/ButtonX: unlabelled"}},
+    {"PopupStarterPack",
+     {"Board/ButtonPurchase/Price: faint"}},
+};
+
+bool IsKnown(const std::string& popup, const std::string& fault) {
+    const auto known = kKnownFaults.find(popup);
+    return known != kKnownFaults.end() && known->second.contains(fault);
+}
+
+class PopupGalleryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dataDir_ = fs::temp_directory_path() / ("brimlet-gallery-" + std::to_string(getpid()));
+        fs::create_directories(dataDir_);
+        rt::SetLogSink([](rt::LogLevel, std::string_view) {});
+        std::unique_ptr<rt::Backend> backend;
+        if (const char* folder = std::getenv("BRIM_GALLERY_DIR"); folder && *folder) {
+            shots_ = folder;
+            fs::create_directories(shots_);
+            auto window = std::make_unique<rt::SdlBackend>("brimlet", 9, 16);
+            ASSERT_TRUE(window->ok()) << "the pictures need a display (ctest starts one with xvfb-run)";
+            window_ = window.get();
+            backend = std::move(window);
+        } else {
+            backend = std::make_unique<rt::HeadlessBackend>();
+        }
+        rt::EngineConfig config;
+        config.dataDir = dataDir_;
+        config.contentDir = BRIM_APP_CONTENT_DIR;
+        config.seed = 1;
+        engine_ = std::make_unique<rt::Engine>(config, std::move(backend));
+        clock_ = std::make_unique<rt::SimulatedClock>(*engine_, 60.0);
+        if (!window_) {
+            rt::ScreenMetrics metrics;
+            metrics.width = kScreenWidth;
+            metrics.height = kScreenHeight;
+            metrics.safeArea = {0, 0, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight)};
+            engine_->graphics().SetScreen(metrics);
+        }
+        RegisterSoundTemplates(engine_->assets());
+        RegisterStartupTemplates(engine_->assets());
+        RegisterStartupScenes(engine_->scenes());
+        OpenLobbyHomeView(*engine_, 1);
+        clock_->Advance(3);
+    }
+    void TearDown() override {
+        clock_.reset();
+        engine_.reset();
+        rt::SetLogSink({});
+        std::error_code ec;
+        fs::remove_all(dataDir_, ec);
+    }
+
+    // Opens the popup, lets its entrance finish, reads it, writes its picture, and closes it.
+    // `state` names a second look at the same popup after `setUp` changed what it shows.
+    template <class T>
+    void Look(const std::function<void(T&)>& setUp = {}, const std::string& state = {}) {
+        looked_.insert(std::string(PopupClassName<T>()));
+        const std::string name = std::string(PopupClassName<T>()) + (state.empty() ? "" : "." + state);
+        SCOPED_TRACE(name);
+        rt::Handle<T> popup;
+        PopupManager::Instance()->Show<T>().Then([&popup](rt::Handle<T> shown) { popup = shown; });
+        clock_->AdvanceFrames(1);
+        ASSERT_TRUE(popup) << name << " did not open";
+        if (setUp) setUp(*popup);
+        clock_->Advance(1.5);
+        ASSERT_TRUE(popup) << name << " went away by itself";
+        const rt::Canvas* canvas = popup->gameObject()->template GetComponentInParent<rt::Canvas>();
+        while (canvas && !canvas->isRootCanvas())
+            canvas = canvas->transform()->parent()->gameObject()->template GetComponentInParent<rt::Canvas>();
+        ASSERT_NE(canvas, nullptr);
+        std::set<std::string> found;
+        for (const brimtest::FoundFault& fault : brimtest::FindLookFaults(*popup->gameObject(), *canvas)) {
+            found.insert(fault.key());
+            EXPECT_TRUE(IsKnown(name, fault.key())) << name << " " << fault.key() << " (" << fault.detail << ")";
+        }
+        if (const auto known = kKnownFaults.find(name); known != kKnownFaults.end()) {
+            for (const std::string& fault : known->second)
+                EXPECT_TRUE(found.contains(fault)) << name << " is mended, so leaves the known faults: " << fault;
+        }
+        if (window_) {
+            window_->RequestScreenshot((shots_ / (name + ".png")).string());
+            clock_->AdvanceFrames(1);
+        }
+        if (popup) popup->HideImmediately();
+        clock_->Advance(0.5);
+    }
+
+    fs::path dataDir_, shots_;
+    rt::SdlBackend* window_ = nullptr;
+    std::unique_ptr<rt::Engine> engine_;
+    std::unique_ptr<rt::SimulatedClock> clock_;
+    std::set<std::string> looked_;
+};
+
+TEST_F(PopupGalleryTest, EveryPopupShowsWhatItIsForReadably) {
+    ASSERT_TRUE(Lobby::HasInstance());
+    Look<PopupCommon>([](PopupCommon& p) { p.OneButtonWithStringtable("130001"); });
+    Look<PopupCommonLarge>([](PopupCommonLarge& p) { p.OneButtonWithStringtable("130001"); });
+    Look<PopupClaimInfiniteLife>();
+    Look<PopupLifeShop>();
+    Look<PopupJewelShop>();
+    Look<PopupJewelShop>([](PopupJewelShop& p) { p.OnClickOffers(); }, "Expanded");
+    Look<PopupOutOfJewel>();
+    Look<PopupItemShop>([](PopupItemShop& p) { p.Set(21, {}); });
+    Look<PopupRecommendItem>([](PopupRecommendItem& p) { p.SetForRecommend(21, {}); });
+    Look<PopupStarterPack>();
+    Look<PopupPiggyBank>();
+    Look<PopupPiggyBankInfo>();
+    Look<PopupDailyBonus>();
+    Look<PopupReward>([](PopupReward& p) {
+        p.AddReward(GoodsIcon::E_Type::COIN, 100).AddReward(GoodsIcon::E_Type::BOOSTER1, 1).Apply(PopupReward::E_Type::RECEIVE_REWARD, {}, {});
+    });
+    Look<PopupLevelReward>([](PopupLevelReward& p) { p.Set({}, {}); });
+    Look<PopupSettings>();
+    Look<PopupChangeName>();
+    Look<PopupRateUs>();
+    Look<PopupCrossPromotion>();
+    Look<PopupLobbyTablet>([](PopupLobbyTablet& p) { p.SetType(PopupLobbyTablet::E_Type::UPGRADE); });
+    Look<PopupEpisodeMove>([](PopupEpisodeMove& p) { p.ShowDirectly(1); });
+    Look<PopupResourceDownload>();
+    Look<PopupHowtoPlay>([](PopupHowtoPlay& p) { p.SetNormal(); });
+    UserData::Instance().commonData().level = 4;
+    Look<PopupGameStart>([](PopupGameStart& p) { p.Set(Enum_LevelType::Normal, nullptr, -1, 0); });
+    Look<PopupGameStart>(
+        [](PopupGameStart& p) {
+            p.Set(Enum_LevelType::Normal, nullptr, -1, 0);
+            GameLevelData onlyTheFirst = GameState::Instance()->leveldata;
+            onlyTheFirst.boosters = 1;
+            p.SetBoosters(onlyTheFirst);
+        },
+        "LockedBoosters");
+    Look<PopupGameFail>([](PopupGameFail& p) { p.Set({}); });
+    Look<PopupGameQuit>();
+    Look<PopupIngameOutOfMoves>();
+    Look<PopupIngameStartSlide>();
+    Look<PopupTutorial>([](PopupTutorial& p) { p.Set(0, {}); });
+
+    for (const std::string& name : DeclaredPopupClasses())
+        EXPECT_TRUE(looked_.contains(name)) << name << " is registered but not in the gallery";
+}
+
+}  // namespace
