@@ -302,18 +302,20 @@ LobbyTaskScrollItemNormal* AffordableCard(LobbyTasks& tasks) {
     return nullptr;
 }
 
-// What a paid task shows on its way: the option choice answered with its first option, the
-// script and the completion replay skipped, the reward taken, other popups closed.
+// What a paid task shows on its way: the option choice answered with its last option (a
+// jewel-priced one where the task has it), the script and the completion replay skipped, the
+// reward taken, other popups closed.
 void AnswerTaskRun(Runner& runner) {
     Lobby* lobby = ShownLobby();
     AbstractPopup* top = TopPopup();
     if (top) {
         AnswerPopup(runner, *top);
     } else if (auto* choice = lobby ? dynamic_cast<ChoiceTaskUI*>(lobby->choiceTaskUI.Get()) : nullptr; choice && Active(choice)) {
-        const bool first = !choice->arrChoiceItem.empty() && choice->arrChoiceItem.front() &&
-                           choice->GetSelectNumber() == choice->arrChoiceItem.front()->index;
-        if (!first && !choice->arrChoiceItem.empty() && choice->arrChoiceItem.front())
-            runner.Tap(choice->arrChoiceItem.front()->buttonMenu.Get());
+        ChoicePropTaskItem* last = nullptr;
+        for (const rt::Handle<ChoicePropTaskItem>& item : choice->arrChoiceItem)
+            if (item && Active(item.Get())) last = item.Get();
+        if (last && choice->GetSelectNumber() != last->index)
+            runner.Tap(last->buttonMenu.Get());
         else
             runner.Tap(choice->buttonApply.Get());
     } else if (lobby && lobby->skipUI && Active(lobby->skipUI.Get())) {
@@ -407,7 +409,8 @@ bool RunTasks(Runner& runner, int& done) {
             return false;
         }
         ++done;
-        std::printf("task %s: done\n", id.c_str());
+        const DoneTask* record = UserData::Instance().taskData().GetDoneTask(UserData::Instance().episode, id);
+        std::printf("task %s: done, option %d\n", id.c_str(), record ? record->selectNumber : -1);
         std::fflush(stdout);
     }
     return true;
