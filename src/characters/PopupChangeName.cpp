@@ -133,7 +133,7 @@ void RegisterPopupChangeNameTemplate(rt::AssetLoader& loader) {
         rt::Image* field = ui_parts::MakeImage("InputName", frame.board, {380, 70}, {0, 20}, {1, 1, 1, 1});
         auto* input = field->gameObject()->AddComponent<rt::InputField>();
         input->textComponent = ui_parts::MakeText("Text", field->transform(), {360, 60}, {0, 0}, 30, ink);
-        ui_parts::MakeButton("ButtonApply", frame.board, {200, 76}, {0, -110}, {0.30f, 0.62f, 0.36f, 1}, "OK");
+        ui_parts::MakeButton("ButtonApply", frame.board, {200, 76}, {0, -110}, {0.16f, 0.42f, 0.2f, 1}, "OK");
         ui_parts::MakeButton("ButtonX", frame.board, {60, 60}, {200, 140}, {0.75f, 0.30f, 0.28f, 1}, "X");
         frame.Bind(*root->gameObject()->AddComponent<PopupChangeName>());
         return root->gameObject();

@@ -356,21 +356,21 @@ rt::GameObject* BuildCard(rt::RectTransform& parent) {
     rt::RectTransform* card = SpritePart("Card", &parent, {380, 620}, {0, 0}, "ui_frame");
     auto* item = card->gameObject()->AddComponent<EpisodeMoveScrollItem>();
     // The house waits behind its picture until the picture has been fetched.
-    SpritePart("Waiting", card, {200, 200}, {0, 110}, "lobby_icon_home");
+    SpritePart("Waiting", card, {200, 200}, {0, 120}, "lobby_icon_home");
     rt::RectTransform* shot = rt::RectTransform::Create("Screenshot", card);
     shot->SetSizeDelta({340, 270});
-    shot->SetAnchoredPosition({0, 110});
+    shot->SetAnchoredPosition({0, 120});
     item->imageScreenshot = shot->gameObject()->AddComponent<rt::RawImage>();
-    item->imageTitleBg = Part("TitleBg", card, {372, 120}, {0, -110}, {0.2f, 0.3f, 0.5f, 1})->gameObject()->GetComponent<rt::Image>();
+    item->imageTitleBg = Part("TitleBg", card, {372, 120}, {0, -80}, {0.2f, 0.3f, 0.5f, 1})->gameObject()->GetComponent<rt::Image>();
     item->textCity = CreateTemplateLabel("TextCity", card, {340, 40}, {0, 275}, 30, {0.25f, 0.18f, 0.12f, 1});
-    item->textCode = CreateTemplateLabel("TextCode", card, {340, 36}, {0, -72}, 28, ink);
-    item->textTitle = CreateTemplateLabel("TextTitle", card, {360, 48}, {0, -122}, 34, ink);
-    item->textContent = CreateTemplateLabel("TextContent", card, {340, 84}, {0, -205}, 28, {0.25f, 0.18f, 0.12f, 1});
+    item->textCode = CreateTemplateLabel("TextCode", card, {340, 36}, {0, -45}, 28, ink);
+    item->textTitle = CreateTemplateLabel("TextTitle", card, {360, 48}, {0, -95}, 34, ink);
+    item->textContent = CreateTemplateLabel("TextContent", card, {340, 84}, {0, -182}, 28, {0.25f, 0.18f, 0.12f, 1});
     item->imageStamp = SpritePart("Stamp", card, {110, 110}, {120, 200}, "icon_star")->gameObject()->GetComponent<rt::Image>();
-    item->goLock = SpritePart("Lock", card, {120, 120}, {0, 110}, "icon_lock")->gameObject();
-    item->goComingSoon = Part("ComingSoon", card, {300, 80}, {0, 110}, {0.55f, 0.58f, 0.61f, 1})->gameObject();
-    item->buttonMove = ButtonPart("ButtonMove", card, {240, 76}, {0, -272}, "ui_button_green", "EpisodeMove_Move");
-    item->buttonInProgress = ButtonPart("ButtonInProgress", card, {240, 76}, {0, -272}, "ui_button_blue", "EpisodeMove_InProgress");
+    item->goLock = SpritePart("Lock", card, {120, 120}, {0, 120}, "icon_lock")->gameObject();
+    item->goComingSoon = Part("ComingSoon", card, {300, 80}, {0, 120}, {0.55f, 0.58f, 0.61f, 1})->gameObject();
+    item->buttonMove = ButtonPart("ButtonMove", card, {240, 68}, {0, -268}, "ui_button_green", "EpisodeMove_Move");
+    item->buttonInProgress = ButtonPart("ButtonInProgress", card, {240, 68}, {0, -268}, "ui_button_blue", "EpisodeMove_InProgress");
     return card->gameObject();
 }
 

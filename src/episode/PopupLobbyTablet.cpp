@@ -26,6 +26,9 @@ namespace {
 
 constexpr const char* kTabNames[4] = {"TabMove", "TabUpgrade", "TabUpKeep", "TabReview"};
 constexpr const char* kTabTexts[4] = {"Tablet_Move", "Tablet_Upgrade", "Tablet_UpKeep", "Tablet_Review"};
+// What each tab is for; the upgrade tab tells it on its lock instead.
+constexpr const char* kPageTexts[4] = {"Tablet_MoveText", nullptr, "Tablet_UpKeepText", "Tablet_ReviewText"};
+constexpr const char* kPagePictures[4] = {"lobby_icon_home", nullptr, "lobby_icon_interior", "icon_star"};
 constexpr const char* kPageNames[4] = {"PageMove", "PageUpgrade", "PageUpKeep", "PageReview"};
 /// The goods bar over the tablet: lives, coins and jewels.
 constexpr auto kTabletGoods = static_cast<E_Goods>(273);
@@ -61,7 +64,8 @@ rt::RecyclingList* ScrollList(rt::RectTransform* parent, rt::Vec2 size, rt::Vec2
 /// A button with a label, which is given its text once the tables are loaded.
 rt::Button* LabelledButton(std::string_view name, rt::RectTransform* parent, const char* sprite, rt::Vec2 size, rt::Vec2 at) {
     rt::Button* button = MakeButton(name, parent, sprite, size, at);
-    MakeText("Label", static_cast<rt::RectTransform*>(button->transform()), size, {0, 0}, 24);
+    button->gameObject()->GetComponent<rt::Image>()->type = rt::Image::Type::Sliced;
+    MakeButtonLabel("Label", button, {size.x - 8, size.y - 8}, {0, 0}, 26);
     return button;
 }
 
@@ -84,13 +88,20 @@ rt::GameObject* BuildUpgradeItem(rt::Transform* parent) {
 
 rt::GameObject* BuildTablet(rt::Transform* parent) {
     rt::RectTransform* root = CreatePopupRoot("PopupLobbyTablet", parent);
-    rt::RectTransform* frame = Plain("Frame", root, {520, 860}, {0, -20}, {0.15f, 0.17f, 0.22f, 1});
-    MakeButton("ButtonBack", frame, "ui_button_close", {64, 64}, {220, 390});
+    rt::RectTransform* frame = MakeImage("Frame", root, "ui_frame", {540, 880}, {0, -20})->rectTransform();
+    frame->gameObject()->GetComponent<rt::Image>()->type = rt::Image::Type::Sliced;
+    frame->SetLocalScale({kPopupBoardScale, kPopupBoardScale, 1});
+    MakeButton("ButtonBack", frame, "ui_button_close", {70, 70}, {235, 405});
     std::array<LobbyTabletTab*, 4> tabs{};
     std::array<DisplayMonoBehaviour*, 4> pages{};
     for (int i = 0; i < 4; ++i) {
         rt::RectTransform* page = MakeRect(kPageNames[i], frame, {500, 700}, {0, -40});
         page->gameObject()->SetActive(false);
+        // Under whatever the tab lists.
+        if (kPageTexts[i]) {
+            MakeImage("Picture", page, kPagePictures[i], {160, 160}, {0, 120});
+            MakeText("About", page, {440, 120}, {0, -40}, 28, LocalString(kPageTexts[i]));
+        }
         if (i == 0) pages[i] = page->gameObject()->AddComponent<TabletContentMove>();
         if (i == 2) {
             ScrollList(page, {480, 660}, {0, 0}, {460, 100});
@@ -99,15 +110,18 @@ rt::GameObject* BuildTablet(rt::Transform* parent) {
         }
         if (i == 3) pages[i] = page->gameObject()->AddComponent<TabletContentReview>();
         if (i == 1) {
-            MakeText("StarRate", page, {120, 50}, {-170, 310}, 34);
+            MakeText("StarRate", page, {120, 50}, {-170, 310}, 34)->color = {0.36f, 0.25f, 0.2f, 1};
             Bar("Star", page, {260, 40}, {60, 310}, {1, 0.8f, 0.2f, 1});
             ScrollList(page, {480, 560}, {0, -40}, {460, 100})->gameObject()->AddComponent<UpgradeScrollController>();
-            Plain("Lock", page, {480, 560}, {0, -40}, {0, 0, 0, 0.6f});
+            rt::RectTransform* lock = MakeImage("Lock", page, "ui_panel", {480, 560}, {0, -40})->rectTransform();
+            lock->gameObject()->GetComponent<rt::Image>()->type = rt::Image::Type::Sliced;
+            MakeImage("Icon", lock, "icon_lock", {140, 140}, {0, 80});
+            MakeText("Text", lock, {420, 120}, {0, -70}, 30, LocalString("Tablet_Locked"));
             pages[i] = page->gameObject()->AddComponent<TabletContentUpgrade>();
         }
-        rt::Button* button = LabelledButton(kTabNames[i], frame, "ui_button_blue", {118, 64}, {-186.0f + 124.0f * i, 330});
+        rt::Button* button = LabelledButton(kTabNames[i], frame, "ui_button_blue", {124, 70}, {-195.0f + 130.0f * i, 330});
         rt::RectTransform* tab = static_cast<rt::RectTransform*>(button->transform());
-        Plain("Select", tab, {118, 8}, {0, -36}, {1, 0.8f, 0.2f, 1})->gameObject()->SetActive(false);
+        Plain("Select", tab, {124, 8}, {0, -40}, {1, 0.8f, 0.2f, 1})->gameObject()->SetActive(false);
         tabs[i] = tab->gameObject()->AddComponent<LobbyTabletTab>();
         tabs[i]->index = i;
         tabs[i]->content = rt::Handle<DisplayMonoBehaviour>(pages[i]);

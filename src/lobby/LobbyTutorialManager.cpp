@@ -245,9 +245,13 @@ void Item(rt::Transform* items, const char* name, rt::Vec2 anchor, rt::Vec2 at, 
     frame->raycastTarget = false;
     // Below the control and towards the middle of the screen, so a control at the edge keeps
     // its hand on the screen.
-    rt::Image* hand = ui_parts::MakeImage("Hand", root, {150, 150}, {anchor.x > 0.5f ? -60.0f : 60.0f, -60}, rt::Color::White());
+    const rt::Vec2 handAt{anchor.x > 0.5f ? -60.0f : 60.0f, -60};
+    rt::Image* hand = ui_parts::MakeImage("Hand", root, {150, 150}, handAt, rt::Color::White());
     hand->sprite = rt::AssetLoader::Current().LoadSprite("lobby_tutorial_hand");
     hand->gameObject()->AddComponent<rt::Button>();
+    // The player taps the control the ring shows as well as the hand: a clear part of the hand's
+    // button lies over the ring.
+    ui_parts::MakeImage("Target", hand->transform(), maskSize, {-handAt.x, -handAt.y}, rt::Color::Clear());
     root->gameObject()->AddComponent<T>()->stringtableId = stringId;
     root->gameObject()->SetActive(false);
 }

@@ -125,9 +125,9 @@ void RegisterServicesTemplates(rt::AssetLoader& loader) {
         MakeText("TextA", board, {420, 80}, {0, -90}, 26);
         MakeText("TextB", board, {420, 80}, {0, -90}, 26);
         rt::Button* ok = MakeButton("ButtonOK", board, "ui_button_green", {200, 84}, {105, -220});
-        MakeText("Label", static_cast<rt::RectTransform*>(ok->transform()), {180, 60}, {0, 0}, 28);
+        MakeButtonLabel("Label", ok, {180, 60}, {0, 0}, 28);
         rt::Button* no = MakeButton("ButtonNo", board, "ui_button_blue", {200, 84}, {-105, -220});
-        MakeText("Label", static_cast<rt::RectTransform*>(no->transform()), {180, 60}, {0, 0}, 28);
+        MakeButtonLabel("Label", no, {180, 60}, {0, 0}, 28);
         MakeButton("ButtonX", board, "ui_button_close", {64, 64}, {200, 270});
         frame.Bind(*root->gameObject()->AddComponent<PopupRateUs>());
         return root->gameObject();

@@ -283,7 +283,7 @@ namespace {
 
 // The row of item slots, one per kind in catalogue order, each popping in by its animator.
 void BuildItems(rt::RectTransform* root, rt::Vec2 at) {
-    rt::RectTransform* row = MakeRect("Items", root, {480, 120}, at);
+    rt::RectTransform* row = MakeRect("Items", root, {480, 150}, at);
     auto* layout = row->gameObject()->AddComponent<rt::HorizontalLayoutGroup>();
     layout->spacing = 12;
     layout->childAlignment = rt::Alignment::MiddleCenter;
@@ -291,13 +291,13 @@ void BuildItems(rt::RectTransform* root, rt::Vec2 at) {
     rt::AssetLoader& assets = rt::AssetLoader::Current();
     for (const std::string& sprite : GoodsIcon::SpriteNames()) {
         rt::RectTransform* slot = rt::RectTransform::Create("Item", row);
-        slot->SetSizeDelta({96, 120});
-        rt::RectTransform* icon = MakeRect("Icon", slot, {80, 80}, {0, 16});
+        slot->SetSizeDelta({120, 150});
+        rt::RectTransform* icon = MakeRect("Icon", slot, {108, 108}, {0, 20});
         icon->gameObject()->AddComponent<rt::Image>()->sprite = assets.LoadSprite(sprite);
         RewardItem item;
         item.goRoot = slot->gameObject();
         item.transIcon = icon;
-        item.textQuantity = MakeText("Quantity", slot, {110, 36}, {0, -42}, 26);
+        item.textQuantity = MakeText("Quantity", slot, {130, 40}, {0, -55}, 32);
         item.animator = slot->gameObject()->AddComponent<rt::Animator>();
         item.animator->SetController(RewardItemController());
         slot->gameObject()->SetActive(false);
@@ -338,15 +338,15 @@ void BuildButtons(rt::RectTransform* root, float y) {
 
 NormalReward* BuildNormalRewardView(rt::RectTransform* board) {
     rt::RectTransform* root = ViewRoot("NormalReward", board);
-    BuildItems(root, {0, 90});
+    BuildItems(root, {0, 80});
     rt::RectTransform* box = MakeRect("Box", root, {170, 150}, {0, 90});
     BuildGiftBox(box, "Gift", {0.85f, 0.45f, 0.25f, 1}, {0.99f, 0.84f, 0.3f, 1}, false);
     box->gameObject()->AddComponent<rt::Animator>()->SetController(RewardBoxController());
     box->gameObject()->AddComponent<RewardAniEvent>();
     box->gameObject()->SetActive(false);
-    BuildButtons(root, -40);
-    rt::Button* ad = MakeButton("ButtonAD", root, "ui_button_blue", {300, 80}, {0, -140});
-    MakeText("TextMoreAD", static_cast<rt::RectTransform*>(ad->transform()), {280, 60}, {0, 0}, 30)->color = {1, 1, 1, 1};
+    BuildButtons(root, -75);
+    rt::Button* ad = MakeButton("ButtonAD", root, "ui_button_blue", {300, 80}, {0, -170});
+    MakeButtonLabel("TextMoreAD", ad, {280, 60}, {0, 0}, 30);
     ad->gameObject()->SetActive(false);
     // Added last: its set-up finds the parts above.
     return root->gameObject()->AddComponent<NormalReward>();

@@ -97,7 +97,7 @@ JewelShopPackItem* BuildProductItem(const char* name, rt::RectTransform* parent,
     best->color = {1, 0.5f, 0.3f, 1};
     rt::Button* buy = MakeButton("ButtonPurchase", root, "ui_button_green", {116, 70}, {162, 0});
     buy->gameObject()->GetComponent<rt::Image>()->type = rt::Image::Type::Sliced;
-    rt::Text* price = MakeText("Price", static_cast<rt::RectTransform*>(buy->transform()), {110, 44}, {0, 0}, 26);
+    rt::Text* price = MakeButtonLabel("Price", buy, {110, 44}, {0, 0}, 26);
     price->color = rt::Color::White();
     auto* item = root->gameObject()->AddComponent<JewelShopPackItem>();
     item->textPrice = price;

@@ -121,7 +121,7 @@ void RegisterPopupDailyBonusTemplate(rt::AssetLoader& loader) {
             MakeText("Quantity", cell, {140, 34}, {0, -38}, 24);
         }
         rt::Button* ad = MakeButton("ButtonAd", board, "ui_button_green", {260, 90}, {0, -210});
-        MakeText("Label", static_cast<rt::RectTransform*>(ad->transform()), {240, 70}, {0, 0}, 32)->color = {1, 1, 1, 1};
+        MakeButtonLabel("Label", ad, {240, 70}, {0, 0}, 32);
         MakeButton("ButtonX", board, "ui_button_close", {64, 64}, {200, 250});
         frame.Bind(*root->gameObject()->AddComponent<PopupDailyBonus>());
         return root->gameObject();

@@ -18,6 +18,7 @@
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
+#include "ui/PopupCommon.h"
 #include "ui/PopupTemplates.h"
 #include "userdata/UserData.h"
 
@@ -173,11 +174,11 @@ void BuildItemShopBoard(rt::RectTransform* board, bool withUse) {
     rt::RectTransform* pictures = MakeRect("Pictures", board, {160, 160}, {0, 70});
     for (const SoldItem& item : kSold) MakeImage("Picture", pictures, item.picture, {150, 150}, {0, 0})->gameObject()->SetActive(false);
     MakeText("Amount", board, {160, 40}, {0, -30}, 30);
-    MakeText("Desc", board, {420, 60}, {0, -80}, 22);
+    MakeText("Desc", board, {440, 70}, {0, -85}, 26);
     rt::Button* buy = MakeButton("ButtonBuy", board, "ui_button_green", {200, 84}, {withUse ? -110.0f : 0.0f, -170});
     MakeImage("Jewel", static_cast<rt::RectTransform*>(buy->transform()), "icon_jewel", {40, 40}, {-60, 0});
-    MakeText("Price", static_cast<rt::RectTransform*>(buy->transform()), {120, 50}, {20, 0}, 28);
-    if (withUse) MakeButton("ButtonUse", board, "ui_button_blue", {200, 84}, {110, -170});
+    MakeButtonLabel("Price", buy, {120, 50}, {20, 0}, 28);
+    if (withUse) MakeButtonLabel("Label", MakeButton("ButtonUse", board, "ui_button_blue", {200, 84}, {110, -170}), {180, 60}, {0, 0}, 30, LocalString("Shop_Use"));
     MakeButton("ButtonClose", board, "ui_button_close", {64, 64}, {200, 230});
 }
 

@@ -205,8 +205,7 @@ void RegisterPopupJewelShopTemplate(rt::AssetLoader& loader) {
         expand->gameObject()->SetActive(false);
         rt::Button* more = MakeButton("ButtonMoreOffers", frame.board, "ui_button_blue", {260, 76}, {0, -335});
         more->gameObject()->GetComponent<rt::Image>()->type = rt::Image::Type::Sliced;
-        MakeText("Label", static_cast<rt::RectTransform*>(more->transform()), {240, 60}, {0, 0}, 30, LocalString("Shop_MoreOffers"))->color =
-            rt::Color::White();
+        MakeButtonLabel("Label", more, {240, 60}, {0, 0}, 30, LocalString("Shop_MoreOffers"));
         MakeButton("ButtonCancel", frame.board, "ui_button_close", {70, 70}, {215, 355});
         root->gameObject()->AddComponent<rt::Animator>()->SetController(MakeTimedStates(
             {AnimatorPopup::kShowState, PopupJewelShop::kExpandState, PopupJewelShop::kFoldedOutState, PopupJewelShop::kExpandOutState},

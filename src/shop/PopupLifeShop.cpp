@@ -243,13 +243,11 @@ void RegisterPopupLifeShopTemplate(rt::AssetLoader& loader) {
         rt::RectTransform* buttons = MakeRect("Buttons", board, {440, 100}, {0, -190});
         rt::Button* refill = MakeButton("ButtonJewelRefill", buttons, "ui_button_green", {200, 84}, {-105, 0});
         MakeImage("Jewel", static_cast<rt::RectTransform*>(refill->transform()), "icon_jewel", {40, 40}, {-60, 0});
-        MakeText("Price", static_cast<rt::RectTransform*>(refill->transform()), {120, 50}, {20, 0}, 30)->color = rt::Color::White();
+        MakeButtonLabel("Price", refill, {120, 50}, {20, 0}, 30);
         rt::Button* video = MakeButton("ButtonADRefill", buttons, "ui_button_blue", {200, 84}, {105, 0});
-        MakeText("Label", static_cast<rt::RectTransform*>(video->transform()), {180, 60}, {0, 0}, 28, LocalString("DailyBonus_Watch"))->color =
-            rt::Color::White();
+        MakeButtonLabel("Label", video, {180, 60}, {0, 0}, 28, LocalString("DailyBonus_Watch"));
         rt::Button* okay = MakeButton("ButtonOkay", board, "ui_button_green", {220, 84}, {0, -190});
-        MakeText("Label", static_cast<rt::RectTransform*>(okay->transform()), {200, 60}, {0, 0}, 34, LocalString("260003"))->color =
-            rt::Color::White();
+        MakeButtonLabel("Label", okay, {200, 60}, {0, 0}, 34, LocalString("260003"));
         MakeButton("ButtonClose", board, "ui_button_close", {64, 64}, {200, 250});
         frame.Bind(*root->gameObject()->AddComponent<PopupLifeShop>());
         return root->gameObject();

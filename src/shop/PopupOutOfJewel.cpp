@@ -80,8 +80,7 @@ void RegisterPopupOutOfJewelTemplate(rt::AssetLoader& loader) {
         BuildProductItem("PackItem", frame.board, {0, -20}, 3);
         rt::Button* more = MakeButton("ButtonMoreOffers", frame.board, "ui_button_blue", {260, 76}, {0, -190});
         more->gameObject()->GetComponent<rt::Image>()->type = rt::Image::Type::Sliced;
-        MakeText("Label", static_cast<rt::RectTransform*>(more->transform()), {240, 60}, {0, 0}, 30, LocalString("Shop_MoreOffers"))->color =
-            rt::Color::White();
+        MakeButtonLabel("Label", more, {240, 60}, {0, 0}, 30, LocalString("Shop_MoreOffers"));
         MakeButton("ButtonX", frame.board, "ui_button_close", {70, 70}, {215, 255});
         frame.Bind(*root->gameObject()->AddComponent<PopupOutOfJewel>());
         return root->gameObject();

@@ -20,6 +20,7 @@
 #include "tables/TableManager.h"
 #include "ui/EffectCollectBase.h"
 #include "ui/EffectManager.h"
+#include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
 #include "userdata/UserData.h"
@@ -183,14 +184,14 @@ void RegisterPopupPiggyBankTemplates(rt::AssetLoader& loader) {
         rt::RectTransform* gauge = static_cast<rt::RectTransform*>(MakeImage("Gauge", board, "ui_bar", {400, 40}, {0, -20})->transform());
         rt::Image* fill = MakeImage("Fill", gauge, "ui_bar_fill", {396, 36}, {0, 0});
         fill->type = rt::Image::Type::Filled;
-        MakeText("Collected", gauge, {120, 36}, {-120, 0}, 24);
-        MakeText("Max", gauge, {120, 36}, {120, 0}, 24);
-        MakeText("Desc", board, {420, 60}, {0, -90}, 22);
+        MakeText("Collected", gauge, {120, 36}, {-120, 0}, 26)->color = rt::Color::White();
+        MakeText("Max", gauge, {120, 36}, {120, 0}, 26)->color = rt::Color::White();
+        MakeText("Desc", board, {440, 70}, {0, -95}, 26);
         rt::Button* buy = MakeButton("ButtonPurchase", board, "ui_button_green", {220, 84}, {0, -190});
         MakeRect("Ready", static_cast<rt::RectTransform*>(buy->transform()), {1, 1}, {0, 0});
         MakeRect("NotReady", static_cast<rt::RectTransform*>(buy->transform()), {1, 1}, {0, 0});
-        MakeText("Price", static_cast<rt::RectTransform*>(buy->transform()), {200, 60}, {0, 0}, 28);
-        MakeButton("ButtonInfo", board, "ui_button_blue", {64, 64}, {-200, 250});
+        MakeButtonLabel("Price", buy, {200, 60}, {0, 0}, 28);
+        MakeButtonLabel("Label", MakeButton("ButtonInfo", board, "ui_button_blue", {64, 64}, {-200, 250}), {60, 60}, {0, 0}, 36, "?");
         MakeButton("ButtonX", board, "ui_button_close", {64, 64}, {200, 250});
         root->gameObject()->AddComponent<PopupPiggyBank>();
         return root->gameObject();
@@ -198,7 +199,7 @@ void RegisterPopupPiggyBankTemplates(rt::AssetLoader& loader) {
     RegisterPopupTemplate<PopupPiggyBankInfo>(loader, [](rt::Transform* parent) {
         rt::RectTransform* root = CreatePopupRoot("PopupPiggyBankInfo", parent);
         rt::RectTransform* board = MakeDimmedBoard(root, {440, 360});
-        MakeText("Desc", board, {400, 200}, {0, 20}, 22, "Clear levels to fill the piggy bank with jewels.");
+        MakeText("Desc", board, {400, 200}, {0, 20}, 28, LocalString("PiggyBank_Info"));
         MakeButton("ButtonX", board, "ui_button_close", {64, 64}, {180, 150});
         root->gameObject()->AddComponent<PopupPiggyBankInfo>();
         return root->gameObject();

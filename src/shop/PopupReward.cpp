@@ -21,6 +21,7 @@
 #include "ui/CommonEffect.h"
 #include "ui/CoverManager.h"
 #include "ui/EffectManager.h"
+#include "ui/PopupCommon.h"
 #include "ui/PopupTemplates.h"
 #include "userdata/RewardGoods.h"
 #include "userdata/UserData.h"
@@ -240,7 +241,8 @@ void PopupReward::Arrived() {
 void RegisterPopupRewardTemplate(rt::AssetLoader& loader) {
     RegisterPopupTemplate<PopupReward>(loader, [](rt::Transform* parent) {
         rt::RectTransform* root = CreatePopupRoot("PopupReward", parent);
-        rt::RectTransform* board = MakeDimmedBoard(root, {520, 520});
+        rt::RectTransform* board = MakeDimmedBoard(root, {540, 520});
+        MakeText("Title", board, {440, 60}, {0, 205}, 42, LocalString("Reward_Title"));
         BuildNormalRewardView(board);
         BuildSpecialLevelRewardView(board)->gameObject()->SetActive(false);
         rt::RectTransform* ball = rt::RectTransform::Create("LevelBall", root);

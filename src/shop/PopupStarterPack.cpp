@@ -143,7 +143,7 @@ void RegisterPopupStarterPackTemplate(rt::AssetLoader& loader) {
         }
         MakeImage("NoAds", frame.board, "icon_noads", {64, 64}, {180, 180})->gameObject()->SetActive(false);
         rt::Button* buy = MakeButton("ButtonPurchase", frame.board, "ui_button_green", {220, 84}, {0, -180});
-        MakeText("Price", static_cast<rt::RectTransform*>(buy->transform()), {200, 60}, {0, 0}, 28);
+        MakeButtonLabel("Price", buy, {200, 60}, {0, 0}, 28);
         MakeButton("ButtonX", frame.board, "ui_button_close", {64, 64}, {200, 240});
         auto* pack = root->gameObject()->AddComponent<PopupStarterPack>();
         pack->_goNoAds = frame.board->Find("NoAds")->gameObject();

@@ -39,6 +39,12 @@ rt::Text* MakeText(std::string_view name, rt::RectTransform* parent, rt::Vec2 si
     return label;
 }
 
+rt::Text* MakeButtonLabel(std::string_view name, rt::Button* button, rt::Vec2 size, rt::Vec2 at, int fontSize, std::string text) {
+    rt::Text* label = MakeText(name, static_cast<rt::RectTransform*>(button->transform()), size, at, fontSize, std::move(text));
+    label->color = rt::Color::White();
+    return label;
+}
+
 rt::RectTransform* MakeDimmedBoard(rt::RectTransform* root, rt::Vec2 boardSize) {
     rt::RectTransform* bg = rt::RectTransform::Create("Bg", root);
     bg->SetAnchors({0, 0}, {1, 1});

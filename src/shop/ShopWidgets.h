@@ -22,6 +22,8 @@ rt::Button* MakeButton(std::string_view name, rt::RectTransform* parent, std::st
 /// A centred label that lets taps through to what lies below.
 rt::Text* MakeText(std::string_view name, rt::RectTransform* parent, rt::Vec2 size, rt::Vec2 at, int fontSize,
                    std::string text = {});
+/// A white label on a coloured button face, centred at `at` of the button.
+rt::Text* MakeButtonLabel(std::string_view name, rt::Button* button, rt::Vec2 size, rt::Vec2 at, int fontSize, std::string text = {});
 rt::Image* MakeImage(std::string_view name, rt::RectTransform* parent, std::string_view sprite, rt::Vec2 size, rt::Vec2 at);
 /// The full-screen dim layer "Bg" and the framed board "Board" of a popup without animation.
 rt::RectTransform* MakeDimmedBoard(rt::RectTransform* root, rt::Vec2 boardSize);

@@ -10,6 +10,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/animation/AnimatorController.h"
+#include "runtime/assets/AssetLoader.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "runtime/ui/Text.h"
 #include "startup/TransitionEffects.h"
 #include "ui/PopupCommon.h"
+#include "ui/ScreenCanvas.h"
 
 namespace Brimlet {
 namespace {
@@ -80,7 +82,8 @@ T* Overlay(const char* name, rt::Transform* parent, rt::Color colour, std::initi
 void BuildEffects(SceneTransitionManagerRenew& manager) {
     rt::GameObject* root = manager.gameObject();
     rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", root->transform());
-    canvas->gameObject()->AddComponent<rt::Canvas>()->SetSortingOrder(kSortingOrder);
+    // Laid out at the interface's design size like the other screens, so the tips fit the window.
+    AddScreenCanvas(canvas->gameObject(), kSortingOrder);
     rt::Transform* parent = canvas;
 
     rt::RectTransform* touch = FullScreen("TouchBlocker", parent);
@@ -107,8 +110,14 @@ void BuildEffects(SceneTransitionManagerRenew& manager) {
     rt::RectTransform* icon = rt::RectTransform::Create("LoadingIcon", tooltip);
     icon->SetAnchoredPosition({0, -300});
     icon->SetSizeDelta({120, 120});
-    Fill(icon, {1, 1, 1, 0.9f});
+    rt::Image* clock = Fill(icon, rt::Color::White());
+    if (rt::AssetLoader& loader = rt::AssetLoader::Current(); loader.HasSprite("icon_timed")) clock->sprite = loader.LoadSprite("icon_timed");
     tsTooltip->target = icon->gameObject();
+    // The tips read on a dark band whatever the screen behind them shows.
+    rt::RectTransform* band = rt::RectTransform::Create("TipBand", tooltip);
+    band->SetAnchoredPosition({0, -200});
+    band->SetSizeDelta({1080, 120});
+    Fill(band, {0, 0, 0, 0.6f});
     rt::Text* loading = Label(manager, "LoadingText", tooltip, {0, -400}, "Loading_1");
     tsTooltip->cgLoadingTxt = loading->gameObject()->AddComponent<rt::CanvasGroup>();
     for (int i = 2; i <= 5; ++i) {

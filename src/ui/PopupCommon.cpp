@@ -53,7 +53,9 @@ void MakeButton(const char* name, rt::Transform* parent, rt::Vec2 at) {
     rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
     rect->SetSizeDelta({200, 80});
     rect->SetAnchoredPosition(at);
-    rect->gameObject()->AddComponent<rt::Image>()->color = {0.30f, 0.62f, 0.36f, 1};
+    auto* face = rect->gameObject()->AddComponent<rt::Image>();
+    face->sprite = rt::AssetLoader::Current().LoadSprite("ui_button_green");
+    face->type = rt::Image::Type::Sliced;
     rect->gameObject()->AddComponent<rt::Button>();
     MakeLabel("Label", rect, {200, 80}, {0, 0}, 32);
 }

@@ -51,6 +51,8 @@
 #include "shop/PopupStarterPack.h"
 #include "sound/SoundTemplates.h"
 #include "startup/SceneLoader.h"
+#include "startup/SceneTransitionManagerRenew.h"
+#include "startup/TransitionEffects.h"
 #include "ui/PopupClaimInfiniteLife.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
@@ -70,60 +72,22 @@ constexpr int kScreenHeight = 768;
 // Faults still open, by popup; each line as FindLookFaults words it. A fault mended leaves the
 // list with its mend, and a new one fails the test.
 const std::map<std::string, std::set<std::string>> kKnownFaults = {
-    {"PopupChangeName",
-     {"Board/ButtonApply/Label: faint"}},
-    {"PopupCommon",
-     {"Board/ButtonOne/Label: faint"}},
-    {"PopupCommonLarge",
-     {"Board/ButtonOne/Label: faint"}},
     {"PopupCrossPromotion",
      {": no text"}},
-    {"PopupGameStart",
-     {"Board/ButtonPlay/Text: faint"}},
-    {"PopupGameStart.LockedBoosters",
-     {"Board/ButtonPlay/Text: faint"}},
-    {"PopupIngameOutOfMoves",
-     {"Board/BtnBuyMoves/Price: faint",
-      "Board/Jewel/Plus: unlabelled"}},
     {"PopupIngameStartSlide",
      {": no text"}},
-    {"PopupItemShop",
-     {"Board/ButtonBuy/Price: faint",
-      "Board/Desc: too small"}},
     {"PopupLevelReward",
      {"Board/Level: faint"}},
-    {"PopupLobbyTablet",
-     {"Frame/PageUpgrade/StarRate: faint",
-      "Frame/TabMove/Label: faint",
-      "Frame/TabMove/Label: too small",
-      "Frame/TabReview/Label: faint",
-      "Frame/TabReview/Label: too small",
-      "Frame/TabUpKeep/Label: faint",
-      "Frame/TabUpKeep/Label: too small",
-      "Frame/TabUpgrade/Label: faint",
-      "Frame/TabUpgrade/Label: too small"}},
     {"PopupPiggyBank",
-     {"Board/ButtonInfo: unlabelled",
-      "Board/ButtonPurchase: unlabelled",
-      "Board/Desc: too small",
+     {"Board/ButtonPurchase: unlabelled",
       "Board/Gauge/Collected: faint",
       "Board/Gauge/Max: faint"}},
-    {"PopupPiggyBankInfo",
-     {"Board/Desc: too small"}},
     {"PopupRateUs",
-     {"Board/ButtonNo/Label: faint",
-      "Board/ButtonOK/Label: faint",
-      "Board/TextA: faint"}},
-    {"PopupRecommendItem",
-     {"Board/ButtonBuy/Price: faint",
-      "Board/ButtonUse: unlabelled",
-      "Board/Desc: too small"}},
+     {"Board/TextA: faint"}},
     {"PopupResourceDownload",
      {": no text",
       "Board/ButtonDownload: unlabelled",
       "Board/ButtonX: unlabelled"}},
-    {"PopupStarterPack",
-     {"Board/ButtonPurchase/Price: faint"}},
 };
 
 bool IsKnown(const std::string& popup, const std::string& fault) {
@@ -262,6 +226,29 @@ TEST_F(PopupGalleryTest, EveryPopupShowsWhatItIsForReadably) {
 
     for (const std::string& name : DeclaredPopupClasses())
         EXPECT_TRUE(looked_.contains(name)) << name << " is registered but not in the gallery";
+}
+
+// The tips of the loading screen, each shown in its turn, fit the window over a picture.
+TEST_F(PopupGalleryTest, TheLoadingTipsFitTheirLine) {
+    SceneTransitionManagerRenew* manager = SceneTransitionManagerRenew::Instance();
+    manager->PlayTransition({TransitionEffectType::E_LOADING_TOOLTIP}, false);
+    clock_->Advance(0.5);
+    rt::Transform* tooltip = manager->transform()->Find("Canvas/TransitionLoadingTooltip");
+    ASSERT_NE(tooltip, nullptr);
+    const rt::Canvas* canvas = tooltip->gameObject()->GetComponentInParent<rt::Canvas>();
+    const auto* tips = dynamic_cast<TransitionLoadingTooltip*>(manager->tsLoadingTooltip.Get());
+    ASSERT_NE(canvas, nullptr);
+    ASSERT_NE(tips, nullptr);
+    for (const rt::Handle<rt::GameObject>& tip : tips->listTips) {
+        for (const rt::Handle<rt::GameObject>& other : tips->listTips) other->SetActive(other == tip);
+        SCOPED_TRACE(tip->name());
+        for (const brimtest::FoundFault& fault : brimtest::FindLookFaults(*tooltip->gameObject(), *canvas))
+            ADD_FAILURE() << fault.key() << " (" << fault.detail << ")";
+    }
+    if (window_) {
+        window_->RequestScreenshot((shots_ / "LoadingTip.png").string());
+        clock_->AdvanceFrames(1);
+    }
 }
 
 }  // namespace

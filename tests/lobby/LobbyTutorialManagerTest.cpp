@@ -15,6 +15,7 @@
 #include "platform/doubles/ScriptedServices.h"
 #include "puzzle/scene/PopupGameStart.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 #include "services/AnalyticsSdkManager.h"
 #include "startup/SceneTransitionManagerRenew.h"
@@ -189,6 +190,26 @@ TEST_F(LobbyTutorialManagerTest, TheHandsLeadAFirstVisitFromTheBlueprintToPlay) 
     EXPECT_EQ(SceneTransitionManagerRenew::Instance()->currentSceneType(), SceneType::E_INGAME);
     for (Type type : {Type::TASK_UI_CLICK, Type::TASK_CLICK, Type::LEVEL_BALL, Type::GAME_START})
         EXPECT_FALSE(LobbyTutorialManager::IsAvailable(type)) << static_cast<int>(type);
+}
+
+TEST_F(LobbyTutorialManagerTest, ATapOnTheHighlightedControlAwayFromTheHandIsTaken) {
+    ASSERT_TRUE(Loads(1));
+    lobby().SetUIView(View::HOME);
+    ASSERT_TRUE(LobbyTutorialManager::CheckAndExecute(Type::TASK_UI_CLICK, LobbyTutorialManager::kNoPosition));
+    AdvanceFrames(3);
+    ASSERT_EQ(ShownItem(), static_cast<int>(Type::TASK_UI_CLICK));
+    // The ring's upper right, where the hand does not reach.
+    const auto* ring = dynamic_cast<const rt::RectTransform*>(Item(Type::TASK_UI_CLICK).transform()->Find("Mask"));
+    ASSERT_NE(ring, nullptr);
+    rt::Vec3 corners[4];
+    ring->GetWorldCorners(corners);
+    const rt::Vec2 at{corners[2].x + (corners[0].x - corners[2].x) * 0.15f, corners[2].y + (corners[0].y - corners[2].y) * 0.15f};
+    backend().PointerDown(at);
+    AdvanceFrames(1);
+    backend().PointerUp(at);
+    AdvanceFrames(3);
+    EXPECT_EQ(lobby().eView(), View::TASK_UI);
+    EXPECT_EQ(ShownItem(), static_cast<int>(Type::TASK_CLICK)) << "on to the first card's hand";
 }
 
 TEST_F(LobbyTutorialManagerTest, TheCardHandWithoutACardOnlyGoes) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ShopFixture.h"
+#include "runtime/render/Sprite.h"
 #include "userdata/TimerManager.h"
 
 namespace {
@@ -20,6 +23,22 @@ TEST_F(GoodsIconTest, SpritesFollowTheKindsAndNothingOutsideThem) {
     EXPECT_EQ(icons->GetSprite(E::NO_ADS), icons->arrGoodsSprite[13]);
     EXPECT_EQ(icons->GetSprite(0), nullptr);
     EXPECT_EQ(icons->GetSprite(15), nullptr);
+}
+
+// The shop rows and the flying goods show a booster as a booster, catalogue loaded or not.
+TEST_F(GoodsIconTest, AKindsSpriteIsItsOwnWithOrWithoutTheCatalogue) {
+    for (const char* name : {"icon_booster_rainbow", "icon_noads"}) {
+        auto sprite = std::make_shared<rt::Sprite>();
+        sprite->name = name;
+        engine().assets().RegisterSprite(sprite);
+    }
+    ASSERT_FALSE(GoodsIcon::HasInstance());
+    ASSERT_NE(GoodsIcon::SpriteOf(E::BOOSTER2), nullptr);
+    EXPECT_EQ(GoodsIcon::SpriteOf(E::BOOSTER2)->name, "icon_booster_rainbow");
+    EXPECT_EQ(GoodsIcon::SpriteOf(E::NO_ADS)->name, "icon_noads");
+    EXPECT_EQ(GoodsIcon::SpriteOf(static_cast<E>(0)), nullptr);
+    GoodsIcon* icons = engine().assets().Instantiate("GoodsIcon")->GetComponent<GoodsIcon>();
+    EXPECT_EQ(GoodsIcon::SpriteOf(E::BOOSTER2), icons->arrGoodsSprite[4]);
 }
 
 TEST_F(GoodsIconTest, AmountTexts) {

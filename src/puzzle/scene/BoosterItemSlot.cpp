@@ -14,6 +14,7 @@
 #include "runtime/ui/Text.h"
 #include "shop/ShopWidgets.h"
 #include "sound/SoundManager.h"
+#include "ui/PopupCommon.h"
 #include "userdata/BoosterItemManager.h"
 #include "userdata/ItemUserData.h"
 #include "userdata/TimerManager.h"
@@ -115,8 +116,10 @@ BoosterItemSlot* BuildBoosterItemSlot(std::string_view name, rt::RectTransform* 
     MakeText("Text", static_cast<rt::RectTransform*>(unlimited->transform()), {120, 40}, {0, 0}, 22);
     // The locked slot's button takes the tap without covering the look.
     MakeButton("Unlock", slot, "ui_dim", {150, 150}, {0, 0})->gameObject()->GetComponent<rt::Image>()->color = rt::Color{0, 0, 0, 0};
-    rt::Image* guide = MakeImage("UnlockGuide", slot, "ui_panel", {220, 60}, {0, 110});
-    MakeText("Text", static_cast<rt::RectTransform*>(guide->transform()), {220, 60}, {0, 0}, 22, "Coming soon");
+    // Below its slot: above it stands the row's label.
+    rt::Image* guide = MakeImage("UnlockGuide", slot, "ui_panel", {240, 64}, {0, -118});
+    guide->type = rt::Image::Type::Sliced;
+    MakeText("Text", static_cast<rt::RectTransform*>(guide->transform()), {230, 60}, {0, 0}, 26, LocalString("ComingSoon"));
     guide->gameObject()->AddComponent<rt::Animator>()->SetController(MakeTimedStates({"UnlockBoosterGuide_in"}, 1.5f));
     guide->gameObject()->SetActive(false);
     rt::RectTransform* purchased = MakeRect("Purchased", slot, {10, 10}, {0, 0});

@@ -177,7 +177,7 @@ namespace {
 rt::Button* LabelledButton(const char* name, rt::RectTransform* parent, const char* sprite, rt::Vec2 size, rt::Vec2 at, const char* label) {
     rt::Button* button = MakeButton(name, parent, sprite, size, at);
     button->gameObject()->GetComponent<rt::Image>()->type = rt::Image::Type::Sliced;
-    MakeText("Text", static_cast<rt::RectTransform*>(button->transform()), size, {0, 0}, 44, LocalString(label))->color = rt::Color::White();
+    MakeButtonLabel("Text", button, size, {0, 0}, 44, LocalString(label));
     return button;
 }
 

@@ -46,6 +46,8 @@ void IngameItemSlot::ItemTurnComplete() {
 }
 
 void IngameItemSlot::RefreshSlot() {
+    // A slot the level does not allow shows its lock alone.
+    if (!_isUsed) return;
     const int owned = OwnedCount();
     SetActiveIf(goAddIcon, owned < 1);
     if (!tfItemCount) return;

@@ -118,11 +118,12 @@ rt::RectTransform* BuildItemSlotParts(std::string_view name, rt::RectTransform* 
     rt::RectTransform* info = MakeRect("Info", slot, {badge * 1.4f, badge}, {corner, -corner});
     MakeImage("CountBg", info, "ui_bar", {badge * 1.4f, badge}, {0, 0})->raycastTarget = false;
     // The labels follow the badge's size, so they stay readable on a small screen.
-    MakeText("Count", info, {badge * 1.4f, badge}, {0, 0}, static_cast<int>(badge * 0.65f));
+    MakeText("Count", info, {badge * 1.4f, badge}, {0, 0}, static_cast<int>(badge * 0.65f))->color = rt::Color::White();
     // The badges over the button's corner let its taps through.
     rt::Image* add = MakeImage("AddIcon", slot, "ui_button_green", {badge, badge}, {corner, -corner});
     add->raycastTarget = false;
-    MakeText("Plus", static_cast<rt::RectTransform*>(add->transform()), {badge, badge}, {0, 0}, static_cast<int>(badge * 0.75f), "+");
+    MakeText("Plus", static_cast<rt::RectTransform*>(add->transform()), {badge, badge}, {0, 0}, static_cast<int>(badge * 0.75f), "+")->color =
+        rt::Color::White();
     MakeImage("SelectedIcon", slot, "icon_star", {badge, badge}, {corner, -corner})->raycastTarget = false;
     return slot;
 }

@@ -224,9 +224,9 @@ void RegisterGameStartTemplate(rt::AssetLoader& loader) {
         MakeImage("Bonus", board, "icon_star", {90, 90}, {-300, 380})->gameObject()->SetActive(false);
         MakeText("Title", board, {600, 80}, {0, 370}, 52);
         MakeButton("ButtonClose", board, "ui_button_close", {80, 80}, {330, 400});
-        MakeText("ConditionsLabel", board, {600, 44}, {0, 280}, 28, "Goals");
+        MakeText("ConditionsLabel", board, {600, 44}, {0, 280}, 28, LocalString("GameStart_Goals"));
         BuildClearConditionPlaces(board, {0, 180});
-        MakeText("BoostersLabel", board, {600, 44}, {0, 60}, 28, "Boosters");
+        MakeText("BoostersLabel", board, {600, 44}, {0, 60}, 28, LocalString("GameStart_Boosters"));
         BuildBoosterSlotRow(board, {640, 170}, {0, -60});
         rt::RectTransform* ad = MakeRect("ADButton", board, {600, 90}, {0, -210});
         MakeButton("ButtonAdMove", ad, "ui_button_blue", {420, 84}, {0, 0});
@@ -236,7 +236,7 @@ void RegisterGameStartTemplate(rt::AssetLoader& loader) {
         check->gameObject()->SetActive(false);
         ad->gameObject()->AddComponent<ADButtonInStart>();
         rt::Button* play = MakeButton("ButtonPlay", board, "ui_button_green", {360, 120}, {0, -340});
-        MakeText("Text", static_cast<rt::RectTransform*>(play->transform()), {360, 120}, {0, 0}, 44, "Play");
+        MakeButtonLabel("Text", play, {360, 120}, {0, 0}, 44, LocalString("260003"));
         frame.Bind(*root->gameObject()->AddComponent<PopupGameStart>());
         return root->gameObject();
     });

@@ -407,13 +407,13 @@ void RegisterIngameOutOfMovesTemplate(rt::AssetLoader& loader) {
         rt::Button* buy = CreateLevelPopupButton("BtnBuyMoves", board, {0, -200}, {400, 120}, "+5");
         buy->transform()->Find("Text")->SetLocalPosition({-90, 0, 0});
         MakeImage("Jewel", static_cast<rt::RectTransform*>(buy->transform()), "icon_jewel", {50, 50}, {30, 0});
-        MakeText("Price", static_cast<rt::RectTransform*>(buy->transform()), {120, 60}, {120, 0}, 40);
+        MakeButtonLabel("Price", buy, {120, 60}, {120, 0}, 40);
         CreateLevelPopupButton("BtnShowAd", board, {0, -200}, {400, 120}, "+3 video");
         CreateLevelPopupButton("BtnClose", board, {320, 320}, {90, 90}, "X");
         rt::RectTransform* jewel = MakeRect("Jewel", board, {240, 70}, {-220, 330});
         MakeImage("Icon", jewel, "icon_jewel", {60, 60}, {-80, 0});
         MakeText("Amount", jewel, {120, 60}, {10, 0}, 34);
-        MakeButton("Plus", jewel, "ui_button_green", {50, 50}, {95, 0});
+        MakeButtonLabel("Label", MakeButton("Plus", jewel, "ui_button_green", {50, 50}, {95, 0}), {50, 50}, {0, 0}, 36, "+");
         jewel->gameObject()->AddComponent<LobbyUIJewel>();
         jewel->gameObject()->SetActive(false);
         CreateRetryBoard("RetryPanel", root)->transform()->SetLocalScale({kPopupBoardScale, kPopupBoardScale, 1});

@@ -16,6 +16,7 @@
 #include "runtime/ui/RectTransform.h"
 #include "shop/ShopWidgets.h"
 #include "sound/SoundManager.h"
+#include "ui/PopupCommon.h"
 #include "ui/PopupTemplates.h"
 
 namespace Brimlet {
@@ -130,7 +131,7 @@ void RegisterIngameStartSlideTemplate(rt::AssetLoader& loader) {
         slide->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         MakeImage("BoardBasic", slide, "ui_panel", {520, 300}, {0, 0});
         MakeImage("BoardBonus", slide, "ui_frame", {520, 300}, {0, 0})->gameObject()->SetActive(false);
-        MakeText("Title", slide, {480, 60}, {0, 100}, 40, "Goals");
+        MakeText("Title", slide, {480, 60}, {0, 100}, 40, LocalString("GameStart_Goals"));
         rt::RectTransform* conditions = MakeRect("Conditions", slide, {480, 140}, {0, -30});
         auto* row = conditions->gameObject()->AddComponent<rt::HorizontalLayoutGroup>();
         row->spacing = 8;

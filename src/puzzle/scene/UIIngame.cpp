@@ -21,6 +21,7 @@
 #include "runtime/ui/Text.h"
 #include "shop/ShopWidgets.h"
 #include "sound/SoundManager.h"
+#include "ui/PopupCommon.h"
 
 namespace Brimlet {
 
@@ -192,7 +193,7 @@ void RegisterIngameUITemplates(rt::AssetLoader& loader) {
         BuildSwitch(panel, "ButtonBGM", {0, 130}, "Music");
         BuildSwitch(panel, "ButtonSFX", {0, 0}, "Sound");
         rt::Button* quit = MakeButton("ButtonQuit", panel, "ui_button_red", {300, 110}, {0, -130});
-        MakeText("Label", static_cast<rt::RectTransform*>(quit->transform()), {300, 110}, {0, 0}, 40, "Quit");
+        MakeButtonLabel("Label", quit, {300, 110}, {0, 0}, 40, LocalString("Quit_Quit"));
         panel->gameObject()->SetActive(false);
         setting->gameObject()->AddComponent<Brimlet::UIIngameSetting>();
 

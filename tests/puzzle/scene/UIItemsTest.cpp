@@ -110,6 +110,15 @@ TEST_F(UIItemsTest, ALevelWithoutItemsLocksBothSlotsAndARestartKeepsOneSubscript
         EXPECT_FALSE((k == 0 ? bar->button0 : bar->button1)->interactable());
         EXPECT_TRUE(bar->arrSlots[k]->goLocked->activeSelf());
     }
+    // A refresh or a grant while locked leaves the lock alone on the slot, with no badge over it.
+    Owned(11, 0);
+    bar->RefreshAllSlot();
+    UserData::Instance().AddGoods(GoodsIcon::E_Type::INGAME_BOOSTER2, 2);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(bar->arrSlots[k]->goAddIcon->activeSelf());
+        EXPECT_FALSE(bar->arrSlots[k]->tfItemCount->gameObject()->activeSelf());
+    }
     Tap(0);
     EXPECT_EQ(GameState::Instance()->CurrentItem(), E_ItemsType::NONE);
 
