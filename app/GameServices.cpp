@@ -1,9 +1,9 @@
 #include "GameServices.h"
 
+#include "network/IRVManager.h"
 #include "runtime/Engine.h"
 #include "services/ADManager.h"
 #include "services/AnalyticsSdkManager.h"
-#include "services/IRVManager.h"
 #include "services/NativeManager.h"
 #include "startup/BrimSDK.h"
 #include "ui/DialogManager.h"

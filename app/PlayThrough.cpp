@@ -19,11 +19,13 @@
 #include "lobby/LobbyTasks.h"
 #include "lobby/LobbyTutorialManager.h"
 #include "lobby/LobbyUI.h"
+#include "lobby/LobbyUIBlueprint.h"
 #include "lobby/LobbyUIButtons.h"
 #include "lobby/SkipUI.h"
 #include "lobby/LobbyUILevelBall.h"
 #include "puzzle/engine/GameEngine.h"
 #include "puzzle/engine/LevelAutoplay.h"
+#include "puzzle/engine/LevelDataLoader.h"
 #include "puzzle/scene/IngameScene.h"
 #include "puzzle/scene/GameRetryBoard.h"
 #include "puzzle/scene/IngameUIManager.h"
@@ -254,8 +256,16 @@ void TapUnlessAsked(Runner& runner, rt::Button* button) {
     else runner.Tap(button);
 }
 
+// The blueprint's off button while the blueprint stands over the lobby, or none.
+rt::Button* BlueprintOff() {
+    Lobby* lobby = ShownLobby();
+    LobbyUIBlueprint* blueprint = lobby && lobby->lobbyUI ? lobby->lobbyUI->GetUI<LobbyUIBlueprint>() : nullptr;
+    rt::Button* off = blueprint ? blueprint->buttonBlueprintOff.Get() : nullptr;
+    return off && off->gameObject()->activeInHierarchy() ? off : nullptr;
+}
+
 // The lobby's entry popups (daily bonus, rate-us, starter pack...) are answered as they come,
-// and the story is skipped.
+// the story is skipped and the blueprint closed, as a player closes it to go on.
 void CloseLobbyPopups(Runner& runner) {
     AbstractPopup* top = TopPopup();
     if (top && !dynamic_cast<PopupGameStart*>(top)) {
@@ -263,16 +273,18 @@ void CloseLobbyPopups(Runner& runner) {
     } else if (Lobby* lobby = ShownLobby(); lobby && lobby->scriptUI && lobby->scriptUI->gameObject()->activeInHierarchy()) {
         if (auto* script = dynamic_cast<ScriptUI*>(lobby->scriptUI.Get()))
             if (!runner.Tap(script->buttonSkip.Get())) runner.Tap(script->buttonNext.Get());
+    } else if (rt::Button* off = BlueprintOff()) {
+        runner.Tap(off);
     }
 }
 
-/// No story or choice stands over the lobby's level button.
+/// No story, choice or blueprint stands over the lobby's level button.
 bool AtHome() {
     Lobby* lobby = ShownLobby();
     if (!lobby) return false;
     const Lobby::E_View view = lobby->eView();
     const bool story = lobby->scriptUI && lobby->scriptUI->gameObject()->activeInHierarchy();
-    return !story && !HasView(view, Lobby::E_View::SCRIPT) && !HasView(view, Lobby::E_View::CHOICE);
+    return !story && !HasView(view, Lobby::E_View::SCRIPT) && !HasView(view, Lobby::E_View::CHOICE) && !BlueprintOff();
 }
 
 
@@ -290,18 +302,20 @@ LobbyTaskScrollItemNormal* AffordableCard(LobbyTasks& tasks) {
     return nullptr;
 }
 
-// What a paid task shows on its way: the option choice answered with its first option, the
-// script and the completion replay skipped, the reward taken, other popups closed.
+// What a paid task shows on its way: the option choice answered with its last option (a
+// jewel-priced one where the task has it), the script and the completion replay skipped, the
+// reward taken, other popups closed.
 void AnswerTaskRun(Runner& runner) {
     Lobby* lobby = ShownLobby();
     AbstractPopup* top = TopPopup();
     if (top) {
         AnswerPopup(runner, *top);
     } else if (auto* choice = lobby ? dynamic_cast<ChoiceTaskUI*>(lobby->choiceTaskUI.Get()) : nullptr; choice && Active(choice)) {
-        const bool first = !choice->arrChoiceItem.empty() && choice->arrChoiceItem.front() &&
-                           choice->GetSelectNumber() == choice->arrChoiceItem.front()->index;
-        if (!first && !choice->arrChoiceItem.empty() && choice->arrChoiceItem.front())
-            runner.Tap(choice->arrChoiceItem.front()->buttonMenu.Get());
+        ChoicePropTaskItem* last = nullptr;
+        for (const rt::Handle<ChoicePropTaskItem>& item : choice->arrChoiceItem)
+            if (item && Active(item.Get())) last = item.Get();
+        if (last && choice->GetSelectNumber() != last->index)
+            runner.Tap(last->buttonMenu.Get());
         else
             runner.Tap(choice->buttonApply.Get());
     } else if (lobby && lobby->skipUI && Active(lobby->skipUI.Get())) {
@@ -321,6 +335,29 @@ bool Settled() {
     if (!InLobby() || !AtHome() || TopPopup()) return false;
     Lobby* lobby = ShownLobby();
     return !HasView(lobby->eView(), Lobby::E_View::SKIP) && !(lobby->choiceTaskUI && Active(lobby->choiceTaskUI.Get()));
+}
+
+/// Every level the tables hold has been cleared: the level button shows its lock, or the next
+/// level is after the last record of the level table.
+bool PastTheTables() {
+    const CommonData& common = UserData::Instance().commonData();
+    const LevelDataContainer* table = LevelDataLoader::HasInstance() ? LevelDataLoader::Instance()->normalTable() : nullptr;
+    return !common.IsAbleToPlay() || (table && common.level > table->CachedMaxLevel());
+}
+
+// One step towards the level-start popup: whatever stands over the lobby is answered or closed
+// first, then the level button is pressed. A lobby tutorial takes the tap on its hand, so the
+// first launch runs its tutorials on the way: the task list, the first task, the level button.
+void TowardsLevelStart(Runner& runner, LobbyUILevelBall& ball) {
+    Lobby* lobby = ShownLobby();
+    if (!lobby || Shown<PopupGameStart>()) return;
+    if (!Settled()) {
+        AnswerTaskRun(runner);
+    } else if (HasView(lobby->eView(), Lobby::E_View::TASK_UI) && !TutorialHand()) {
+        if (auto* tasks = dynamic_cast<LobbyTasks*>(lobby->lobbyTasks.Get())) runner.Tap(tasks->buttonBack.Get());
+    } else {
+        runner.Tap(ball.button.Get());
+    }
 }
 
 /// Pays and runs every task the coins cover through the task list, one line each; false when a
@@ -372,7 +409,8 @@ bool RunTasks(Runner& runner, int& done) {
             return false;
         }
         ++done;
-        std::printf("task %s: done\n", id.c_str());
+        const DoneTask* record = UserData::Instance().taskData().GetDoneTask(UserData::Instance().episode, id);
+        std::printf("task %s: done, option %d\n", id.c_str(), record ? record->selectNumber : -1);
         std::fflush(stdout);
     }
     return true;
@@ -400,6 +438,10 @@ int RunPlayThrough(rt::Engine& engine, int levels, std::function<void(const char
             std::printf("play-through: the lobby stayed behind a popup\n");
             return 1;
         }
+        if (PastTheTables()) {
+            std::printf("play-through: level %d is past the last level of the tables\n", UserData::Instance().commonData().level);
+            break;
+        }
         if (!LifeManager::Instance()->CheckLifeAvailable()) {
             // As a player would: the lobby stays open until the refill brings a life.
             std::printf("play-through: no life left; waiting in the lobby\n");
@@ -411,10 +453,17 @@ int RunPlayThrough(rt::Engine& engine, int levels, std::function<void(const char
         }
         const int level = UserData::Instance().commonData().level;
         LobbyUILevelBall* ball = ShownLobby()->lobbyUI ? ShownLobby()->lobbyUI->GetUI<LobbyUILevelBall>() : nullptr;
-        if (!ball || !runner.Until([] { return Shown<PopupGameStart>() != nullptr; }, [&runner, ball] { TapUnlessAsked(runner, ball->button.Get()); })) {
-            std::printf("play-through: level %d: the level-start popup never opened\n", level);
+        const std::vector<std::string> open = UserData::Instance().taskData().currentTasks;
+        if (!ball || !runner.Until([] { return Shown<PopupGameStart>() != nullptr; }, [&runner, ball] { TowardsLevelStart(runner, *ball); })) {
+            std::printf("play-through: level %d: the level-start popup never opened:%s\n", level, Describe().c_str());
             return 1;
         }
+        // A lobby tutorial on the way pays a task too.
+        for (const std::string& task : open)
+            if (!Open(task)) {
+                ++tasksDone;
+                std::printf("task %s: done\n", task.c_str());
+            }
         if (shoot && played == 0) {
             // The popup's opening animation ends first.
             runner.Until([] { return false; }, {}, 60);

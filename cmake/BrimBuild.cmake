@@ -13,6 +13,11 @@ if(BRIM_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Debug information is kept compressed in the objects, libraries and programs; debuggers and the
+# sanitizers' stack traces read it as before.
+add_compile_options($<$<CONFIG:Debug>:-gz>)
+add_link_options($<$<CONFIG:Debug>:-gz>)
+
 # The engine layer, the platform and the tables' grammar are shared libraries in a shared game
 # build, so the game's library and the test programs use one copy of each.
 if(BRIM_SHARED_GAME)

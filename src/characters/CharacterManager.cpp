@@ -18,6 +18,7 @@
 #include "lobby/LobbyCapturer.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/LobbyUIPlace.h"
+#include "lobby/NewTaskAlarm.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/animation/AnimationWaits.h"
@@ -287,6 +288,7 @@ void CharacterManager::TweenTo(rt::Vec3 character, rt::Vec3 background) {
 void CharacterManager::MoveToWearPosition() { TweenTo(_vecWearPosition, _vecBackgroundWear); }
 
 void CharacterManager::ExecuteTask(const std::string& strTaskId, int nChoiceIndex, StructureTask::E_State eState) {
+    if (Lobby::HasInstance() && Lobby::Instance()->newTaskAlarm) Lobby::Instance()->newTaskAlarm->ClearTask();
     UserData::Instance().currentOngoingTask.Set(strTaskId, nChoiceIndex);
     const rt::Handle<CharacterManager> self(this);
     if (characterTask) characterTask->Execute(strTaskId, eState, [self] {

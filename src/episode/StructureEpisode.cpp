@@ -31,6 +31,7 @@
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
 #include "startup/Container.h"
+#include "services/ADManager.h"
 #include "services/AppEventManager.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
@@ -539,7 +540,18 @@ void StructureEpisode::ShowCompleteEpisodeReward() {
     }
 }
 
-void StructureEpisode::OnReceiveEpisodeReward() { OnWatchAd(); }
+void StructureEpisode::OnReceiveEpisodeReward() {
+    InterstitialAD* ad = ADManager::Instance().interstitial();
+    if (!ad || !GameConfig::adConfig.IsAvailableInterstitial(false)) {
+        OnWatchAd();
+        return;
+    }
+    const rt::Handle<StructureEpisode> self(this);
+    const auto then = [self] {
+        if (self) self->OnWatchAd();
+    };
+    ad->ShowAD(ADConfig::Enum_Reward::INTERSTITIAL, "Episode Clear", then, then);
+}
 
 void StructureEpisode::OnWatchAd() {
     SetLobbyView(Lobby::E_View::HOME);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "episode/StructureTaskTypeBase.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
+#include "lobby/HouseTask.h"
 #include "platform/Json.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
@@ -31,6 +33,7 @@ using platform::Json;
 constexpr float kMaxExtent = 1000.0f;
 constexpr size_t kMaxProps = 256;
 constexpr size_t kMaxParts = 64;
+constexpr size_t kMaxTasks = 64;
 
 std::optional<std::array<float, 3>> Triple(const Json& object, const char* key, float lo, float hi) {
     const auto it = object.find(key);
@@ -83,25 +86,57 @@ struct HouseError {
     std::string what;
 };
 
+// The boxes of a prop or an option, `what` naming it in the error.
+std::vector<HouseBox> Boxes(const Json& object, const std::string& what) {
+    const auto parts = object.find("parts");
+    if (parts == object.end() || !parts->is_array() || parts->empty() || parts->size() > kMaxParts)
+        throw HouseError{Format("{0} has no parts", what)};
+    std::vector<HouseBox> boxes;
+    for (const Json& part : *parts) {
+        const auto size = Size(part, "size");
+        const auto at = Position(part, "at");
+        const auto color = Colour(part, "color");
+        if (!size || !at || !color) throw HouseError{Format("a part of {0} has no valid size, place or colour", what)};
+        boxes.push_back({*size, *at, *color});
+    }
+    return boxes;
+}
+
 void BuildProps(const Json& props, rt::Transform* parent) {
     if (!props.is_array() || props.size() > kMaxProps) throw HouseError{"\"props\" is not a list of props"};
     for (const Json& prop : props) {
         const std::string name = platform::JsonString(prop, "name");
-        const auto parts = prop.find("parts");
-        if (name.empty() || parts == prop.end() || !parts->is_array() || parts->empty() || parts->size() > kMaxParts)
-            throw HouseError{"a prop without a name or parts"};
+        if (name.empty()) throw HouseError{"a prop without a name"};
         rt::GameObject* go = rt::GameObject::Create(name, parent);
         int index = 0;
-        for (const Json& part : *parts) {
-            const auto size = Size(part, "size");
-            const auto at = Position(part, "at");
-            const auto color = Colour(part, "color");
-            if (!size || !at || !color) throw HouseError{Format("a part of the prop {0} has no valid size, place or colour", name)};
+        for (const HouseBox& box : Boxes(prop, "the prop " + name)) {
             rt::GameObject* piece = rt::GameObject::Create(Format("{0}_{1}", name, index++), go->transform());
-            piece->transform()->SetLocalPosition(*at);
-            AddMesh(piece, rt::MakeBox(*size), *color);
+            piece->transform()->SetLocalPosition(box.at);
+            AddMesh(piece, rt::MakeBox(box.size), box.color);
         }
     }
+}
+
+std::vector<HouseTaskDesc> ReadTasks(const Json& tasks) {
+    if (!tasks.is_array() || tasks.size() > kMaxTasks) throw HouseError{"\"tasks\" is not a list of tasks"};
+    std::vector<HouseTaskDesc> out;
+    for (const Json& task : tasks) {
+        HouseTaskDesc desc{platform::JsonString(task, "id"), {}, {}};
+        const auto pin = Position(task, "pin");
+        const auto options = task.find("options");
+        if (desc.id.empty() || !pin || options == task.end() || !options->is_array() || options->empty() || options->size() > 5)
+            throw HouseError{"a task without an id, a pin or options"};
+        desc.pin = *pin;
+        for (const Json& option : *options) {
+            const std::int64_t number = platform::JsonInt(option, "number", 0);
+            const std::int64_t cleaning = platform::JsonInt(option, "cleaning", -1);
+            if (!(number == -1 || (number >= 1 && number <= 4)) || cleaning < -1 || cleaning > 3)
+                throw HouseError{Format("the task {0} has an option numbered {1} or cleaned by {2}", desc.id, number, cleaning)};
+            desc.options.push_back({static_cast<int>(number), static_cast<int>(cleaning), Boxes(option, Format("the option {0} of the task {1}", number, desc.id))});
+        }
+        out.push_back(std::move(desc));
+    }
+    return out;
 }
 
 // The drawing of the plan: a blue sheet over the floor with the props' outlines in pale blue.
@@ -169,6 +204,7 @@ rt::GameObject* BuildEpisodeHouse(const std::string& name, std::string_view json
         rt::GameObject* tasks = rt::GameObject::Create("Tasks", interior->transform());
         rt::GameObject* props = rt::GameObject::Create("Props", interior->transform());
         BuildProps(house.contains("props") ? house["props"] : Json::array(), props->transform());
+        const std::vector<HouseTaskDesc> taskObjects = ReadTasks(house.contains("tasks") ? house["tasks"] : Json::array());
         rt::GameObject* blueprint = BuildBlueprint(*roomSize, *props->transform(), interior->transform());
         StructureTaskTypeInterior* rooms = interior->AddComponent<StructureTaskTypeInterior>();
         rooms->transTasks = tasks->transform();
@@ -176,6 +212,7 @@ rt::GameObject* BuildEpisodeHouse(const std::string& name, std::string_view json
         rooms->goBlueprint = blueprint;
         rooms->Blueprint(false);
         root->AddComponent<StructureEpisode>();
+        RegisterHouseTaskTemplates(rt::AssetLoader::Current(), taskObjects);
         return root;
     } catch (const HouseError& e) {
         Debug::LogError(Format("The house {0} cannot be built: {1}", name, e.what));

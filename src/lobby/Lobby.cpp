@@ -22,6 +22,7 @@
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Canvas.h"
+#include "shop/LobbyUIStarterPack.h"
 #include "shop/PopupStarterPack.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
@@ -183,6 +184,8 @@ void Lobby::InitShow() {
 rt::Routine Lobby::StarterPackTimer() {
     for (;;) {
         UserData::Instance().statistics().SetStarterPackTime();
+        if (Lobby::HasInstance() && Lobby::Instance()->lobbyUI)
+            if (LobbyUIStarterPack* button = Lobby::Instance()->lobbyUI->GetUI<LobbyUIStarterPack>()) button->CheckValid();
         co_await rt::WaitForSeconds{1};
     }
 }

@@ -6,6 +6,7 @@
 #include "characters/CharacterTemplates.h"
 #include "episode/ChoiceTaskUI.h"
 #include "episode/LobbyUITablet.h"
+#include "episode/TaskDefaultInfo.h"
 #include "lobby/EpisodeHouse.h"
 #include "services/PopupRateUs.h"
 #include "shop/PopupDailyBonus.h"
@@ -24,6 +25,8 @@
 #include "lobby/NewTaskAlarm.h"
 #include "lobby/PlaceLock.h"
 #include "lobby/PopupCrossPromotion.h"
+#include "shop/LobbyUIPiggyBank.h"
+#include "shop/LobbyUIStarterPack.h"
 #include "shop/PopupJewelShop.h"
 #include "shop/PopupLifeShop.h"
 #include "lobby/LobbyTutorialManager.h"
@@ -209,6 +212,32 @@ void BuildSideColumn(rt::RectTransform* ui) {
     IconButton("Download", side, {0.5f, 1}, {0, -930}, "lobby_icon_episodes")->gameObject()->AddComponent<LobbyUIDownload>();
 }
 
+// The offers on the right under the settings: the starter pack with its time left, and the
+// piggy bank with the pig of its fill and the jewels in it. Each shows itself when it has
+// something to offer.
+void BuildOffers(rt::RectTransform* ui) {
+    rt::RectTransform* offers = Rect("Offers", ui, {1, 1}, {-120, -420}, {200, 420});
+    rt::RectTransform* pack = IconButton("StarterPack", offers, {0.5f, 1}, {0, -90}, "icon_jewel");
+    LobbyUIStarterPack* starterPack = pack->gameObject()->AddComponent<LobbyUIStarterPack>();
+    starterPack->_txtRemainSeconds = Label(pack, "Time", {0, -95}, {240, 50}, 30);
+    pack->gameObject()->SetActive(false);
+
+    rt::RectTransform* bank = Rect("PiggyBank", offers, {0.5f, 1}, {0, -320}, {170, 170});
+    rt::Image* button = Picture(bank, "lobby_button_round");
+    bank->gameObject()->AddComponent<rt::Button>();
+    LobbyUIPiggyBank* piggyBank = bank->gameObject()->AddComponent<LobbyUIPiggyBank>();
+    for (const char* pig : {"piggy_empty", "piggy_fat", "piggy_full"}) {
+        rt::Image* picture = Picture(Rect(pig, bank, {0.5f, 0.5f}, {0, 6}, {120, 120}), pig);
+        picture->preserveAspect = true;
+        piggyBank->goPigState.emplace_back(picture->gameObject());
+    }
+    piggyBank->txtJewelCount = Label(bank, "Count", {0, -95}, {240, 50}, 30);
+    piggyBank->imgButton = button;
+    piggyBank->sprGreyButtonImage = button->sprite;
+    piggyBank->sprFullButtonImage = rt::AssetLoader::Current().LoadSprite("lobby_button_round_full");
+    bank->gameObject()->SetActive(false);
+}
+
 rt::GameObject* BuildInterface(rt::RectTransform* canvas) {
     rt::RectTransform* ui = Stretch("LobbyUI", canvas);
     rt::RectTransform* top = rt::RectTransform::Create("Top", ui);
@@ -228,6 +257,7 @@ rt::GameObject* BuildInterface(rt::RectTransform* canvas) {
     Picture(off, "ui_button_close");
     off->gameObject()->AddComponent<rt::Button>();
     BuildSideColumn(ui);
+    BuildOffers(ui);
 
     rt::Animator* animator = ui->gameObject()->AddComponent<rt::Animator>();
     AddSlide(*animator, top);
@@ -255,15 +285,26 @@ void BuildNewTaskAlarm(rt::RectTransform* canvas) {
     rt::RectTransform* alarm = Rect("NewTaskAlarm", canvas, {0.5f, 1}, {0, -330}, {640, 150});
     rt::RectTransform* card = Stretch("Card", alarm);
     Picture(card, "ui_frame")->type = rt::Image::Type::Sliced;
+    // A face: the slot icon on the left and the name beside it.
     const auto face = [card](const char* name) {
         rt::RectTransform* rect = Stretch(name, card);
-        Label(rect, "Name", {0, 0}, {600, 120}, 40);
-        return rect->gameObject();
+        TaskDefaultInfo* info = rect->gameObject()->AddComponent<TaskDefaultInfo>();
+        info->imageIcon = Picture(Rect("Icon", rect, {0.5f, 0.5f}, {-240, 0}, {120, 120}), "icon_star");
+        info->imageIcon->preserveAspect = true;
+        info->textName = Label(rect, "Name", {40, 0}, {440, 120}, 40);
+        return info;
     };
-    rt::GameObject* normal = face("Normal");
-    normal->AddComponent<NewTaskAlarmNormal>()->textName = normal->transform()->Find("Name")->gameObject()->GetComponent<rt::Text>();
-    rt::GameObject* special = face("Special");
-    special->AddComponent<NewTaskAlarmSpecial>()->textName = special->transform()->Find("Name")->gameObject()->GetComponent<rt::Text>();
+    TaskDefaultInfo* normalInfo = face("Normal");
+    NewTaskAlarmNormal* normal = normalInfo->gameObject()->AddComponent<NewTaskAlarmNormal>();
+    normal->defaultInfo = normalInfo;
+    rt::RectTransform* removal = Rect("RemoveIcon", normalInfo->imageIcon->transform(), {1, 1}, {-10, -10}, {56, 56});
+    normal->removeIcon = removal->gameObject()->AddComponent<TaskRemoveIcon>();
+    normal->removeIcon->goRemoveIcon = Picture(Rect("Mark", removal, {0.5f, 0.5f}, {0, 0}, {56, 56}), "ui_button_close")->gameObject();
+    TaskDefaultInfo* specialInfo = face("Special");
+    NewTaskAlarmSpecial* special = specialInfo->gameObject()->AddComponent<NewTaskAlarmSpecial>();
+    special->defaultInfo = specialInfo;
+    special->imageIcon = Picture(Rect("MiniIcon", specialInfo->transform(), {0.5f, 0.5f}, {260, 0}, {90, 90}), "icon_star");
+    special->imageIcon->preserveAspect = true;
     Stretch("Done", card)->gameObject()->AddComponent<NewTaskAlarmDone>();
     card->gameObject()->AddComponent<rt::Animator>()->SetController(AlarmController());
     card->gameObject()->SetActive(false);

@@ -34,4 +34,8 @@ rt::SpriteRef TaskIcon(int nSlotIcon) {
     return EpisodeResources::HasInstance() ? EpisodeResources::Instance()->GetTaskMiniIconSprite(nSlotIcon) : rt::SpriteRef{};
 }
 
+rt::SpriteRef TaskDefaultIcon(int nSlotIcon) {
+    return EpisodeResources::HasInstance() ? EpisodeResources::Instance()->GetTaskDefaultIconSprite(nSlotIcon) : rt::SpriteRef{};
+}
+
 }  // namespace Brimlet

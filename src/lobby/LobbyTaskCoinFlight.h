@@ -20,6 +20,8 @@ class Table_stringtableRow;
 void FlyTaskCoin(rt::Transform* target, std::function<void()> onArrive);
 /// The localised name, else the raw text id.
 std::string TaskName(const Table_stringtableRow* ref, const std::string& strFallback);
+/// The small icon of a task's slot icon number, and its default icon.
 rt::SpriteRef TaskIcon(int nSlotIcon);
+rt::SpriteRef TaskDefaultIcon(int nSlotIcon);
 
 }  // namespace Brimlet

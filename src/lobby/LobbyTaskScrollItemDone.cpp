@@ -5,6 +5,7 @@
 #include "foundation/Format.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyTaskCoinFlight.h"
+#include "lobby/LobbyUILevelBall.h"
 #include "services/AppEventManager.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
@@ -43,8 +44,7 @@ void LobbyTaskScrollItemDone::Show() {
 void LobbyTaskScrollItemDone::OnClickGo() {
     SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
     if (IsLastEpisode()) {
-        // The level button's coming-soon message comes with the level button.
-        Debug::Log("The next episode is coming soon");
+        LobbyUILevelBall::ShowComingSoonPopup();
         return;
     }
     if (UserData::Instance().commonData().coin() < nPrice) {

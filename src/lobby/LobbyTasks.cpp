@@ -3,6 +3,7 @@
 #include "lobby/Lobby.h"
 #include "lobby/LobbyTaskProgressBar.h"
 #include "lobby/LobbyTaskScrollList.h"
+#include "lobby/NewTaskAlarm.h"
 #include "runtime/GameObject.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
@@ -33,6 +34,7 @@ void LobbyTasks::Show() {
         lobbyTaskProgressBar->Fill(!user.currentOngoingTask.IsExist());
     }
     user.currentOngoingTask.Clear();
+    if (Lobby::HasInstance() && Lobby::Instance()->newTaskAlarm) Lobby::Instance()->newTaskAlarm->ClearTask();
 }
 
 void LobbyTasks::OnClickBack() {

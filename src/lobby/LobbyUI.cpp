@@ -5,6 +5,8 @@
 #include "lobby/LobbyUIButtons.h"
 #include "lobby/LobbyUILevelBall.h"
 #include "services/LobbyUICrossPromotion.h"
+#include "shop/LobbyUIPiggyBank.h"
+#include "shop/LobbyUIStarterPack.h"
 #include "runtime/Transform.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/ui/Button.h"
@@ -43,8 +45,10 @@ void LobbyUI::BrimAwake() {
 
 void LobbyUI::Show() {
     if (LobbyUILevelBall* level = GetUI<LobbyUILevelBall>()) level->Show();
-    if (LobbyUITasks* tasks = GetUI<LobbyUITasks>()) tasks->CheckValid();
     if (LobbyUICrossPromotion* promotion = GetUI<LobbyUICrossPromotion>()) promotion->CheckValid();
+    if (LobbyUIPiggyBank* piggyBank = GetUI<LobbyUIPiggyBank>()) piggyBank->CheckValid();
+    if (LobbyUIStarterPack* starterPack = GetUI<LobbyUIStarterPack>()) starterPack->CheckValid();
+    if (LobbyUITasks* tasks = GetUI<LobbyUITasks>()) tasks->CheckValid();
     DisplayMonoBehaviour::Show();
     _eReservedVisibleState = E_VisibleState::SHOW;
     StartAnimation();

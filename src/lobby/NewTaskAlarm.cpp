@@ -1,10 +1,12 @@
 #include "lobby/NewTaskAlarm.h"
 
+#include "episode/TaskDefaultInfo.h"
 #include "lobby/Lobby.h"
+#include "lobby/LobbyTaskCoinFlight.h"
 #include "lobby/LobbyUIButtons.h"
 #include "runtime/GameObject.h"
 #include "runtime/animation/Animator.h"
-#include "runtime/ui/Text.h"
+#include "runtime/ui/Image.h"
 #include "startup/BrimSDK.h"
 #include "tables/TableManager.h"
 #include "tables/Table_episode_prop.h"
@@ -16,8 +18,8 @@ namespace Brimlet {
 namespace {
 
 template <class Row>
-void SetName(const rt::Handle<rt::Text>& label, const Row& row) {
-    if (label) label->SetText(row.item_name_ref ? row.item_name_ref->GetLocalString() : row.item_name);
+void SetInfo(const rt::Handle<TaskDefaultInfo>& info, const Row& row) {
+    if (info) info->SetData(TaskName(row.item_name_ref, row.item_name), TaskDefaultIcon(row.slotIcon));
 }
 
 void Append(std::vector<std::string>& to, const std::vector<std::string>* ids) {
@@ -26,9 +28,16 @@ void Append(std::vector<std::string>& to, const std::vector<std::string>* ids) {
 
 }  // namespace
 
-void NewTaskAlarmNormal::SetData(const Table_episode_propRow& row) { SetName(textName, row); }
+void NewTaskAlarmNormal::SetData(const Table_episode_propRow& row) {
+    SetInfo(defaultInfo, row);
+    if (removeIcon) removeIcon->SetData(row.vestora_way);
+}
 
-void NewTaskAlarmSpecial::SetData(const Table_episode_special_propRow& row) { SetName(textName, row); }
+void NewTaskAlarmSpecial::SetData(const Table_episode_special_propRow& row) {
+    SetInfo(defaultInfo, row);
+    if (imageIcon)
+        if (const rt::SpriteRef icon = TaskIcon(row.slotIcon)) imageIcon->sprite = icon;
+}
 
 void NewTaskAlarm::BrimAwake() {
     if (!normal) normal = gameObject()->GetComponentInChildren<NewTaskAlarmNormal>(true);

@@ -11,25 +11,29 @@
 
 namespace rt {
 class Animator;
-class Text;
+class Image;
 }  // namespace rt
 
 namespace Brimlet {
 
+class TaskDefaultInfo;
+class TaskRemoveIcon;
 class Table_episode_propRow;
 class Table_episode_special_propRow;
 
-/// The card face of a normal task: its name.
+/// The card face of a normal task: its name and slot icon, and the mark of a removal.
 class NewTaskAlarmNormal : public DisplayMonoBehaviour {
 public:
-    rt::Handle<rt::Text> textName;
+    rt::Handle<TaskDefaultInfo> defaultInfo;
+    rt::Handle<TaskRemoveIcon> removeIcon;
     void SetData(const Table_episode_propRow& row);
 };
 
-/// The card face of a special task: its name.
+/// The card face of a special task: its name and slot icon, and its small icon.
 class NewTaskAlarmSpecial : public DisplayMonoBehaviour {
 public:
-    rt::Handle<rt::Text> textName;
+    rt::Handle<TaskDefaultInfo> defaultInfo;
+    rt::Handle<rt::Image> imageIcon;
     void SetData(const Table_episode_special_propRow& row);
 };
 

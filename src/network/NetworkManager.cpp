@@ -4,10 +4,10 @@
 
 #include "foundation/Debug.h"
 #include "network/AccessToken.h"
+#include "network/IRVManager.h"
 #include "network/SaveDataRanges.h"
 #include "network/GamePackets.h"
 #include "network/NetworkHttpHost.h"
-#include "services/IRVManager.h"
 #include "ui/CoverManager.h"
 #include "userdata/GameConfig.h"
 #include "userdata/SaveData.h"

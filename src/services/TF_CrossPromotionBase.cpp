@@ -6,6 +6,7 @@
 
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
+#include "network/IRVManager.h"
 #include "platform/HttpClient.h"
 #include "platform/Json.h"
 #include "runtime/Engine.h"
@@ -13,7 +14,6 @@
 #include "runtime/SceneManager.h"
 #include "runtime/Transform.h"
 #include "services/CrossPromotion.h"
-#include "services/IRVManager.h"
 
 namespace fs = std::filesystem;
 

@@ -4,12 +4,17 @@
 #include "foundation/Debug.h"
 #include "runtime/GameObject.h"
 #include "runtime/assets/AssetLoader.h"
+#include "userdata/CommonData.h"
 
 namespace Brimlet {
 
 void SoundManager::BrimAwake() {
     SingletonForGameObject<SoundManager>::BrimAwake();
     _listSoundPlayer.clear();
+    // The records sit below the sounds and play the spending of coins through this.
+    CommonData::coinSpentSound = [] {
+        if (HasInstance()) Instance()->lobby().sfx().Play(E_LobbySFX::qvr_ui_coin_use);
+    };
 }
 
 void SoundManager::CreateLobbySound(std::function<void()> onComplete) {

@@ -4,6 +4,7 @@
 
 #include "assets/AssetBundleManager.h"
 #include "download/ResourceDownloadUi.h"
+#include "network/IRVManager.h"
 #include "platform/PlatformSettings.h"
 #include "foundation/YieldInstructionCache.h"
 #include "runtime/Application.h"
@@ -12,7 +13,6 @@
 #include "network/NetworkManager.h"
 #include "services/AppEventManager.h"
 #include "services/BrimAppEvent.h"
-#include "services/IRVManager.h"
 #include "tables/FontManager.h"
 #include "tables/LocalizationManager.h"
 #include "tables/TableManager.h"

@@ -4,7 +4,6 @@
 #include <climits>
 #include <nlohmann/json.hpp>
 
-#include "sound/SoundManager.h"
 #include "userdata/BalanceRange.h"
 #include "userdata/ClampToInt.h"
 #include "userdata/GameConfig.h"
@@ -35,7 +34,7 @@ void CommonData::Sum(E_Goods eGoods, int n) {
 }
 
 void CommonData::Consume(E_Goods eGoods, int n) {
-    if (eGoods == E_Goods::COIN) SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_ui_coin_use);
+    if (eGoods == E_Goods::COIN && coinSpentSound) coinSpentSound();
     if (int* balance = Balance(eGoods)) *balance = ClampBalance(int64_t{*balance} - n);
 }
 

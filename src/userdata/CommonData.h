@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     void Sum(E_Goods eGoods, int n);
     /// Subtracts from the balance; a result below 0 becomes 0.
     void Consume(E_Goods eGoods, int n);
+    /// Plays the spending of coins; the sound manager sets it, and before it exists coins are spent silently.
+    static inline std::function<void()> coinSpentSound;
     /// Sets the balance of COIN, JEWEL or CASH (kept in range); other kinds are ignored.
     void Set(E_Goods eGoods, int n);
     /// The one affordability test of jewel prices.

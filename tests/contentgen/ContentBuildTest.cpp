@@ -233,5 +233,55 @@ TEST_F(ContentBuildTest, BrokenContentStopsTheBuildNamingFileAndLine) {
     }
 }
 
+TEST_F(ContentBuildTest, EveryPropRowOfAShippedHouseHasItsTaskObjectWithTheOptionsItsWayNeeds) {
+    const std::string props =
+        "id,item_name,group,order,before_id,slot_type,slotIcon,price,price_jewel,vestora_way,script_before,script_after,group_script\n"
+        "text,string id,int,int,text,int,int,int,int,int,list<string id>,list<string id>,list<string id>\n"
+        "001_01,1,1,1,0,1,1,300,0,0,,,\n"
+        "001_02,1,1,2,001_01,2,2,400,0,1,,,\n"
+        "001_03,1,1,3,001_02,3,3,400,0,11,,,\n"
+        "002_01,1,1,1,0,1,1,300,0,2,,,\n";
+    const std::string specials =
+        "id,item_name,special_level,before_id,slot_type,slotIcon,script_before,script_after\n"
+        "text,string id,int,text,int,int,list<string id>,list<string id>\n"
+        "sp_001_01,1,1,001_02,2,7,,\n";
+    const std::string house = "house Episode001 background=#ffffff\ncamera at=0,3,-7 target=0,1,1\nroom size=8,4,7 floor=#804020 wall=#ffeedd\n";
+    const std::string box = "box size=1,1,1 at=0,0.5,0 color=#808080\n";
+    const std::string remove = "task 001_01\noption -1\n" + box;
+    const std::string change = "task 001_02\noption -1\n" + box + "option 1\n" + box + "option 2\n" + box;
+    const std::string special = "task sp_001_01\noption 1\n" + box + "option 2\n" + box;
+    struct Case {
+        const char* name;
+        std::string tasks;
+        std::string message;
+    };
+    const Case cases[] = {
+        // Episode 2 has no house here, so its row needs nothing; the clothes row has no object.
+        {"complete", remove + change + special, ""},
+        {"row without its object", remove + special, "content/tables/episode_prop.csv:4: the task 001_02 has no object in Episode001"},
+        {"an option short", remove + "task 001_02\noption -1\n" + box + "option 1\n" + box + special,
+         "content/houses/h.house:7: the task 001_02 needs the options -1,1,2, not -1,1"},
+        {"a removal with a choice", "task 001_01\noption -1\n" + box + "option 1\n" + box + change + special,
+         "content/houses/h.house:4: the task 001_01 needs the options -1, not -1,1"},
+        {"a special prop with a before-state", remove + change + "task sp_001_01\noption -1\n" + box + "option 1\n" + box + "option 2\n" + box,
+         "content/houses/h.house:14: the task sp_001_01 needs the options 1,2, not -1,1,2"},
+        {"clothes as a prop", remove + change + special + "task 001_03\noption 1\n" + box,
+         "content/houses/h.house:19: the row 001_03 is clothes, not a prop"},
+        {"object without a row", remove + change + special + "task 001_09\noption 1\n" + box,
+         "content/houses/h.house:19: the task 001_09 has no row of Episode001 in the task tables"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(options_.source);
+        Put("tables/episode_prop.csv", props);
+        Put("tables/episode_special_prop.csv", specials);
+        Put("houses/h.house", house + c.tasks);
+        const std::string error = BuildError();
+        // The complete houses pass on to the tables' own check, which wants all eleven.
+        if (c.message.empty()) EXPECT_EQ(error.find("task"), std::string::npos) << error;
+        else EXPECT_EQ(error, c.message);
+    }
+}
+
 }  // namespace
 }  // namespace contentgen

@@ -3,6 +3,9 @@
 #include "EpisodeFixture.h"
 #include "lobby/LobbyTaskScrollItemDone.h"
 #include "lobby/LobbyTaskScrollItemNormal.h"
+#include "tables/Table_episode_prop.h"
+#include "ui/PopupCommon.h"
+#include "ui/PopupManager.h"
 #include "runtime/ui/ScrollRect.h"
 #include "ui/CoverManager.h"
 #include "userdata/GameConfig.h"
@@ -102,6 +105,26 @@ TEST_F(TaskListTest, TheCompletedTaskStandsFirstAndGoesAway) {
     Advance(0.5);
     EXPECT_FLOAT_EQ(tasks->lobbyTaskScrollList->scrollItemList().at(0)->transform()->localPosition().x,
                     LobbyTaskScrollItem::PositionOf(tasks->lobbyTaskScrollList->ScrollSetToCenterAndGetStartX(), 0).x);
+}
+
+TEST_F(TaskListTest, AtTheLastEpisodeTheDoneCardTellsOfTheComingEpisodeAndTakesNoCoins) {
+    for (const Brimlet::Table_episode_propRow* row : Brimlet::TableManager::Instance()->Getepisode_prop()->GetEpisodeRowList(1)) {
+        User().taskData().SetDoneTask(1, Brimlet::DoneTask(row->id, 1));
+        User().taskData().RemoveCurrentTask(row->id);
+    }
+    Brimlet::GameConfig::option.MAX_STAGE = 1;
+    User().commonData().highestEpisode = 1;
+    const int coins = User().commonData().coin();
+    Open();
+    Brimlet::LobbyTaskScrollItemDone* done = nullptr;
+    for (const auto& card : tasks->lobbyTaskScrollList->scrollItemList())
+        if (card && card->id() == "done_episode") done = card->done.Get();
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(done->goComingSoon->activeSelf());
+    ASSERT_TRUE(Press(done->buttonGo));
+    AdvanceFrames(5);
+    EXPECT_TRUE(Brimlet::PopupManager::Instance()->IsShow<Brimlet::PopupCommon>()) << "the coming-soon message";
+    EXPECT_EQ(User().commonData().coin(), coins);
 }
 
 TEST_F(TaskListTest, TheLastEpisodeIsTheServersWithinTheEpisodesThatExist) {

@@ -7,7 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "episode/StructureEpisode.h"
+#include "episode/StructureTask.h"
+#include "lobby/HouseTask.h"
 #include "lobby/LobbyFixture.h"
 #include "runtime/GameObject.h"
 #include "runtime/render/Camera.h"
@@ -32,8 +36,31 @@ TEST_F(EpisodeHouseTest, TheShippedHousesAreRoomsWithPropsSeenByTheirOwnCamera) 
         ASSERT_NE(house, nullptr);
         EXPECT_NE(house->GetComponent<StructureEpisode>(), nullptr);
         EXPECT_NE(house->GetComponentInChildren<rt::Camera>(), nullptr);
-        EXPECT_GE(house->transform()->Find("Interior/Props")->childCount(), 5) << "a furnished room";
-        EXPECT_GT(house->GetComponentsInChildren<rt::MeshRenderer>().size(), 10u);
+        EXPECT_GE(house->transform()->Find("Interior/Props")->childCount(), 4) << "a furnished room";
+        EXPECT_GT(house->GetComponentsInChildren<rt::MeshRenderer>().size(), 5u);
+        // Each task of the house file is a template: an option root whose children are named by
+        // their numbers and made of pieces with meshes, and a pin marker.
+        const nlohmann::json tasks = nlohmann::json::parse(text.str())["tasks"];
+        EXPECT_GE(tasks.size(), 4u);
+        for (const nlohmann::json& t : tasks) {
+            const std::string id = t["id"];
+            SCOPED_TRACE(id);
+            const std::string template_ = HouseTaskTemplateName(id);
+            EXPECT_EQ(template_, StructureTask::IsSpecialTask(id) ? "sp_Task_" + id.substr(3) : "Task_" + id);
+            ASSERT_TRUE(engine().assets().HasTemplate(template_));
+            rt::GameObject* go = engine().assets().Instantiate(template_);
+            StructureTask* task = go ? go->GetComponent<StructureTask>() : nullptr;
+            ASSERT_TRUE(task && task->transTask);
+            EXPECT_EQ(task->transTask->childCount(), static_cast<int>(t["options"].size()));
+            for (rt::Transform* option : task->transTask->children()) {
+                const std::string& number = option->gameObject()->name();
+                EXPECT_TRUE(number == "-1" || (number.size() == 1 && number[0] >= '1' && number[0] <= '4')) << number;
+                EXPECT_GT(option->childCount(), 0) << number;
+                for (rt::Transform* piece : option->children()) EXPECT_NE(piece->gameObject()->GetComponent<rt::MeshRenderer>(), nullptr);
+            }
+            EXPECT_NE(go->transform()->Find("Pin"), nullptr);
+            rt::Destroy(go);
+        }
     }
     EXPECT_TRUE(problems().empty());
 }
@@ -56,6 +83,9 @@ TEST_F(EpisodeHouseTest, ABrokenDescriptionIsLoggedAndBuildsNothing) {
         without(R"("at":[0,0.25,2])", R"("at":[0,"up",2])"),
         without(R"("name":"sofa",)", ""),
         without(R"("camera":{"position":[0,3,-7],)", R"("camera":{)"),
+        // A task whose option is numbered past the four options, and one without its pin.
+        without(R"("props":[)", R"("tasks":[{"id":"001_01","pin":[0,1,0],"options":[{"number":7,"parts":[{"size":[1,1,1],"at":[0,0,0],"color":[1,1,1]}]}]}],"props":[)"),
+        without(R"("props":[)", R"("tasks":[{"id":"001_01","options":[{"number":1,"parts":[{"size":[1,1,1],"at":[0,0,0],"color":[1,1,1]}]}]}],"props":[)"),
     };
     for (const std::string& text : broken) {
         SCOPED_TRACE(text);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -16,7 +17,11 @@
 #include "lobby/LobbyUIPlace.h"
 #include "lobby/PopupCrossPromotion.h"
 #include "services/TF_CrossPromotionBase.h"
+#include "shop/LobbyUIPiggyBank.h"
+#include "shop/LobbyUIStarterPack.h"
 #include "shop/PopupLifeShop.h"
+#include "shop/PopupPiggyBank.h"
+#include "shop/PopupStarterPack.h"
 #include "platform/doubles/ScriptedServices.h"
 #include "puzzle/scene/PopupGameStart.h"
 #include "runtime/ui/Button.h"
@@ -170,6 +175,37 @@ TEST_F(LobbyUITest, PastTheLastLevelTheLockLeadsToComingSoonAndThenTheCrossPromo
     ui().Show();
     EXPECT_FALSE(level().lockObject->activeSelf());
     EXPECT_EQ(level().textLevel->text(), "1");
+}
+
+TEST_F(LobbyUITest, TheOffersStandInTheInterfaceWhenDueAndOpenTheirPopupsByAPress) {
+    LobbyUIPiggyBank* bank = ui().GetUI<LobbyUIPiggyBank>();
+    LobbyUIStarterPack* pack = ui().GetUI<LobbyUIStarterPack>();
+    ASSERT_TRUE(bank && pack) << "both are elements of the interface";
+    UserData& user = UserData::Instance();
+    user.commonData().level = 1;
+    ui().Show();
+    AdvanceFrames(2);
+    EXPECT_FALSE(bank->gameObject()->activeSelf()) << "below the bank's level";
+    EXPECT_FALSE(pack->gameObject()->activeSelf()) << "no pack on sale";
+
+    // The bank from its level on, and the pack once its sale starts: the lobby's once-a-second
+    // timer shows the pack's button with the time left.
+    GameConfig::option.STARTERPACK_ON = 1;
+    user.commonData().level = std::max(12, GameConfig::option.STARTERPACK_LEVEL);
+    lobby().InitShow();
+    Advance(1.1);
+    EXPECT_TRUE(pack->gameObject()->activeInHierarchy());
+    const std::string left = pack->_txtRemainSeconds->text();
+    EXPECT_TRUE(left.size() == 8 && left[2] == ':' && left[5] == ':') << "hours, minutes and seconds: " << left;
+    ui().Show();
+    AdvanceFrames(2);
+    ASSERT_TRUE(bank->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(Press(bank->button));
+    EXPECT_TRUE(Shown<PopupPiggyBank>());
+    PopupManager::Instance()->Hide<PopupPiggyBank>();
+    Advance(1.0);
+    ASSERT_TRUE(Press(pack->button));
+    EXPECT_TRUE(Shown<PopupStarterPack>());
 }
 
 TEST_F(LobbyUITest, TheBonusButtonHidesItselfWhenNoSpecialLevelIsOpen) {

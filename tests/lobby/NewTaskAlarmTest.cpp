@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "assets/EpisodeResources.h"
+#include "episode/TaskDefaultInfo.h"
 #include "lobby/LobbyFixture.h"
+#include "runtime/render/Sprite.h"
+#include "runtime/ui/Image.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/ui/Text.h"
 #include "tables/TableManager.h"
@@ -40,18 +44,33 @@ protected:
 
 TEST_F(NewTaskAlarmTest, TheLastTaskOfAGroupOpensTheNextGroupAndItsSpecialTaskOneCardEach) {
     ASSERT_NE(lobby().newTaskAlarm, nullptr);
+    // Slot icons that tell each other apart: default icons by slot from 0, small ones from 1.
+    EpisodeResources* art = EpisodeResources::Instance();
+    const auto named = [](std::string name) {
+        auto sprite = std::make_shared<rt::Sprite>();
+        sprite->name = std::move(name);
+        return sprite;
+    };
+    for (int slot = 0; slot <= 8; ++slot) {
+        art->arrTaskDefaultIcon.push_back(named("default" + std::to_string(slot)));
+        art->arrTaskMiniIcon.push_back(named("mini" + std::to_string(slot + 1)));
+    }
     Complete("001_02");
     EXPECT_TRUE(alarm().existNewTask());
     const std::vector<std::string>& open = UserData::Instance().taskData().currentTasks;
     EXPECT_NE(std::find(open.begin(), open.end(), "001_03"), open.end()) << "opened in the records as the check runs";
     ASSERT_TRUE(CardShown());
     ASSERT_TRUE(alarm().normal->IsShowSelf());
-    EXPECT_EQ(alarm().normal->textName->text(), NameOf("001_03"));
+    EXPECT_EQ(alarm().normal->defaultInfo->textName->text(), NameOf("001_03"));
+    EXPECT_EQ(alarm().normal->defaultInfo->imageIcon->sprite->name, "default3") << "its slot icon";
+    EXPECT_FALSE(alarm().normal->removeIcon->goRemoveIcon->activeSelf()) << "a change, not a removal";
 
     Advance(NewTaskAlarm::kCardSeconds + 0.05);
     ASSERT_TRUE(alarm().special->IsShowSelf()) << "the special task comes after the normal ones";
     EXPECT_FALSE(alarm().normal->IsShowSelf());
-    EXPECT_EQ(alarm().special->textName->text(), NameOf("sp_001_01"));
+    EXPECT_EQ(alarm().special->defaultInfo->textName->text(), NameOf("sp_001_01"));
+    EXPECT_EQ(alarm().special->defaultInfo->imageIcon->sprite->name, "default7");
+    EXPECT_EQ(alarm().special->imageIcon->sprite->name, "mini7") << "its small icon";
     Advance(NewTaskAlarm::kCardSeconds + 0.05);
     EXPECT_FALSE(CardShown()) << "the last card slides away";
     EXPECT_TRUE(alarm().IsShowSelf()) << "the announcement waits for the next clear";
@@ -68,6 +87,13 @@ TEST_F(NewTaskAlarmTest, ATaskThatOpensNothingShowsNothingAndAClearStopsTheCards
     ASSERT_TRUE(CardShown());
     alarm().ClearTask();
     EXPECT_FALSE(CardShown());
+
+    // Opening the task list stops the announcement too.
+    Complete("001_02");
+    ASSERT_TRUE(CardShown());
+    lobby().SetUIView(Lobby::E_View::TASK_UI);
+    AdvanceFrames(1);
+    EXPECT_FALSE(alarm().IsShowSelf()) << "the list opened over it";
     EXPECT_FALSE(alarm().IsShowSelf());
 }
 

@@ -14,10 +14,10 @@
 
 #include "DevServer.h"
 #include "network/AccessToken.h"
+#include "network/IRVManager.h"
 #include "network/NetworkManager.h"
 #include "platform/doubles/RecordingDevice.h"
 #include "runtime/Log.h"
-#include "services/IRVManager.h"
 #include "support/HeadlessFixture.h"
 #include "ui/CoverManager.h"
 #include "userdata/GameConfig.h"

@@ -77,7 +77,7 @@ inline std::map<uint64_t, DrawnObject> DrawnObjects(const rt::DrawList& frame) {
 
 /// Why pieces at rest on the board are not seen, one line per piece; empty when all are drawn.
 /// Pieces popping, merging, held by a skill or leaving may hide on purpose. Each must be drawn in
-/// the frame: opaque, over its floor and, once settled, about a cell large and inside the view.
+/// the frame over its floor, opaque at rest and, once settled, about a cell large and inside the view.
 inline std::string UnseenPieces(const Board& board, const rt::DrawList& frame) {
     std::string out;
     std::map<const rt::GameObject*, const BlockBase*> owners;
@@ -91,8 +91,10 @@ inline std::string UnseenPieces(const Board& board, const rt::DrawList& frame) {
         if (!block || block->boardcell != cell.get()) continue;
         const E_BlockState state = block->GetState();
         if (state != E_BlockState::STABLE && state != E_BlockState::INVINCIBLE) continue;
-        // Growing in as it is made or falls from above, or thrown off by a blast, is no fault.
-        const bool settled = block->GetMovingState() == E_BlockMovingState::IDLE && !block->IsStateAnimationPlaying();
+        // Fading in as it falls from above, growing in as it is made, or thrown off by a blast
+        // is no fault.
+        const bool resting = block->GetMovingState() == E_BlockMovingState::IDLE;
+        const bool settled = resting && !block->IsStateAnimationPlaying();
         std::string why;
         const rt::GameObject* skin = block->Skin();
         const auto* skeleton = skin ? skin->GetComponent<rt::SkeletonAnimation>() : nullptr;
@@ -110,7 +112,7 @@ inline std::string UnseenPieces(const Board& board, const rt::DrawList& frame) {
                  std::fabs(skin->transform()->localPosition().y - block->y()) > 0.5f)
             why = "a visual away from its piece";
         else if (!shown) why = "not drawn in the frame";
-        else if (shown->alpha < 0.5f) why = Brimlet::Format("drawn see-through (alpha {0})", shown->alpha);
+        else if (resting && shown->alpha < 0.5f) why = Brimlet::Format("drawn see-through (alpha {0})", shown->alpha);
         else if (floor && shown->area < floor->area * 0.3f && settled) why = "drawn shrunk";
         else if (settled && shown->clip && !shown->clip->Contains(shown->bounds.center())) why = Brimlet::Format("drawn outside the view, at ({0},{1}) px", shown->bounds.center().x, shown->bounds.center().y);
         else if (floor && floor->last > shown->first) why = "drawn under its floor";

@@ -1,15 +1,19 @@
 // The engine's state machine stepped by the game loop: the opening, the turn cycle after a
 // matching swap, a fake swap, the turn flags that hold back the clear and out-of-moves tests,
-// the idle timer, the combo toast, the booster step of every turn and the shuffle path.
+// the idle timer, the combo toast, the booster step of every turn, the shuffle path and the end
+// of a board that never settles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "BoardTestSupport.h"
 #include "puzzle/engine/GameEngine.h"
 #include "puzzle/engine/GamePlayBalance.h"
 #include "puzzle/engine/GameSceneEffectManager.h"
 #include "puzzle/engine/HintModule.h"
+#include "puzzle/engine/IngameSceneLink.h"
 #include "userdata/GameConfig.h"
 
 using State = GameEngine::E_EngineState;
@@ -18,6 +22,31 @@ namespace {
 
 // No ready match; swapping the two right cells of the bottom row lines up three 1s.
 const std::vector<std::string> kBoard = {"3456", "4565", "1121"};
+
+// A scene that closes every popup at once and counts the hand-overs to the lobby.
+struct LobbyScene : IngameSceneLink {
+    void ShowStartSlide(std::function<void()> onClose) override { onClose(); }
+    void ShowTutorial(int, std::function<void()> onClose) override { onClose(); }
+    void ShowOutOfMoves(std::function<void()> onClose) override { onClose(); }
+    void ShowQuit(std::function<void()> onHide) override { onHide(); }
+    void ShowItemShop(int, std::function<void(bool, int)> onClose) override { onClose(false, 0); }
+    void ShowLevelReward(bool, int, const std::string&, const std::string&, std::function<void()> onToLobby,
+                         std::function<void()>) override {
+        onToLobby();
+    }
+    void ShowNextLevelStart(std::function<void(bool)> onComplete) override { onComplete(false); }
+    void ShowUI(bool) override {}
+    void EnableUI(bool) override {}
+    void EnableItemMode(bool) override {}
+    void SetBlocker(bool) override {}
+    void ShowLevelClearEffect(std::function<void()> onComplete) override { onComplete(); }
+    void ShowPiggyBank(std::function<void()> onComplete) override { onComplete(); }
+    void MoveToLobby() override { ++movedToLobby; }
+    void CustomHandleQuitFaileGame() override {}
+    void CustomHandleQuitFaileGameBoard() override {}
+    void ConsoleLoadLevelFromStreamingAssets(int) override {}
+    int movedToLobby = 0;
+};
 
 }  // namespace
 
@@ -292,4 +321,27 @@ TEST_F(GameEngineTest, AnEngineClearedAfterItsGameStateIsGoneTouchesNothingOfIt)
     AdvanceFrames(1);
     engine->Clear();
     EXPECT_TRUE(engine->board() == nullptr);
+}
+
+TEST_F(GameEngineTest, ABoardThatNeverSettlesEndsTheLevelWithAnError) {
+    // Five columns of three cells apart, a block on each generator, and one colour in the drop
+    // table: the opening's first fall lines up three, and so does every refill after it.
+    GameLevelData& level = GameState::Instance()->leveldata;
+    level.drop_data = {1, 0, 0, 0, 0, 0};
+    level.drop_cumulative = {1, 1, 1, 1, 1, 1};
+    level.droptotal = 1;
+    level.drop_colors = {1};
+    std::string board = boardtest::BoardString({"G G G G G", "0 0 0 0 0", "# # # # #"});
+    for (std::size_t at = 0; (at = board.find("TA.S1", at)) != std::string::npos; at += 8) board.insert(at + 5, ":BA");
+    LobbyScene lobby;
+    engine->scene = &lobby;
+    Start(board, 5, "BA.C1:99", false);
+    const std::vector<State> trace = Run(40000, State::END);
+    engine->scene = nullptr;
+    EXPECT_EQ(lobby.movedToLobby, 1);
+    EXPECT_EQ(trace, (std::vector<State>{State::SHOWINGGRAVITY, State::END}));
+    EXPECT_EQ(engine->endReason(), "the board never settles");
+    EXPECT_EQ(engine->board(), nullptr);
+    EXPECT_TRUE(std::any_of(problems().begin(), problems().end(),
+                            [](const std::string& line) { return line.find("level 100 never settles") != std::string::npos; }));
 }

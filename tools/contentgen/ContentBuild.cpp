@@ -14,6 +14,8 @@
 #include "SoundSynth.h"
 #include "SpriteArt.h"
 #include "TableCheck.h"
+#include "TaskCheck.h"
+#include "TaskIcons.h"
 #include "platform/FileIo.h"
 
 namespace contentgen {
@@ -99,10 +101,12 @@ std::string HouseBundle(const std::string& house) {
 
 BuildSummary BuildContent(const BuildOptions& o) {
     BuildSummary summary;
-    const std::vector<SpriteImage> sprites = ReadAll(o, "art", ".art", RenderSprites);
+    std::vector<SpriteImage> sprites = ReadAll(o, "art", ".art", RenderSprites);
     const std::vector<SoundClip> sounds = ReadAll(o, "sound", ".snd", SynthesizeSounds);
     const std::vector<AnimationFile> animations = ReadAll(o, "anim", ".anim", BuildAnimations);
     const std::vector<HouseFile> houses = ReadAll(o, "houses", ".house", BuildHouses);
+    CheckHouseTasks(o, houses);
+    for (SpriteImage& icon : RenderTaskIcons(houses, HouseBundle)) sprites.push_back(std::move(icon));
 
     // Names are unique across files too: the loader finds each by name alone.
     std::map<std::string, std::string> spriteWhere;

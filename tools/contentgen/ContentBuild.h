@@ -6,7 +6,8 @@
 //   <source>/sound/*.snd      sounds        -> <out>/sounds/<name>.wav
 //   <source>/anim/*.anim      skeletons     -> <out>/skeletons/<name>.json
 //                             animators     -> <out>/animators/<name>.json
-//   <source>/houses/*.house   houses        -> <out>/houses/<name>.json (the lobby's rooms)
+//   <source>/houses/*.house   houses        -> <out>/houses/<name>.json (the lobby's rooms), and
+//                                            the tasks' option icons as sprites task_<id>_<n>
 //   <source>/tables/*.csv     data tables   -> the text bundle "tables", and plain in <out>/tables/
 //   <source>/TextAssets/<bundle>/<files>    text family: <server>/AssetBundles/10/TextAssets/Android/
 //                                            and plain in the package, <out>/TextAssets/

@@ -252,6 +252,7 @@ void Board::UpdateGoldbar(float delta) {
 void Board::handleEmpty(BoardCell* cell) {
     if (cell->block) return;
     if (cell->isGenerator) {
+        ++_refills;
         cell->setNewBlock();
         return;
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,8 @@ public:
 
     /// Refill or pull blocks into an emptied cell.
     void handleEmpty(BoardCell* cell);
+    /// The blocks the generators have been asked for since the board was made.
+    std::int64_t refills() const { return _refills; }
     /// The first falls of a level: rows 8 to 0, every block in a droppable state checks its fall.
     void CheckPreDrop();
     void initDroppingGrid();
@@ -135,6 +138,7 @@ private:
     std::vector<BoardCell*> _listSwapComplete;
     std::vector<BoardCell*> _listDropComplete;
     std::vector<BoardCell*> _listEmpty;
+    std::int64_t _refills = 0;
     std::vector<rt::EventToken> _missionTokens;
     rt::Handle<rt::Transform> _boardContainer;
     rt::Handle<rt::Transform> _touchLayer;

@@ -150,6 +150,7 @@ void GameEngine::InitBoard() {
                           TOUCH_LAYER ? TOUCH_LAYER->transform() : nullptr);
     _board->SetMapData(_levelData);
     _board->Init();
+    _refillsAtTurn = 0;
 }
 
 void GameEngine::InitCursor() {
@@ -270,6 +271,10 @@ void GameEngine::FixedUpdate() {
     GameBoardManager::Instance().UpdateMe(delta);
     GameEffectManager::Instance().UpdateMe(delta);
     GameSkillManager::Instance().UpdateMe(delta);
+    if (const std::int64_t refills = _board->refills() - _refillsAtTurn; refills > kMaxRefillsPerTurn) {
+        EndUnsettledLevel(refills);
+        return;
+    }
     RunStateHandler(delta);
 }
 
@@ -492,6 +497,7 @@ void GameEngine::SetStateApplyBooster() {
 
 void GameEngine::SetStateUserTurn(bool) {
     _enumEngineState = State::USERTURN;
+    if (_board) _refillsAtTurn = _board->refills();
     EnableUI(true);
     Gs()->bringdownCollectedAtThisTurn = false;
     Gs()->IsItemTurn = false;
@@ -741,6 +747,19 @@ void GameEngine::CustomHandleQuitFailGame() {
     if (scene) {
         scene->ShowUI(false);
         scene->CustomHandleQuitFaileGame();
+    }
+}
+
+void GameEngine::EndUnsettledLevel(std::int64_t refills) {
+    Brimlet::Debug::LogError(Brimlet::Format("GameEngine: the board of level {0} never settles ({1} blocks refilled since the turn began); the level ends",
+                                             _levelData.gid, refills));
+    SetStateEnd();
+    LevelFailed("the board never settles");
+    LevelFailAppEvents(false);
+    ClearBoard();
+    if (scene) {
+        scene->ShowUI(false);
+        scene->MoveToLobby();
     }
 }
 

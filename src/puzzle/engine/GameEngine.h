@@ -3,6 +3,7 @@
 // per fixed step, through the opening, the turn cycle, the interruptions and the end of a level.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -211,6 +212,9 @@ public:
     static inline rt::Handle<rt::GameObject> SWAP_EFFECT_1;
     static inline rt::Handle<rt::GameObject> SWAP_EFFECT_BACK_0;
     static inline rt::Handle<rt::GameObject> SWAP_EFFECT_BACK_1;
+    /// The blocks the generators may make between two turns of the player, the opening's and the
+    /// finale's included; a board past it cascades for ever.
+    static constexpr std::int64_t kMaxRefillsPerTurn = 2000;
 
     bool isNeededToCheckSwappable = true;
     float fTimePassed = 0;
@@ -225,6 +229,9 @@ private:
     /// without a scene the popup stands closed at once.
     void OpenEnginePopup(const char* name, void (GameEngine::*onClose)(), const std::function<void(std::function<void()>)>& open);
     void LevelFailed(const char* reason);
+    /// A board that refills past the budget without coming to rest never settles: the level
+    /// fails with an error and the player goes back to the lobby.
+    void EndUnsettledLevel(std::int64_t refills);
     /// The play time of the level in whole seconds, rounded.
     int PlaySeconds() const;
 
@@ -241,6 +248,8 @@ private:
     GameItemBase* _currentItem = nullptr;  ///< owned by the item manager
     bool _bSendEvent95 = false;
     std::string _endReason;
+    /// The board's refill count when the player's turn last began (or the level opened).
+    std::int64_t _refillsAtTurn = 0;
     std::vector<std::pair<rt::Event<>*, rt::EventToken>> _externalEvents;
     /// The game state whose events those are; it may be gone first at teardown.
     rt::Handle<GameState> _externalEventsOwner;

@@ -5,12 +5,26 @@
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/animation/SkeletonAnimation.h"
+#include "runtime/render/SkeletonRenderer.h"
+#include "runtime/render/SpriteRenderer.h"
 
 rt::GameObject* AbstractGameBoardObject::Skin() const { return _goSkin.Get(); }
 
 void AbstractGameBoardObject::Scale(float value) {
     _fScale = value;
     if (rt::Transform* t = trSkin()) t->SetLocalScale({value, value, t->localScale().z});
+}
+
+void AbstractGameBoardObject::Alpha(float value) {
+    _fAlpha = value;
+    ShowAlpha(value);
+}
+
+void AbstractGameBoardObject::ShowAlpha(float value) const {
+    rt::GameObject* go = _goSkin.Get();
+    if (!go) return;
+    if (auto* skeleton = go->GetComponent<rt::SkeletonRenderer>()) skeleton->color.a = value;
+    if (auto* sprite = go->GetComponent<rt::SpriteRenderer>()) sprite->color.a = value;
 }
 
 void AbstractGameBoardObject::x(float value) {
@@ -52,6 +66,7 @@ rt::GameObject* AbstractGameBoardObject::TakeSkin(const std::string& name) {
     _poolItem = IngameObjectPoolManager::Instance()->GetItem(name);
     rt::GameObject* go = _poolItem ? _poolItem->GetItem() : nullptr;
     goSkin(go);
+    ShowAlpha(_fAlpha);
     return go;
 }
 
@@ -62,6 +77,8 @@ void AbstractGameBoardObject::ReleaseSkin() {
         skeleton->completed.Unsubscribe(_skeletonToken);
     }
     _skeletonToken = {};
+    // The next user of the pooled visual gets it unfaded.
+    ShowAlpha(1);
     // Without the scene pools (their scene is gone) the visual went with them.
     if (_poolItem && IngameObjectPoolManager::HasInstance()) IngameObjectPoolManager::Instance()->ReleaseItem(_poolItem);
     _poolItem.reset();

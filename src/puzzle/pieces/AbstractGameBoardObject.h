@@ -37,7 +37,8 @@ public:
     virtual float Scale() const { return _fScale; }
     virtual void Scale(float value);
     virtual float Alpha() const { return _fAlpha; }
-    virtual void Alpha(float value) { _fAlpha = value; }
+    /// Also fades the skin, so a piece born above its column grows and fades in together.
+    virtual void Alpha(float value);
     virtual bool visible() const { return _bVisible; }
     virtual void visible(bool value) { _bVisible = value; }
     virtual float x() const { return _fx; }
@@ -77,6 +78,8 @@ protected:
     rt::GameObject* TakeSkin(const std::string& name);
     /// Returns the pooled visual and forgets the skin.
     void ReleaseSkin();
+    /// Tints the skin's renderer with the alpha.
+    void ShowAlpha(float value) const;
 
     std::shared_ptr<Brimlet::PoolItemContainer> _poolItem;
     rt::Handle<rt::GameObject> _goSkin;

@@ -35,7 +35,7 @@ void SkeletonRenderer::Draw(DrawContext& context) {
             const Vec3 screen = context.Project(world.MultiplyPoint({corner.x, corner.y, 0}));
             corner = {screen.x, screen.y};
         }
-        context.AddQuad(quad.texture, corners, quad.uvs, item.color, this);
+        context.AddQuad(quad.texture, corners, quad.uvs, item.color * color, this);
     }
 }
 

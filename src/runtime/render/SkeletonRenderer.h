@@ -1,6 +1,7 @@
 // Draws the pose of the skeleton animation on its object: each slot's sprite, back to front.
 #pragma once
 
+#include "runtime/Color.h"
 #include "runtime/Math.h"
 #include "runtime/render/Renderer.h"
 
@@ -15,6 +16,9 @@ void SkeletonItemCorners(const SkeletonDrawItem& item, const Sprite& sprite, Vec
 
 class SkeletonRenderer : public Renderer {
 public:
+    /// A tint over every slot's own colour: how a whole skeleton fades.
+    Color color = Color::White();
+
     void Draw(DrawContext& context) override;
 };
 

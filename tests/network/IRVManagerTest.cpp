@@ -1,6 +1,6 @@
 // The network monitor's listener: a verified network sends the kept packets, and a monitor that
 // goes before the listener (as the app's services do at exit) is let go first.
-#include "services/IRVManager.h"
+#include "network/IRVManager.h"
 
 #include <gtest/gtest.h>
 

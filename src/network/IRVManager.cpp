@@ -1,4 +1,4 @@
-#include "services/IRVManager.h"
+#include "network/IRVManager.h"
 
 #include "network/LocalPacketManager.h"
 
