@@ -110,15 +110,20 @@ TEST_F(UIItemsTest, ALevelWithoutItemsLocksBothSlotsAndARestartKeepsOneSubscript
         EXPECT_FALSE((k == 0 ? bar->button0 : bar->button1)->interactable());
         EXPECT_TRUE(bar->arrSlots[k]->goLocked->activeSelf());
     }
-    // A refresh or a grant while locked leaves the lock alone on the slot, with no badge over it.
-    Owned(11, 0);
+    // A refresh with none owned, or a grant, while locked leaves the lock alone on the slot.
+    Owned(12, 0);
+    const auto lockAlone = [this](const char* moment) {
+        for (int k = 0; k < 2; ++k) {
+            SCOPED_TRACE(std::string(moment) + " " + std::to_string(k));
+            EXPECT_TRUE(bar->arrSlots[k]->goLocked->activeInHierarchy());
+            EXPECT_FALSE(bar->arrSlots[k]->goAddIcon->activeInHierarchy());
+            EXPECT_FALSE(bar->arrSlots[k]->tfItemCount->gameObject()->activeInHierarchy());
+        }
+    };
     bar->RefreshAllSlot();
+    lockAlone("refreshed");
     UserData::Instance().AddGoods(GoodsIcon::E_Type::INGAME_BOOSTER2, 2);
-    for (int k = 0; k < 2; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_FALSE(bar->arrSlots[k]->goAddIcon->activeSelf());
-        EXPECT_FALSE(bar->arrSlots[k]->tfItemCount->gameObject()->activeSelf());
-    }
+    lockAlone("granted");
     Tap(0);
     EXPECT_EQ(GameState::Instance()->CurrentItem(), E_ItemsType::NONE);
 
