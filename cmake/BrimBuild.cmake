@@ -69,6 +69,9 @@ function(brim_add_tests folder)
   set(target ${name}_tests)
   add_executable(${target} ${sources})
   brim_warnings(${target})
+  # The tests' own code keeps the functions and lines that stack traces show, not the locals:
+  # the game's code keeps its full debug information.
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>)
   brim_game_libraries(libs ${ARGN})
   target_link_libraries(${target} PRIVATE ${libs} brim_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target}

@@ -18,7 +18,7 @@
 #include "lobby/LobbyUILevelBall.h"
 #include "lobby/LobbyUIPlace.h"
 #include "lobby/NewTaskAlarm.h"
-#include "services/PopupRateUs.h"
+#include "lobby/PopupRateUs.h"
 #include "shop/GoodsIcon.h"
 #include "startup/SceneTransitionManagerRenew.h"
 #include "runtime/GameObject.h"

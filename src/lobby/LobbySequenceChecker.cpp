@@ -5,7 +5,7 @@
 
 #include "foundation/Debug.h"
 #include "lobby/PopupCrossPromotion.h"
-#include "services/PopupRateUs.h"
+#include "lobby/PopupRateUs.h"
 #include "shop/PopupDailyBonus.h"
 #include "shop/PopupStarterPack.h"
 #include "ui/PopupManager.h"

@@ -1,6 +1,7 @@
 #include "startup/SceneLoader.h"
 
 #include "download/ResourceDownloadUi.h"
+#include "lobby/PopupRateUs.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/SceneManager.h"
@@ -11,7 +12,6 @@
 #include "episode/PopupLobbyTablet.h"
 #include "lobby/LobbyScene.h"
 #include "puzzle/scene/IngameScene.h"
-#include "services/PopupRateUs.h"
 #include "shop/ShopTemplates.h"
 #include "startup/Container.h"
 #include "startup/InitScreen.h"

@@ -8,7 +8,7 @@
 
 #include "lobby/LobbyFixture.h"
 #include "lobby/PopupCrossPromotion.h"
-#include "services/PopupRateUs.h"
+#include "lobby/PopupRateUs.h"
 #include "services/TF_CrossPromotionBase.h"
 #include "shop/PopupDailyBonus.h"
 #include "shop/PopupStarterPack.h"

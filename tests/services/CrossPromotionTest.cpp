@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "lobby/LobbyUICrossPromotion.h"
 #include "lobby/PopupCrossPromotion.h"
-#include "services/LobbyUICrossPromotion.h"
 #include "support/DevelopmentLog.h"
 #include "userdata/LifeManager.h"
 #include "userdata/UserData.h"

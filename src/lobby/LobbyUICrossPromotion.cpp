@@ -1,4 +1,4 @@
-#include "services/LobbyUICrossPromotion.h"
+#include "lobby/LobbyUICrossPromotion.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "services/PopupRateUs.h"
+#include "lobby/PopupRateUs.h"
 
 #include "characters/Character2DFaceMe.h"
 
