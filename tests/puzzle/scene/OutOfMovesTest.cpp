@@ -16,6 +16,7 @@
 #include "shop/PopupRecommendItem.h"
 #include "shop/TopGoodsUI.h"
 #include "LevelPopupFixture.h"
+#include "ui/PopupCommon.h"
 #include "userdata/LifeManager.h"
 #include "userdata/TimerManager.h"
 
@@ -55,8 +56,8 @@ TEST_F(OutOfMovesTest, JewelsBuyFiveMovesAndAShortfallShakesAndOpensTheJewelShop
     rt::Handle<PopupIngameOutOfMoves> popup = OpenOffer();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->tfPrice->text(), "100");
-    popup->OnClickAddMoves();
-    popup->OnClickAddMoves();
+    EXPECT_TRUE(Press(popup->btnBuyMovesWithJewel));
+    popup->OnClickAddMoves();  // a second tap in the same moment
     popup->AndroidBackButton();
     Advance(1.0);
     EXPECT_EQ(GameState::Instance()->CurrentMove(), 5);
@@ -72,8 +73,8 @@ TEST_F(OutOfMovesTest, JewelsBuyFiveMovesAndAShortfallShakesAndOpensTheJewelShop
     rt::Transform* button = popup->btnBuyMovesWithJewel->transform();
     const rt::Vec3 rest = button->localPosition();
     const size_t negative = Plays("kx_sfx_common_feedback_negative");
-    popup->OnClickAddMoves();
-    AdvanceFrames(3);
+    EXPECT_TRUE(Press(popup->btnBuyMovesWithJewel));
+    AdvanceFrames(2);
     EXPECT_NE(button->localPosition().x, rest.x) << "the buy button shakes";
     EXPECT_EQ(Plays("kx_sfx_common_feedback_negative"), negative + 1);
     Advance(0.4);
@@ -84,7 +85,7 @@ TEST_F(OutOfMovesTest, JewelsBuyFiveMovesAndAShortfallShakesAndOpensTheJewelShop
     auto* counter = dynamic_cast<LobbyUIJewel*>(TopGoodsUI::Instance()->jewel.Get());
     ASSERT_TRUE(counter && counter->buttonPlus);
     EXPECT_FALSE(counter->buttonPlus->interactable());
-    Loaded<PopupJewelShop>()->OnClickCancel();
+    EXPECT_TRUE(Press(Loaded<PopupJewelShop>()->buttonCancel));
     Advance(1.0);
     EXPECT_TRUE(counter->buttonPlus->interactable());
     EXPECT_EQ(button->localPosition().x, rest.x) << "back in place";
@@ -98,7 +99,7 @@ TEST_F(OutOfMovesTest, ANegativePriceFromTheServerAddsNoJewels) {
     GameConfig::option.MOVE_PLUS_5 = -100;
     Jewels(10);
     rt::Handle<PopupIngameOutOfMoves> popup = OpenOffer();
-    popup->OnClickAddMoves();
+    EXPECT_TRUE(Press(popup->btnBuyMovesWithJewel));
     Advance(1.0);
     EXPECT_EQ(Jewels(), 10);
     EXPECT_EQ(GameState::Instance()->CurrentMove(), 0);
@@ -108,17 +109,21 @@ TEST_F(OutOfMovesTest, ANegativePriceFromTheServerAddsNoJewels) {
 TEST_F(OutOfMovesTest, TheVideoIsOfferedOncePerLevelAndAFailedOneGrantsNothing) {
     Jewels(0);
     rt::Handle<PopupIngameOutOfMoves> popup = OpenOffer();
-    popup->OnClickCancel();
+    EXPECT_TRUE(Press(popup->btnClose));
     Advance(1.0);
     ASSERT_EQ(popup->enumType, Stage::CONTINUE_BY_AD) << "the video after the jewels were declined";
-    popup->OnBtnShowAd();
+    EXPECT_TRUE(Press(popup->btnShowAd));
     ads.failedToDisplay.Raise(platform::AdKind::Rewarded, -3);
     ads.rewardReceived.Raise(platform::AdKind::Rewarded, "late", 1);
     Advance(1.0);
     EXPECT_EQ(GameState::Instance()->CurrentMove(), 0) << "no moves for a video that never showed";
     EXPECT_EQ(popup->enumType, Stage::CONTINUE_BY_AD);
 
-    popup->OnBtnShowAd();
+    // The notice of the video that failed is closed first.
+    ASSERT_TRUE(Shown<PopupCommon>());
+    EXPECT_TRUE(Press(Loaded<PopupCommon>()->buttonOne));
+    Advance(1.0);
+    EXPECT_TRUE(Press(popup->btnShowAd));
     ads.rewardReceived.Raise(platform::AdKind::Rewarded, "reward", 1);
     ads.rewardReceived.Raise(platform::AdKind::Rewarded, "reward", 1);
     Advance(1.0);
@@ -129,7 +134,7 @@ TEST_F(OutOfMovesTest, TheVideoIsOfferedOncePerLevelAndAFailedOneGrantsNothing) 
     // Out of moves again in the same level: declining the jewels goes straight to the board.
     GameState::Instance()->SetCurrentMove(0);
     popup = OpenOffer();
-    popup->OnClickCancel();
+    EXPECT_TRUE(Press(popup->btnClose));
     Advance(1.0);
     EXPECT_EQ(popup->enumType, Stage::RETRY);
     EXPECT_TRUE(popup->retryPanel->activeSelf());
