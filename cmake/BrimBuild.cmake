@@ -74,7 +74,11 @@ function(brim_add_tests folder)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>)
   brim_game_libraries(libs ${ARGN})
   target_link_libraries(${target} PRIVATE ${libs} brim_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  # A folder whose cases are long by nature sets BRIM_TEST_TIMEOUT before it is added.
+  if(NOT DEFINED BRIM_TEST_TIMEOUT)
+    set(BRIM_TEST_TIMEOUT 60)
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 60 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
+    PROPERTIES TIMEOUT ${BRIM_TEST_TIMEOUT} ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
