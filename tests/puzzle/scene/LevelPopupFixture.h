@@ -24,6 +24,7 @@
 #include "sound/SoundFixture.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
+#include "ui/ScreenCanvas.h"
 #include "userdata/GameConfig.h"
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/StatisticsData.h"
@@ -47,7 +48,8 @@ struct LevelPopupWorld {
         Brimlet::RegisterGameFailTemplate(loader);
         Brimlet::RegisterIngameOutOfMovesTemplate(loader);
         rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
-        canvas->gameObject()->AddComponent<rt::Canvas>();
+        // The game's popup canvas, laid out at the interface's design size.
+        Brimlet::AddScreenCanvas(canvas->gameObject(), Brimlet::kPopupsSortingOrder);
         canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
         loader.Instantiate("CoverManager", canvas);
         loader.Instantiate("TopGoodsUI", canvas);
