@@ -4,14 +4,13 @@
 // so a popup that starts to be kept or destroyed shows up here.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
+#include "LobbyPopupFixture.h"
 #include "characters/PopupChangeName.h"
 #include "characters/PopupEpisodeMove.h"
 #include "download/PopupResourceDownload.h"
@@ -30,9 +29,7 @@
 #include "puzzle/scene/PopupTutorial.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
-#include "runtime/Log.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
-#include "runtime/render/Graphics.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/TapCheck.h"
 #include "shop/PopupDailyBonus.h"
@@ -45,8 +42,6 @@
 #include "shop/PopupRecommendItem.h"
 #include "shop/PopupReward.h"
 #include "shop/PopupStarterPack.h"
-#include "sound/SoundTemplates.h"
-#include "startup/SceneLoader.h"
 #include "support/PressButton.h"
 #include "ui/PopupClaimInfiniteLife.h"
 #include "ui/PopupCommon.h"
@@ -57,38 +52,10 @@
 namespace {
 
 using namespace Brimlet;
-namespace fs = std::filesystem;
 
-class KeptPopupsTest : public ::testing::Test {
+class KeptPopupsTest : public brimtest::LobbyPopupFixture {
 protected:
-    void SetUp() override {
-        dataDir_ = fs::temp_directory_path() / ("brimlet-kept-" + std::to_string(getpid()));
-        fs::create_directories(dataDir_);
-        rt::SetLogSink([](rt::LogLevel, std::string_view) {});
-        rt::EngineConfig config;
-        config.dataDir = dataDir_;
-        config.contentDir = BRIM_APP_CONTENT_DIR;
-        config.seed = 1;
-        engine_ = std::make_unique<rt::Engine>(config, std::make_unique<rt::HeadlessBackend>());
-        clock_ = std::make_unique<rt::SimulatedClock>(*engine_, 60.0);
-        rt::ScreenMetrics metrics;
-        metrics.width = 540;
-        metrics.height = 960;
-        metrics.safeArea = {0, 0, 540, 960};
-        engine_->graphics().SetScreen(metrics);
-        RegisterSoundTemplates(engine_->assets());
-        RegisterStartupTemplates(engine_->assets());
-        RegisterStartupScenes(engine_->scenes());
-        OpenLobbyHomeView(*engine_, 1);
-        clock_->Advance(3);
-    }
-    void TearDown() override {
-        clock_.reset();
-        engine_.reset();
-        rt::SetLogSink({});
-        std::error_code ec;
-        fs::remove_all(dataDir_, ec);
-    }
+    void SetUp() override { OpenLobby("kept", std::make_unique<rt::HeadlessBackend>(), Screen(540, 960)); }
 
     rt::HeadlessBackend& backend() { return *static_cast<rt::HeadlessBackend*>(engine_->backend()); }
 
@@ -164,9 +131,6 @@ protected:
         EXPECT_FALSE(second && second->gameObject()->activeInHierarchy()) << name << ": its answer did not close it again";
     }
 
-    fs::path dataDir_;
-    std::unique_ptr<rt::Engine> engine_;
-    std::unique_ptr<rt::SimulatedClock> clock_;
     std::set<std::string> seen_, kept_;
 };
 

@@ -12,8 +12,8 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <unistd.h>
 
+#include "LobbyPopupFixture.h"
 #include "PopupLooks.h"
 #include "characters/PopupChangeName.h"
 #include "characters/PopupEpisodeMove.h"
@@ -34,10 +34,8 @@
 #include "puzzle/scene/PopupTutorial.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
-#include "runtime/Log.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "runtime/backend/sdl/SdlBackend.h"
-#include "runtime/render/Graphics.h"
 #include "runtime/ui/Canvas.h"
 #include "shop/PopupDailyBonus.h"
 #include "shop/PopupItemShop.h"
@@ -49,8 +47,6 @@
 #include "shop/PopupRecommendItem.h"
 #include "shop/PopupReward.h"
 #include "shop/PopupStarterPack.h"
-#include "sound/SoundTemplates.h"
-#include "startup/SceneLoader.h"
 #include "startup/SceneTransitionManagerRenew.h"
 #include "startup/TransitionEffects.h"
 #include "ui/PopupClaimInfiniteLife.h"
@@ -95,48 +91,19 @@ bool IsKnown(const std::string& popup, const std::string& fault) {
     return known != kKnownFaults.end() && known->second.contains(fault);
 }
 
-class PopupGalleryTest : public ::testing::Test {
+class PopupGalleryTest : public brimtest::LobbyPopupFixture {
 protected:
     void SetUp() override {
-        dataDir_ = fs::temp_directory_path() / ("brimlet-gallery-" + std::to_string(getpid()));
-        fs::create_directories(dataDir_);
-        rt::SetLogSink([](rt::LogLevel, std::string_view) {});
-        std::unique_ptr<rt::Backend> backend;
         if (const char* folder = std::getenv("BRIM_GALLERY_DIR"); folder && *folder) {
             shots_ = folder;
             fs::create_directories(shots_);
             auto window = std::make_unique<rt::SdlBackend>("brimlet", 9, 16);
             ASSERT_TRUE(window->ok()) << "the pictures need a display (ctest starts one with xvfb-run)";
             window_ = window.get();
-            backend = std::move(window);
+            OpenLobby("gallery", std::move(window), std::nullopt);
         } else {
-            backend = std::make_unique<rt::HeadlessBackend>();
+            OpenLobby("gallery", std::make_unique<rt::HeadlessBackend>(), Screen(kScreenWidth, kScreenHeight));
         }
-        rt::EngineConfig config;
-        config.dataDir = dataDir_;
-        config.contentDir = BRIM_APP_CONTENT_DIR;
-        config.seed = 1;
-        engine_ = std::make_unique<rt::Engine>(config, std::move(backend));
-        clock_ = std::make_unique<rt::SimulatedClock>(*engine_, 60.0);
-        if (!window_) {
-            rt::ScreenMetrics metrics;
-            metrics.width = kScreenWidth;
-            metrics.height = kScreenHeight;
-            metrics.safeArea = {0, 0, static_cast<float>(kScreenWidth), static_cast<float>(kScreenHeight)};
-            engine_->graphics().SetScreen(metrics);
-        }
-        RegisterSoundTemplates(engine_->assets());
-        RegisterStartupTemplates(engine_->assets());
-        RegisterStartupScenes(engine_->scenes());
-        OpenLobbyHomeView(*engine_, 1);
-        clock_->Advance(3);
-    }
-    void TearDown() override {
-        clock_.reset();
-        engine_.reset();
-        rt::SetLogSink({});
-        std::error_code ec;
-        fs::remove_all(dataDir_, ec);
     }
 
     // Opens the popup, lets its entrance finish, reads it, writes its picture, and closes it.
@@ -174,10 +141,8 @@ protected:
         clock_->Advance(0.5);
     }
 
-    fs::path dataDir_, shots_;
+    fs::path shots_;
     rt::SdlBackend* window_ = nullptr;
-    std::unique_ptr<rt::Engine> engine_;
-    std::unique_ptr<rt::SimulatedClock> clock_;
     std::set<std::string> looked_;
 };
 
