@@ -541,16 +541,10 @@ void StructureEpisode::ShowCompleteEpisodeReward() {
 }
 
 void StructureEpisode::OnReceiveEpisodeReward() {
-    InterstitialAD* ad = ADManager::Instance().interstitial();
-    if (!ad || !GameConfig::adConfig.IsAvailableInterstitial(false)) {
-        OnWatchAd();
-        return;
-    }
     const rt::Handle<StructureEpisode> self(this);
-    const auto then = [self] {
+    ADManager::Instance().ShowInterstitialThen(false, "Episode Clear", [self] {
         if (self) self->OnWatchAd();
-    };
-    ad->ShowAD(ADConfig::Enum_Reward::INTERSTITIAL, "Episode Clear", then, then);
+    });
 }
 
 void StructureEpisode::OnWatchAd() {

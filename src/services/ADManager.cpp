@@ -10,6 +10,7 @@
 #include "startup/BrimSDK.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
+#include "userdata/GameConfig.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -220,6 +221,15 @@ void ADManager::Initialize(std::function<void()> onComplete) {
     }
     self.controller_ = std::make_unique<AdMediationController>(*network, sdkKey, rewardedUnitId, interstitialUnitId);
     self.controller_->Initialize(std::move(onComplete));
+}
+
+void ADManager::ShowInterstitialThen(bool bCheckPlayCount, std::string category, const std::function<void()>& then) const {
+    InterstitialAD* ad = interstitial();
+    if (!ad || !GameConfig::adConfig.IsAvailableInterstitial(bCheckPlayCount)) {
+        then();
+        return;
+    }
+    ad->ShowAD(ADConfig::Enum_Reward::INTERSTITIAL, std::move(category), then, then);
 }
 
 }  // namespace Brimlet

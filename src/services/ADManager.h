@@ -133,6 +133,9 @@ public:
     /// None until the network has started.
     RewardAD* reward() const { return controller_ ? controller_->reward() : nullptr; }
     InterstitialAD* interstitial() const { return controller_ ? controller_->interstitial() : nullptr; }
+    /// Shows an interstitial under `category` where the ad rules allow one (`bCheckPlayCount`:
+    /// counting the levels played), then `then`, which also runs at once when none is shown.
+    void ShowInterstitialThen(bool bCheckPlayCount, std::string category, const std::function<void()>& then) const;
 
 private:
     std::unique_ptr<AdMediationController> controller_;

@@ -623,12 +623,7 @@ void GameEngine::ProcessLevelClear() {
 }
 
 void GameEngine::CheckInterstitialAd(std::function<void()> action) {
-    Brimlet::InterstitialAD* ad = Brimlet::ADManager::Instance().interstitial();
-    if (!ad || !Brimlet::GameConfig::adConfig.IsAvailableInterstitial(true)) {
-        action();
-        return;
-    }
-    ad->ShowAD(Brimlet::ADConfig::Enum_Reward::INTERSTITIAL, "Clear count", action, action);
+    Brimlet::ADManager::Instance().ShowInterstitialThen(true, "Clear count", action);
 }
 
 void GameEngine::CheckInterstitialAdToLobby() {

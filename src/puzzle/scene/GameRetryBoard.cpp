@@ -132,16 +132,10 @@ bool GameRetryBoard::CancelQuietly() {
 }
 
 void GameRetryBoard::CheckInterstitialAd() {
-    InterstitialAD* ad = ADManager::Instance().interstitial();
-    if (!ad || !GameConfig::adConfig.IsAvailableInterstitial(true)) {
-        OnHide();
-        return;
-    }
     const rt::Handle<GameRetryBoard> self(this);
-    const auto onHide = [self] {
+    ADManager::Instance().ShowInterstitialThen(true, "Clear count", [self] {
         if (self) self->OnHide();
-    };
-    ad->ShowAD(ADConfig::Enum_Reward::INTERSTITIAL, "Clear count", onHide, onHide);
+    });
 }
 
 void GameRetryBoard::OnHide() {
