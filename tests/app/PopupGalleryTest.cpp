@@ -37,6 +37,7 @@
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "runtime/backend/sdl/SdlBackend.h"
 #include "runtime/ui/Canvas.h"
+#include "services/TF_CrossPromotionBase.h"
 #include "shop/PopupDailyBonus.h"
 #include "shop/PopupItemShop.h"
 #include "shop/PopupJewelShop.h"
@@ -67,24 +68,7 @@ constexpr int kScreenHeight = 768;
 
 // Faults still open, by popup; each line as FindLookFaults words it. A fault mended leaves the
 // list with its mend, and a new one fails the test.
-const std::map<std::string, std::set<std::string>> kKnownFaults = {
-    {"PopupCrossPromotion",
-     {": no text"}},
-    {"PopupIngameStartSlide",
-     {": no text"}},
-    {"PopupLevelReward",
-     {"Board/Level: faint"}},
-    {"PopupPiggyBank",
-     {"Board/ButtonPurchase: unlabelled",
-      "Board/Gauge/Collected: faint",
-      "Board/Gauge/Max: faint"}},
-    {"PopupRateUs",
-     {"Board/TextA: faint"}},
-    {"PopupResourceDownload",
-     {": no text",
-      "Board/ButtonDownload: unlabelled",
-      "Board/ButtonX: unlabelled"}},
-};
+const std::map<std::string, std::set<std::string>> kKnownFaults = {};
 
 bool IsKnown(const std::string& popup, const std::string& fault) {
     const auto known = kKnownFaults.find(popup);
@@ -106,10 +90,10 @@ protected:
         }
     }
 
-    // Opens the popup, lets its entrance finish, reads it, writes its picture, and closes it.
-    // `state` names a second look at the same popup after `setUp` changed what it shows.
+    // Opens the popup, lets its entrance finish for `seconds`, reads it, writes its picture, and
+    // closes it. `state` names a second look at the same popup after `setUp` changed what it shows.
     template <class T>
-    void Look(const std::function<void(T&)>& setUp = {}, const std::string& state = {}) {
+    void Look(const std::function<void(T&)>& setUp = {}, const std::string& state = {}, double seconds = 1.5) {
         looked_.insert(std::string(PopupClassName<T>()));
         const std::string name = std::string(PopupClassName<T>()) + (state.empty() ? "" : "." + state);
         SCOPED_TRACE(name);
@@ -118,8 +102,8 @@ protected:
         clock_->AdvanceFrames(1);
         ASSERT_TRUE(popup) << name << " did not open";
         if (setUp) setUp(*popup);
-        clock_->Advance(1.5);
-        ASSERT_TRUE(popup) << name << " went away by itself";
+        clock_->Advance(seconds);
+        ASSERT_TRUE(popup && popup->gameObject()->activeInHierarchy()) << name << " went away by itself";
         const rt::Canvas* canvas = popup->gameObject()->template GetComponentInParent<rt::Canvas>();
         while (canvas && !canvas->isRootCanvas())
             canvas = canvas->transform()->parent()->gameObject()->template GetComponentInParent<rt::Canvas>();
@@ -168,10 +152,17 @@ TEST_F(PopupGalleryTest, EveryPopupShowsWhatItIsForReadably) {
     Look<PopupSettings>();
     Look<PopupChangeName>();
     Look<PopupRateUs>();
+    // This run's offer, with its banner downloaded.
+    CrosspromotionData offer;
+    offer.url = "https://store.invalid/app?id=1";
+    TF_CrossPromotionBase::Instance().currentCrossPromotionData = offer;
+    fs::copy_file(fs::path(BRIM_APP_CONTENT_DIR) / "sprites/lobby_icon_home.png", dataDir_ / TF_CrossPromotionBase::kBannerFile);
     Look<PopupCrossPromotion>();
     Look<PopupLobbyTablet>([](PopupLobbyTablet& p) { p.SetType(PopupLobbyTablet::E_Type::UPGRADE); });
     Look<PopupEpisodeMove>([](PopupEpisodeMove& p) { p.ShowDirectly(1); });
     Look<PopupResourceDownload>();
+    Look<PopupResourceDownload>(
+        [](PopupResourceDownload& p) { p.SetData(12u << 20, PopupResourceDownload::E_Type::NEW_EPISODE_MANUALLY, {}, {}); }, "Sized");
     Look<PopupHowtoPlay>([](PopupHowtoPlay& p) { p.SetNormal(); });
     UserData::Instance().commonData().level = 4;
     Look<PopupGameStart>([](PopupGameStart& p) { p.Set(Enum_LevelType::Normal, nullptr, -1, 0); });
@@ -186,7 +177,9 @@ TEST_F(PopupGalleryTest, EveryPopupShowsWhatItIsForReadably) {
     Look<PopupGameFail>([](PopupGameFail& p) { p.Set({}); });
     Look<PopupGameQuit>();
     Look<PopupIngameOutOfMoves>();
-    Look<PopupIngameStartSlide>();
+    GameState::Instance()->collectTargets = GameState::Instance()->leveldata.GetCollectData();
+    // Seen while it rests, before it slides away by itself.
+    Look<PopupIngameStartSlide>({}, {}, 0.8);
     Look<PopupTutorial>([](PopupTutorial& p) { p.Set(0, {}); });
 
     for (const std::string& name : DeclaredPopupClasses())
