@@ -48,6 +48,7 @@
 #include "shop/PopupRecommendItem.h"
 #include "shop/PopupReward.h"
 #include "shop/PopupStarterPack.h"
+#include "shop/TopGoodsUI.h"
 #include "startup/SceneTransitionManagerRenew.h"
 #include "startup/TransitionEffects.h"
 #include "ui/PopupClaimInfiniteLife.h"
@@ -104,12 +105,19 @@ protected:
         if (setUp) setUp(*popup);
         clock_->Advance(seconds);
         ASSERT_TRUE(popup && popup->gameObject()->activeInHierarchy()) << name << " went away by itself";
-        const rt::Canvas* canvas = popup->gameObject()->template GetComponentInParent<rt::Canvas>();
+        Inspect(name, *popup->gameObject());
+        if (popup) popup->HideImmediately();
+        clock_->Advance(0.5);
+    }
+
+    // Reads what is shown under `root` as the player sees it and writes its picture as `name`.
+    void Inspect(const std::string& name, const rt::GameObject& root) {
+        const rt::Canvas* canvas = root.GetComponentInParent<rt::Canvas>();
         while (canvas && !canvas->isRootCanvas())
-            canvas = canvas->transform()->parent()->gameObject()->template GetComponentInParent<rt::Canvas>();
-        ASSERT_NE(canvas, nullptr);
+            canvas = canvas->transform()->parent()->gameObject()->GetComponentInParent<rt::Canvas>();
+        ASSERT_NE(canvas, nullptr) << name;
         std::set<std::string> found;
-        for (const brimtest::FoundFault& fault : brimtest::FindLookFaults(*popup->gameObject(), *canvas)) {
+        for (const brimtest::FoundFault& fault : brimtest::FindLookFaults(root, *canvas)) {
             found.insert(fault.key());
             EXPECT_TRUE(IsKnown(name, fault.key())) << name << " " << fault.key() << " (" << fault.detail << ")";
         }
@@ -121,8 +129,6 @@ protected:
             window_->RequestScreenshot((shots_ / (name + ".png")).string());
             clock_->AdvanceFrames(1);
         }
-        if (popup) popup->HideImmediately();
-        clock_->Advance(0.5);
     }
 
     fs::path shots_;
@@ -184,6 +190,18 @@ TEST_F(PopupGalleryTest, EveryPopupShowsWhatItIsForReadably) {
 
     for (const std::string& name : DeclaredPopupClasses())
         EXPECT_TRUE(looked_.contains(name)) << name << " is registered but not in the gallery";
+}
+
+// The lobby's own layers over the house: its interface with the goods bar, and the task list.
+TEST_F(PopupGalleryTest, TheLobbyShowsWhatItIsForReadably) {
+    Lobby& lobby = *Lobby::Instance();
+    lobby.SetUIView(Lobby::E_View::HOME);
+    clock_->Advance(1);
+    Inspect("LobbyInterface", *lobby.lobbyUI->gameObject());
+    Inspect("GoodsBar", *TopGoodsUI::Instance()->gameObject());
+    lobby.SetUIView(Lobby::E_View::TASK_UI);
+    clock_->Advance(1);
+    Inspect("TaskList", *lobby.lobbyTasks->gameObject());
 }
 
 // The tips of the loading screen, each shown in its turn, fit the window over a picture.
