@@ -192,10 +192,11 @@ void TopGoodsUI::Sum(E_Goods goods, int nQuantity, rt::Vec3 vecOccur, std::funct
 void RegisterTopGoodsUITemplate(rt::AssetLoader& loader) {
     loader.RegisterTemplate("TopGoodsUI", [](rt::Transform* parent) {
         rt::RectTransform* root = rt::RectTransform::Create("TopGoodsUI", parent);
+        // Pivoted at its centre, where the slide's keys put the row of counters at rest.
+        constexpr float kHeight = 90;
         root->SetAnchors({0, 1}, {1, 1});
-        root->SetPivot({0.5f, 1});
-        root->SetSizeDelta({0, 90});
-        root->SetAnchoredPosition({0, -10});
+        root->SetSizeDelta({0, kHeight});
+        root->SetAnchoredPosition({0, -10 - kHeight / 2});
         rt::RectTransform* rowRect = rt::RectTransform::Create("Row", root);
         rowRect->SetAnchors({0, 0}, {1, 1});
         rowRect->SetSizeDelta({0, 0});

@@ -94,6 +94,25 @@ TEST_F(TopGoodsUITest, TheLastPopupGoneTheBarReturnsToTheLobbyOrSlidesOut) {
     }
 }
 
+TEST_F(TopGoodsUITest, TheBarSlidesInToItsPlaceJustUnderTheTopOfTheScreen) {
+    // A portrait window on a common laptop's screen.
+    constexpr int kHeight = 768;
+    SetScreen(432, kHeight);
+    Bar().AppearToLobby();
+    Advance(1.0);  // past the move-in
+    AdvanceFrames(1);
+    const float scale = static_cast<float>(kHeight) / 1920.0f;
+    for (const char* counter : {"Heart", "Coin", "Jewel"}) {
+        SCOPED_TRACE(counter);
+        const rt::DrawCommand* drawn = engine().graphics().drawList().FindObject(counter);
+        ASSERT_NE(drawn, nullptr);
+        // The 64-unit counters stand in the middle of the bar's 90-unit strip, 10 units under the
+        // screen's top (pixels count up from the bottom).
+        const float top = static_cast<float>(kHeight) - (drawn->bounds.y + drawn->bounds.height);
+        EXPECT_NEAR(top, (10 + (90 - 64) / 2) * scale, 1.0f);
+    }
+}
+
 TEST_F(TopGoodsUITest, OfSeveralRequestsInOneFrameTheLastHolds) {
     Bar().Appear(Align::CENTER, E_Goods::COIN);
     Bar().Disappear();
