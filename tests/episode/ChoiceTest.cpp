@@ -8,6 +8,7 @@
 #include "runtime/render3d/CameraMath.h"
 #include "shop/PopupOutOfJewel.h"
 #include "ui/PopupManager.h"
+#include "ui/ScreenCanvas.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ protected:
         episode = OpenEpisode(1);
         Advance(2);  // the episode's opening ends in the home view
         rt::RectTransform* canvas = rt::RectTransform::Create("ChoiceCanvas", nullptr);
-        canvas->gameObject()->AddComponent<rt::Canvas>();
+        // At the design size, as the lobby's canvas is.
+        Brimlet::AddScreenCanvas(canvas->gameObject());
         choice = Brimlet::BuildChoiceTaskUI(canvas);
         Brimlet::Lobby::Instance()->choiceTaskUI = choice;
         task = episode->GetStructureTask("001_02");
@@ -57,10 +59,10 @@ TEST_F(ChoiceTest, AFirstRunOffersItsOptionsWithoutCancel) {
     EXPECT_FALSE(choice->buttonCancel->gameObject()->activeSelf());
     EXPECT_FALSE(choice->buttonApply->gameObject()->activeSelf()) << "nothing chosen yet";
     EXPECT_EQ(choice->arrChoiceItem[2]->textJewel->text(), "<color=#FF2A00>50</color>") << "red: fewer jewels than the price";
-    choice->OnSelectMenu(2);
+    EXPECT_TRUE(Press(choice->arrChoiceItem[1]->buttonMenu));
     EXPECT_EQ(ActiveOptions(*task), Names{"2"}) << "the preview";
     EXPECT_TRUE(choice->buttonApply->gameObject()->activeSelf());
-    choice->OnClickApply();
+    EXPECT_TRUE(Press(choice->buttonApply));
     Advance(3);
     ASSERT_NE(User().taskData().GetDoneTask(1, "001_02"), nullptr);
     EXPECT_EQ(User().taskData().GetDoneTask(1, "001_02")->selectNumber, 2);
@@ -70,16 +72,22 @@ TEST_F(ChoiceTest, AFirstRunOffersItsOptionsWithoutCancel) {
 TEST_F(ChoiceTest, ThePremiumOptionIsPaidOnceAndAShortfallKeepsTheChoiceOpen) {
     User().commonData().Set(Brimlet::E_Goods::JEWEL, 49);
     StartFirstRun();
-    choice->OnSelectMenu(3);
-    choice->OnClickApply();
+    EXPECT_TRUE(Press(choice->arrChoiceItem[2]->buttonMenu));
+    EXPECT_TRUE(Press(choice->buttonApply));
     AdvanceFrames(3);
     EXPECT_EQ(User().commonData().jewel(), 49);
     EXPECT_TRUE(Brimlet::PopupManager::Instance()->IsShow<Brimlet::PopupOutOfJewel>());
     EXPECT_TRUE(choice->gameObject()->activeSelf());
     EXPECT_TRUE(choice->buttonApply->interactable()) << "the buttons come back after a shortfall";
+    // The offer is closed by its X, as a player must to reach the choice again.
+    Advance(1.0);
+    const rt::Handle<Brimlet::PopupOutOfJewel> offer = Loaded<Brimlet::PopupOutOfJewel>();
+    ASSERT_TRUE(offer);
+    EXPECT_TRUE(Press(offer->buttonX));
+    Advance(1.0);
 
     User().commonData().Set(Brimlet::E_Goods::JEWEL, 120);
-    choice->OnClickApply();
+    EXPECT_TRUE(Press(choice->buttonApply));
     choice->OnClickApply();  // a second tap while it installs
     Advance(3);
     EXPECT_EQ(User().commonData().jewel(), 70);
@@ -91,23 +99,23 @@ TEST_F(ChoiceTest, ThePremiumOptionIsPaidOnceAndAShortfallKeepsTheChoiceOpen) {
     ASSERT_TRUE(episode->ChangeTask("001_02"));
     Advance(1);
     EXPECT_FALSE(choice->arrChoiceItem[2]->goPriceRoot->activeSelf());
-    choice->OnSelectMenu(3);
-    choice->OnClickApply();
+    EXPECT_TRUE(Press(choice->arrChoiceItem[2]->buttonMenu));
+    EXPECT_TRUE(Press(choice->buttonApply));
     Advance(3);
     EXPECT_EQ(User().commonData().jewel(), 70);
 }
 
 TEST_F(ChoiceTest, ACancelledChangePutsTheDoneOptionBack) {
     StartFirstRun();
-    choice->OnSelectMenu(2);
-    choice->OnClickApply();
+    EXPECT_TRUE(Press(choice->arrChoiceItem[1]->buttonMenu));
+    EXPECT_TRUE(Press(choice->buttonApply));
     Advance(3);
     ASSERT_TRUE(episode->ChangeTask("001_02"));
     Advance(1);
     EXPECT_TRUE(choice->buttonCancel->gameObject()->activeSelf());
-    choice->OnSelectMenu(1);
+    EXPECT_TRUE(Press(choice->arrChoiceItem[0]->buttonMenu));
     EXPECT_EQ(ActiveOptions(*task), Names{"1"});
-    choice->OnClickCancel();
+    EXPECT_TRUE(Press(choice->buttonCancel));
     Advance(2);
     EXPECT_EQ(ActiveOptions(*task), Names{"2"});
     EXPECT_EQ(User().taskData().GetDoneTask(1, "001_02")->selectNumber, 2);
@@ -173,7 +181,7 @@ TEST_F(ChoiceTest, ASpecialPropChoosesItsPlaceOnTheHouse) {
     EXPECT_LT(buttons[0]->transform()->localPosition().x, buttons[1]->transform()->localPosition().x);
     EXPECT_FALSE(places->textItemName->text().empty());
 
-    buttons[1]->buttonMenu->onClick.Raise();
+    EXPECT_TRUE(Press(buttons[1]->buttonMenu));
     EXPECT_EQ(choice->GetSelectNumber(), 2);
     EXPECT_FALSE(buttons[1]->goSelect->activeSelf()) << "the chosen place drops its mark";
     EXPECT_TRUE(buttons[0]->goSelect->activeSelf());

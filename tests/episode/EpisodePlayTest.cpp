@@ -36,7 +36,7 @@ TEST_F(EpisodePlayTest, EpisodeOneFromItsFirstTaskToItsReward) {
         ASSERT_NE(card->row, nullptr);
         played.push_back(card->row->id);
         User().commonData().Sum(Brimlet::E_Goods::COIN, card->row->price);
-        card->OnClickCoin();
+        ASSERT_TRUE(Press(card->buttonCoin));
         Advance(4);
         if (!User().taskData().IsDoneEpisode(1)) {
             EXPECT_EQ(User().commonData().coin(), 0) << card->row->id;
@@ -63,7 +63,7 @@ TEST_F(EpisodePlayTest, EpisodeOneFromItsFirstTaskToItsReward) {
     Brimlet::PopupManager::Instance()->Get<Brimlet::PopupReward>().Then([&popup](rt::Handle<Brimlet::PopupReward> p) { popup = p; });
     AdvanceFrames(2);
     ASSERT_TRUE(popup);
-    popup->ReceiveReward();
+    ASSERT_TRUE(ReceiveByTap(*popup));
     Advance(5);
     EXPECT_EQ(User().commonData().jewel(), jewels + 20);
     EXPECT_EQ(User().commonData().coin(), 1000);

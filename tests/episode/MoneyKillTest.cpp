@@ -60,7 +60,7 @@ TEST_F(MoneyKillTest, AProductBought) {
     GrantProduct(*row);
     rt::Handle<PopupReward> popup = ShownReward();
     ASSERT_TRUE(popup);
-    popup->ReceiveReward();
+    ASSERT_TRUE(ReceiveByTap(*popup));
     Advance(3);
     CheckEveryKillPoint();
 }
@@ -70,7 +70,7 @@ TEST_F(MoneyKillTest, ThePiggyBankEmptied) {
     Begin();
     rt::Handle<PopupPiggyBank> popup = Open<PopupPiggyBank>();
     ASSERT_TRUE(popup);
-    popup->OnClickPurchase();
+    ASSERT_TRUE(Press(popup->buttonPurchase));
     Advance(3);
     CheckEveryKillPoint();
 }
@@ -80,12 +80,11 @@ TEST_F(MoneyKillTest, TheDailyBonus) {
     Begin();
     rt::Handle<PopupDailyBonus> bonus = Open<PopupDailyBonus>();
     ASSERT_TRUE(bonus);
-    bonus->OnClickAd();
-    AdvanceFrames(1);
+    ASSERT_TRUE(Press(bonus->_buttonAd));
     ads.Watch();
     rt::Handle<PopupReward> popup = ShownReward();
     ASSERT_TRUE(popup);
-    popup->ReceiveReward();
+    ASSERT_TRUE(ReceiveByTap(*popup));
     Advance(3);
     CheckEveryKillPoint();
 }
@@ -102,18 +101,18 @@ TEST_F(MoneyKillTest, TheEpisodesLastTaskPaidAndItsReward) {
         return card;
     };
     for (int i = 0; i < 5; ++i) {
-        next()->OnClickCoin();
+        ASSERT_TRUE(Press(next()->buttonCoin));
         Advance(4);
     }
     ASSERT_FALSE(User().taskData().IsDoneEpisode(1));
     LobbyTaskScrollItemNormal* last = next();
     Begin();
-    last->OnClickCoin();
+    ASSERT_TRUE(Press(last->buttonCoin));
     Advance(4);
     ASSERT_TRUE(User().taskData().IsDoneEpisode(1));
     rt::Handle<PopupReward> popup = ShownReward();
     ASSERT_TRUE(popup);
-    popup->ReceiveReward();
+    ASSERT_TRUE(ReceiveByTap(*popup));
     Advance(5);
     CheckEveryKillPoint();
 }

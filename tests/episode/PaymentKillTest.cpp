@@ -44,7 +44,7 @@ TEST_F(PaymentKillTest, TheTaskIsDoneAndPaidOrOpenAndUnpaid) {
     TakeKillPoint();
 
     Brimlet::detail::onRecordFileWritten = [this](const std::string&) { TakeKillPoint(); };
-    tasks->lobbyTaskScrollList->scrollItemList().at(0)->normal->OnClickCoin();
+    ASSERT_TRUE(Press(tasks->lobbyTaskScrollList->scrollItemList().at(0)->normal->buttonCoin));
     Advance(1);  // the coin is in flight
     User().SaveAllToLocal();  // as the app does when it goes to the background
     Advance(4);

@@ -67,7 +67,7 @@ TEST_F(TaskListTest, PayingExactlyTheBalanceRunsAndRecordsTheTask) {
     Open();
     ASSERT_EQ(CardIds(*tasks), Ids{"001_01"});
     User().commonData().Set(Brimlet::E_Goods::COIN, 300);  // the price of 001_01
-    Normal(0)->OnClickCoin();
+    ASSERT_TRUE(Press(Normal(0)->buttonCoin));
     EXPECT_EQ(User().commonData().coin(), 0);
     EXPECT_EQ(User().commonData().consumedCoin(), 300);
     EXPECT_TRUE(CoverUp()) << "the coin flies under the cover";
@@ -82,7 +82,7 @@ TEST_F(TaskListTest, PayingExactlyTheBalanceRunsAndRecordsTheTask) {
 TEST_F(TaskListTest, AShortfallTakesNothing) {
     Open();
     User().commonData().Set(Brimlet::E_Goods::COIN, 299);
-    Normal(0)->OnClickCoin();
+    ASSERT_TRUE(Press(Normal(0)->buttonCoin));
     AdvanceFrames(2);
     EXPECT_EQ(User().commonData().coin(), 299);
     EXPECT_EQ(User().commonData().consumedCoin(), 0);
@@ -92,7 +92,7 @@ TEST_F(TaskListTest, AShortfallTakesNothing) {
 
 TEST_F(TaskListTest, TheCompletedTaskStandsFirstAndGoesAway) {
     Open();
-    Normal(0)->OnClickCoin();
+    ASSERT_TRUE(Press(Normal(0)->buttonCoin));
     RunTask();
     Open();
     EXPECT_EQ(CardIds(*tasks), (Ids{"001_01", "001_02"}));

@@ -32,11 +32,11 @@ protected:
 
 TEST_F(PopupHowtoPlayTest, ACoinShortfallOpensTheNormalExplanation) {
     lobby().SetUIView(View::TASK_UI);
-    AdvanceFrames(2);
+    Advance(1.5);  // the cards slide in
     UserData::Instance().commonData().Set(E_Goods::COIN, 0);
     auto* tasks = static_cast<LobbyTasks*>(lobby().lobbyTasks.Get());
     ASSERT_FALSE(tasks->lobbyTaskScrollList->scrollItemList().empty());
-    tasks->lobbyTaskScrollList->scrollItemList().front()->normal->OnClickCoin();
+    ASSERT_TRUE(Press(tasks->lobbyTaskScrollList->scrollItemList().front()->normal->buttonCoin));
     rt::Handle<PopupHowtoPlay> popup = Shown();
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->levelType, Enum_LevelType::Normal);
@@ -65,7 +65,7 @@ TEST_F(PopupHowtoPlayTest, OkLeadsToTheStartPopupOnlyWhileSuchALevelIsLeft) {
         rt::Handle<PopupHowtoPlay> popup = Shown();
         ASSERT_TRUE(popup);
         EXPECT_EQ(popup->goSpecial->activeSelf(), c.special >= 0);
-        popup->buttonOK->onClick.Raise();
+        ASSERT_TRUE(Press(popup->buttonOK));
         Advance(1.0);
         EXPECT_FALSE(popup->gameObject()->activeInHierarchy());
         EXPECT_EQ(PopupShown<PopupGameStart>(), c.opensStart);

@@ -113,7 +113,7 @@ TEST_F(PopupDailyBonusTest, OnlyAWatchedAdGrantsTheGoodThroughTheRewardPopup) {
     ASSERT_EQ(reward->listRewardInfo->size(), 1u);
     EXPECT_EQ(reward->listRewardInfo->front().quantity, 600);
     EXPECT_FALSE(reward->levelBall->IsShowSelf());
-    reward->ReceiveReward();
+    ASSERT_TRUE(ReceiveByTap(*reward));
     Advance(2.0);
     EXPECT_FALSE(reward->isShow());
     EXPECT_NEAR(TimedSeconds(), 600, 3);

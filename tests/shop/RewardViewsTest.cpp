@@ -117,7 +117,7 @@ TEST_F(RewardViewsTest, TheCoinAdShowsOnlyForANormalLevelClearThatTheRulesAllow)
         rt::Handle<PopupReward> popup = Present(c.type, {{E::COIN, 10}});
         ASSERT_TRUE(popup);
         EXPECT_EQ(Shown(popup->normalReward->_buttonAD), c.shown);
-        popup->ReceiveReward();
+        ASSERT_TRUE(ReceiveByTap(*popup));
         Advance(2.0);
         EXPECT_FALSE(popup->isShow());
     }
@@ -211,7 +211,7 @@ TEST_F(RewardViewsTest, TwoRewardsOfOneKindShareASlotAndBothAreGranted) {
     EXPECT_EQ(items.GetRewardItem(E::JEWEL)->textQuantity->text(), "9");
     EXPECT_EQ(items.GetRewardItem(E::JEWEL)->animator->GetCurrentState().name, "FX_RewardListItems_Jewel");
     EXPECT_EQ(items.GetRewardItem(E::BOOSTER2)->animator->GetCurrentState().name, "FX_RewardListItems_Item");
-    popup->ReceiveReward();
+    ASSERT_TRUE(ReceiveByTap(*popup));
     Advance(2.5);
     EXPECT_EQ(User().commonData().jewel(), jewels + 12);
 }

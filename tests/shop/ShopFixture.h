@@ -13,6 +13,9 @@
 #include "runtime/render/DrawList.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/TapCheck.h"
+#include "shop/AbstractReward.h"
+#include "shop/PopupReward.h"
 #include "shop/ShopTemplates.h"
 #include "shop/TopGoodsUI.h"
 #include "tables/LocalizationManager.h"
@@ -105,6 +108,23 @@ protected:
     }
 
     static bool CoverUp() { return Brimlet::CoverManager::IsShowInHierarchy(); }
+
+    /// One step of receiving the rewards as a player does: presses the reward's receive button,
+    /// or the box's open button before it, when a tap reaches one now; false when none does.
+    bool TapReward(Brimlet::PopupReward& popup) {
+        Brimlet::AbstractReward* view = popup.currentReward();
+        if (!view || popup.isReceiving()) return false;
+        for (rt::Button* button : {view->buttonToLobby.Get(), view->buttonToOpen.Get()})
+            if (button && rt::CheckTap(*button).pressable) return Press(button);
+        return false;
+    }
+    /// Taps the rewards in, waiting for each button to come; false when receiving never began.
+    bool ReceiveByTap(Brimlet::PopupReward& popup, int frames = 60 * 10) {
+        for (int i = 0; i < frames && !popup.isReceiving(); ++i)
+            if (!TapReward(popup)) AdvanceFrames(1);
+        EXPECT_TRUE(popup.isReceiving()) << "no tap reached the reward's buttons";
+        return popup.isReceiving();
+    }
 };
 
 }  // namespace brimtest

@@ -123,14 +123,6 @@ protected:
             return start ? start->btnPlay.Get() : nullptr;
         }));
     }
-    /// Takes the reward as a player does, by the first of its buttons a tap reaches now.
-    bool TakeReward(PopupReward& reward) {
-        AbstractReward* view = reward.currentReward();
-        if (!view || reward.isReceiving()) return false;
-        for (rt::Button* button : {view->buttonToOpen.Get(), view->buttonToLobby.Get()})
-            if (Reaches(button)) return Press(button);
-        return false;
-    }
     /// Taps the button of that name below the popup when a tap reaches it; false when none does.
     bool Tap(AbstractPopup& popup, std::string_view name) {
         for (rt::Button* button : popup.gameObject()->GetComponentsInChildren<rt::Button>(false))
@@ -160,7 +152,7 @@ TEST_F(IngameSceneTest, OneRoundFromTheLobbyIntoALevelAndBackWithTheReward) {
     LevelAutoplay player(game());
     bool rewarded = false;
     ASSERT_TRUE(Until([&] {
-        if (PopupReward* reward = Top<PopupReward>(); reward && TakeReward(*reward)) rewarded = true;
+        if (PopupReward* reward = Top<PopupReward>(); reward && TapReward(*reward)) rewarded = true;
         return !player.Step();
     }, 60 * 600));
     EXPECT_EQ(player.Outcome(), "cleared");
@@ -181,7 +173,7 @@ TEST_F(IngameSceneTest, AClearIsKeptOnceWhateverWriteTheAppStopsAfter) {
     points.Watch();
     LevelAutoplay player(game());
     ASSERT_TRUE(Until([&] {
-        if (PopupReward* reward = Top<PopupReward>()) TakeReward(*reward);
+        if (PopupReward* reward = Top<PopupReward>()) TapReward(*reward);
         return !player.Step();
     }, 60 * 600));
     ASSERT_TRUE(Until([this] { return BackInLobby(); }, 60 * 60));
