@@ -18,6 +18,7 @@
 #include "support/HeadlessFixture.h"
 #include "tables/TableManager.h"
 #include "ui/PopupTemplates.h"
+#include "ui/ScreenCanvas.h"
 #include "userdata/LocalDataManager.h"
 #include "userdata/PlayerPrefsManager.h"
 #include "userdata/UserData.h"
@@ -74,7 +75,8 @@ protected:
         Brimlet::RegisterCharacterSceneTemplates(engine().assets());
         Brimlet::SetNarrativeResources(*Brimlet::EpisodeResources::Instance(), engine().assets());
         canvas = rt::RectTransform::Create("Canvas", nullptr);
-        canvas->gameObject()->AddComponent<rt::Canvas>();
+        // At the design size, as the game's canvases are.
+        Brimlet::AddScreenCanvas(canvas->gameObject());
         canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
         engine().assets().Instantiate("CoverManager", canvas);
         loadProblems = problems().size();  // the tables and sprites these tests leave out

@@ -52,7 +52,7 @@ TEST_F(CharacterTaskTest, ANewTaskPlaysItsScriptsAndAChangeOnlyItsChoice) {
     Character().ExecuteTask("001_02", -1, State::PROGRESSIVE);
     ASSERT_TRUE(script->isPlaying());
     EXPECT_EQ(script->eType(), Brimlet::ScriptUI::E_Type::BEFORE_TASK);
-    script->OnClickSkip();
+    EXPECT_TRUE(Press(script->buttonSkip));
     EXPECT_FALSE(script->isPlaying());
     Advance(0.6);
     EXPECT_EQ(User().currentOngoingTask.id, "001_02");
@@ -72,7 +72,7 @@ TEST_F(CharacterTaskTest, TheClothesChoicePreviewsOnTheCharacterThenInstallsOrPu
 
     // 001_02: Top, three options.
     Character().ExecuteTask("001_02", -1, State::PROGRESSIVE);
-    script->OnClickSkip();
+    EXPECT_TRUE(Press(script->buttonSkip));
     Advance(0.6);
     choice->Show();
     EXPECT_TRUE(shown(1) && shown(2) && shown(3));
@@ -84,13 +84,13 @@ TEST_F(CharacterTaskTest, TheClothesChoicePreviewsOnTheCharacterThenInstallsOrPu
     EXPECT_TRUE(top("Top/2"));
     EXPECT_EQ(User().currentOngoingTask.selectNumber, 2);
     EXPECT_EQ(Character().charAnimation->eState(), Brimlet::CharacterAnimation::E_State::MODEL_POSE);
-    choice->OnClickApply();
+    EXPECT_TRUE(Press(choice->buttonApply));
     EXPECT_EQ(Character().charAnimation->eState(), Brimlet::CharacterAnimation::E_State::CHECK_THE_LOOK) << "the install show";
     Advance(3.6);
     EXPECT_EQ(script->eType(), Brimlet::ScriptUI::E_Type::AFTER_TASK);
 
     // A change of the done task: another item is tried on, then cancelled.
-    script->OnClickSkip();
+    EXPECT_TRUE(Press(script->buttonSkip));
     Done(1, "001_02", 2);
     Character().ExecuteTask("001_02", 2, State::CHANGE);
     Advance(0.6);
@@ -99,7 +99,7 @@ TEST_F(CharacterTaskTest, TheClothesChoicePreviewsOnTheCharacterThenInstallsOrPu
     choice->OnSelectMenu(3);
     Advance(0.2);
     EXPECT_TRUE(top("Top/3"));
-    choice->OnClickCancel();
+    EXPECT_TRUE(Press(choice->buttonCancel));
     Advance(0.2);
     EXPECT_TRUE(top("Top/2"));
     EXPECT_FALSE(top("Top/3"));

@@ -50,7 +50,7 @@ TEST_F(PopupChangeNameTest, ApplyTakesACleanNameAndAnEmptyOneKeepsTheOld) {
         int hidden = 0;
         popup->delegateOnHide = [&] { ++hidden; };
         popup->textName->SetText(typed);
-        popup->OnClickApply();
+        EXPECT_TRUE(Press(popup->buttonApply));
         Advance(1.0);
         EXPECT_EQ(hidden, 1);
         EXPECT_FALSE(popup->isShow());

@@ -96,13 +96,13 @@ TEST_F(ScriptUITest, LinesShowOneByOneWithThePlayersNameThenTheScriptEnds) {
     EXPECT_TRUE(Shown());
     EXPECT_EQ(CharacterLine(), "Hello Mia!");
     EXPECT_EQ(Character().charAnimation->eState(), Brimlet::CharacterAnimation::E_State::DISAPPOINTED) << "episode 1's opening";
-    script->OnClickNext();
+    EXPECT_TRUE(Press(script->buttonNext));
     EXPECT_EQ(CharacterLine(), "All done.");
     EXPECT_EQ(ended, 0);
-    script->OnClickNext();
+    EXPECT_TRUE(Press(script->buttonNext));
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(script->isPlaying());
-    script->OnClickNext();
+    EXPECT_TRUE(Press(script->buttonNext));
     EXPECT_EQ(ended, 1) << "taps after the end do nothing";
     AdvanceFrames(30);
     EXPECT_FALSE(Shown());
@@ -113,7 +113,7 @@ TEST_F(ScriptUITest, TaskScriptsHideTheCharacterAfterwardsAndTheGroupScriptNeeds
     Play("sp_001_01", Type::BEFORE_TASK);
     EXPECT_EQ(CharacterLine(), "Hello Mia!") << "a special task's lines come from its own table";
     EXPECT_EQ(Character().charAnimation->eState(), Brimlet::CharacterAnimation::E_State::SPEAKING);
-    script->OnClickSkip();
+    EXPECT_TRUE(Press(script->buttonSkip));
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(Character().gameObject()->activeSelf());
 
@@ -137,7 +137,7 @@ TEST_F(ScriptUITest, ANarrativeWalksItsRowsWithTheirBoxesBackgroundsAndPortraits
     EXPECT_EQ(right->textTalk->text(), "Line one");
     EXPECT_EQ(right->textName->text(), "Mia");
     EXPECT_EQ(script->imageBackground->sprite, Brimlet::EpisodeResources::Instance()->GetNarrativeBackground(0));
-    script->OnClickNext();
+    EXPECT_TRUE(Press(script->buttonNext));
     EXPECT_TRUE(left->gameObject()->activeSelf());
     EXPECT_FALSE(right->gameObject()->activeSelf());
     EXPECT_EQ(left->textName->text(), "Ellie");
@@ -145,7 +145,7 @@ TEST_F(ScriptUITest, ANarrativeWalksItsRowsWithTheirBoxesBackgroundsAndPortraits
     EXPECT_TRUE(left->currentFace()->goBad->activeSelf());
     EXPECT_EQ(script->imageBackground->sprite, Brimlet::EpisodeResources::Instance()->GetNarrativeBackground(1));
     EXPECT_TRUE(events.empty());
-    script->OnClickNext();  // on the last row
+    EXPECT_TRUE(Press(script->buttonNext));  // on the last row
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0], "CATEGORY=END TYPE=002_N_B");
     EXPECT_EQ(ended, 1);
@@ -154,16 +154,16 @@ TEST_F(ScriptUITest, ANarrativeWalksItsRowsWithTheirBoxesBackgroundsAndPortraits
 
 TEST_F(ScriptUITest, ARowWithoutALineOrBoxStillTakesItsTurnAndItsBackground) {
     Play("001", Type::NARRATIVE);
-    script->OnClickNext();  // 001_N_B, angry style
+    EXPECT_TRUE(Press(script->buttonNext));  // 001_N_B, angry style
     auto* left = script->talkingBoxNarrative->_talkingBoxLeft.Get();
     EXPECT_EQ(left->textTalk->text(), "<size=40>Line two</size>");
     EXPECT_TRUE(left->textTalk->bold && left->textTalk->italic);
     Brimlet::Character2DFace* ellie = left->currentFace();
-    script->OnClickNext();  // 001_N_GAP: no line, no box
+    EXPECT_TRUE(Press(script->buttonNext));  // 001_N_GAP: no line, no box
     EXPECT_EQ(Narrative().GetCurrentNarrativeId(), "001_N_GAP");
     EXPECT_FALSE(left->gameObject()->activeSelf());
     EXPECT_EQ(script->imageBackground->sprite, Brimlet::EpisodeResources::Instance()->GetNarrativeBackground(2));
-    script->OnClickNext();  // 001_N_INPUT_NAME, in step: the name row shows its own line
+    EXPECT_TRUE(Press(script->buttonNext));  // 001_N_INPUT_NAME, in step: the name row shows its own line
     EXPECT_EQ(Narrative().GetCurrentNarrativeId(), "001_N_INPUT_NAME");
     EXPECT_EQ(script->talkingBoxNarrative->_talkingBoxNoCharacter->textTalk->text(), "Your name?");
     EXPECT_EQ(ellie, left->currentFace()) << "a speaker keeps one portrait";
@@ -171,7 +171,7 @@ TEST_F(ScriptUITest, ARowWithoutALineOrBoxStillTakesItsTurnAndItsBackground) {
 
 TEST_F(ScriptUITest, SkippingTheFirstNarrativeBeforeTheNameInputLandsThereAndTheNameGoesOn) {
     Play("001", Type::NARRATIVE);
-    script->OnClickSkip();
+    EXPECT_TRUE(Press(script->buttonSkip));
     EXPECT_EQ(Narrative().GetCurrentNarrativeId(), "001_N_INPUT_NAME");
     EXPECT_EQ(script->imageBackground->sprite, Brimlet::EpisodeResources::Instance()->GetNarrativeBackground(0)) << "the name row's own";
     ASSERT_EQ(events.size(), 1u);
@@ -184,13 +184,13 @@ TEST_F(ScriptUITest, SkippingTheFirstNarrativeBeforeTheNameInputLandsThereAndThe
     ASSERT_TRUE(popup->isShow());
     Advance(1.0);
     popup->textName->SetText("  <b>Zoe</b>\n ");
-    popup->OnClickApply();
+    EXPECT_TRUE(Press(popup->buttonApply));
     Advance(1.0);
     EXPECT_EQ(User().commonData().userName, "bZoe/b");
     EXPECT_EQ(Narrative().GetCurrentNarrativeId(), "001_N_C") << "the narrative goes on once the popup has closed";
     EXPECT_EQ(script->talkingBoxNarrative->_talkingBoxRight->textTalk->text(), "Nice to meet you bZoe/b");
 
-    script->OnClickSkip();  // after the name input
+    EXPECT_TRUE(Press(script->buttonSkip));  // after the name input
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[1], "CATEGORY=SKIP_NAME_AFTER TYPE=001_N_C");
     EXPECT_EQ(ended, 1);
@@ -243,7 +243,7 @@ TEST_F(ScriptUITest, ATapOnTheTalkingBoxShowsTheNextLine) {
 TEST_F(ScriptUITest, SkippingAnotherEpisodesNarrativeEndsIt) {
     User().episode = 2;
     Play("002", Type::NARRATIVE);
-    script->OnClickSkip();
+    EXPECT_TRUE(Press(script->buttonSkip));
     EXPECT_EQ(ended, 1);
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0], "CATEGORY=SKIP TYPE=002_N_A");
