@@ -162,8 +162,9 @@ TEST_F(LobbyTest, SkipWorksOncePerShowing) {
     SkipUI* skip = lobby().skipUI.Get();
     ASSERT_NE(skip, nullptr);
     lobby().SetUIView(View::SKIP);
+    Advance(0.5);  // the home interface slides out under the cover
     ASSERT_TRUE(skip->button->interactable());
-    skip->OnClickSkip();
+    ASSERT_TRUE(Press(skip->button));
     EXPECT_EQ(rt::Time::timeScale(), SkipUI::kSkipTimeScale);
     EXPECT_FALSE(skip->button->interactable());
     rt::Time::SetTimeScale(1);

@@ -16,6 +16,7 @@
 #include "puzzle/scene/PopupGameStart.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/TapCheck.h"
 #include "runtime/ui/Text.h"
 #include "services/AnalyticsSdkManager.h"
 #include "startup/SceneTransitionManagerRenew.h"
@@ -44,16 +45,19 @@ protected:
             if (Manager()->arrItem[i]->gameObject()->activeSelf()) shown = shown == -1 ? static_cast<int>(i) : -2;
         return shown;
     }
-    void Press(Type type) {
-        Item(type).button->onClick.Raise();
-        AdvanceFrames(2);
+    /// Presses the hand of the tutorial shown, as a tap does.
+    void PressHand(Type type) {
+        EXPECT_TRUE(Press(Item(type).button));
+        AdvanceFrames(1);
     }
     /// Taps through whatever script the lobby plays.
     void EndScripts() {
         for (int i = 0; i < 200; ++i) {
             ScriptUI* script = ScriptUI::Lobby();
             if (!script || !script->isPlaying()) return;
-            script->OnClickNext();
+            if (rt::CheckTap(*script->buttonNext).pressable) {
+                EXPECT_TRUE(Press(script->buttonNext));
+            }
             Advance(0.5);
         }
     }
@@ -138,15 +142,16 @@ TEST_F(LobbyTutorialManagerTest, TheHandsLeadAFirstVisitFromTheBlueprintToPlay) 
     common.Set(E_Goods::COIN, 300);  // the first task's price
 
     LobbyUIBlueprint* blueprint = ui().GetUI<LobbyUIBlueprint>();
-    blueprint->OnClickButton();
+    Advance(1.0);
+    ASSERT_TRUE(Press(blueprint->button));
     Advance(0.6);
-    blueprint->OnClickBlueprintOff();
-    AdvanceFrames(3);
+    ASSERT_TRUE(Press(blueprint->buttonBlueprintOff));
+    AdvanceFrames(2);
     ASSERT_TRUE(Manager());
     EXPECT_EQ(ShownItem(), static_cast<int>(Type::TASK_UI_CLICK));
     clicked();
 
-    Press(Type::TASK_UI_CLICK);
+    PressHand(Type::TASK_UI_CLICK);
     EXPECT_EQ(clicked(), "Tutorial-Task,Task");
     EXPECT_EQ(lobby().eView(), View::TASK_UI);
     // The list's first normal card brings the next hand, standing on that card.
@@ -157,7 +162,7 @@ TEST_F(LobbyTutorialManagerTest, TheHandsLeadAFirstVisitFromTheBlueprintToPlay) 
     EXPECT_EQ(ShownItem(), static_cast<int>(Type::TASK_CLICK));
     EXPECT_EQ(Item(Type::TASK_CLICK).transform()->position(), card.normal->transform()->position());
 
-    Press(Type::TASK_CLICK);
+    PressHand(Type::TASK_CLICK);
     EXPECT_FALSE(LobbyTutorialManager::isPlaying);
     EXPECT_EQ(common.coin(), 0) << "the hand paid the first card";
     EXPECT_EQ(common.consumedCoin(), 300);
@@ -170,7 +175,7 @@ TEST_F(LobbyTutorialManagerTest, TheHandsLeadAFirstVisitFromTheBlueprintToPlay) 
     EXPECT_EQ(ShownItem(), static_cast<int>(Type::LEVEL_BALL));
     clicked();
 
-    Press(Type::LEVEL_BALL);
+    PressHand(Type::LEVEL_BALL);
     AdvanceFrames(3);
     EXPECT_EQ(clicked(), "Level Start,Tutorial-Level Start");
     ASSERT_TRUE(PopupShown<PopupGameStart>());
@@ -184,7 +189,7 @@ TEST_F(LobbyTutorialManagerTest, TheHandsLeadAFirstVisitFromTheBlueprintToPlay) 
     EXPECT_FALSE(Manager()->goScriptBox->activeSelf()) << "the play hand says nothing";
     EXPECT_EQ(Item(Type::GAME_START).transform()->position(), start->btnPlay->transform()->position());
 
-    Press(Type::GAME_START);
+    PressHand(Type::GAME_START);
     Advance(1.0);
     EXPECT_FALSE(LobbyTutorialManager::isPlaying);
     EXPECT_EQ(SceneTransitionManagerRenew::Instance()->currentSceneType(), SceneType::E_INGAME);
@@ -214,13 +219,14 @@ TEST_F(LobbyTutorialManagerTest, ATapOnTheHighlightedControlAwayFromTheHandIsTak
 
 TEST_F(LobbyTutorialManagerTest, TheCardHandWithoutACardOnlyGoes) {
     ASSERT_TRUE(Loads(1));
-    EXPECT_TRUE(LobbyTutorialManager::CheckAndExecute(Type::TASK_CLICK, rt::Vec3{1, 2, 0}));
+    // Where the task button stands, on the screen.
+    EXPECT_TRUE(LobbyTutorialManager::CheckAndExecute(Type::TASK_CLICK, ui().GetUI<LobbyUITasks>()->transform()->position()));
     AdvanceFrames(3);
     ASSERT_EQ(ShownItem(), static_cast<int>(Type::TASK_CLICK));
     auto* tasks = static_cast<LobbyTasks*>(lobby().lobbyTasks.Get());
     ASSERT_TRUE(tasks->lobbyTaskScrollList->scrollItemList().empty()) << "the list was never opened";
     const int coins = UserData::Instance().commonData().coin();
-    Press(Type::TASK_CLICK);
+    PressHand(Type::TASK_CLICK);
     EXPECT_FALSE(LobbyTutorialManager::isPlaying);
     EXPECT_FALSE(Manager()->goBlackBg->activeSelf());
     EXPECT_EQ(ShownItem(), -1);
