@@ -33,6 +33,7 @@
 #include "runtime/render/DrawList.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/InputField.h"
+#include "runtime/ui/TapCheck.h"
 #include "startup/Container.h"
 #include "startup/InitScreen.h"
 #include "startup/SceneLoader.h"
@@ -151,19 +152,27 @@ protected:
         if (rt::Handle<PopupChangeName> name = Shown<PopupChangeName>()) {
             Note("name");
             name->textName->SetText("Robin");
-            name->OnClickApply();
+            // Once it has come in and the cover is down.
+            if (rt::CheckTap(*name->buttonApply).pressable) {
+                EXPECT_TRUE(Press(name->buttonApply));
+            }
             return true;
         }
         if (ScriptUI* script = ScriptUI::Lobby(); script && script->isPlaying()) {
             Note(script->eType() == ScriptUI::E_Type::NARRATIVE ? "narrative" : "script " + std::to_string(static_cast<int>(script->eType())));
-            script->OnClickNext();
+            // Between lines the story shows nothing to tap.
+            if (rt::CheckTap(*script->buttonNext).pressable) {
+                EXPECT_TRUE(Press(script->buttonNext));
+            }
             return true;
         }
         if (Lobby::HasInstance() && Lobby::Instance()->lobbyUI) {
             LobbyUIBlueprint* blueprint = Lobby::Instance()->lobbyUI->GetUI<LobbyUIBlueprint>();
             if (blueprint && blueprint->buttonBlueprintOff && blueprint->buttonBlueprintOff->gameObject()->activeInHierarchy()) {
                 Note("blueprint");
-                blueprint->buttonBlueprintOff->onClick.Raise();
+                if (rt::CheckTap(*blueprint->buttonBlueprintOff).pressable) {
+                    EXPECT_TRUE(Press(blueprint->buttonBlueprintOff));
+                }
                 return true;
             }
         }
@@ -205,8 +214,8 @@ protected:
     // tutorial over the home view.
     void LaunchToTheFirstTutorial() {
         (void)engine().scenes().LoadScene(SceneLoader::SPLASH);
-        ASSERT_TRUE(RunUntil([] { return Title() && Title()->step() == InitScreen::E_Step::COMPLETE; }));
-        Title()->OnClickStart();
+        ASSERT_TRUE(RunUntil([] { return Title() && Title()->step() == InitScreen::E_Step::COMPLETE && rt::CheckTap(*Title()->buttonStart).pressable; }));
+        ASSERT_TRUE(Press(Title()->buttonStart));
         ASSERT_TRUE(RunUntil([] { return Container::HasInstance() && !Title(); }));
         for (int i = 0; i < 400 && !LobbyTutorialManager::isPlaying; ++i) {
             Play();
@@ -234,9 +243,9 @@ TEST_F(FirstLaunchTest, TheLobbyReachedAfterARestartFramesTheHouseUnderTheGoodsB
     Register();
     UseShippedHouses();
     (void)engine().scenes().LoadScene(SceneLoader::SPLASH);
-    ASSERT_TRUE(RunUntil([] { return Title() && Title()->step() == InitScreen::E_Step::COMPLETE; }));
+    ASSERT_TRUE(RunUntil([] { return Title() && Title()->step() == InitScreen::E_Step::COMPLETE && rt::CheckTap(*Title()->buttonStart).pressable; }));
     EXPECT_FALSE(UserData::Instance().commonData().isFirstLaunch);
-    Title()->OnClickStart();
+    ASSERT_TRUE(Press(Title()->buttonStart));
     ASSERT_TRUE(RunUntil([] { return !Title() && Lobby::HasInstance() && Lobby::Instance()->currentEpisode() && Lobby::Instance()->eView() == Lobby::E_View::HOME; }));
     ExpectFramedHomeWithGoodsBar(!LobbyTutorialManager::isPlaying);
 }
@@ -251,8 +260,8 @@ TEST_F(FirstLaunchTest, TheLobbyViewOfAnEpisodeFramesTheHouseAsTheGameDoes) {
 
 TEST_F(FirstLaunchTest, FromTheTitleScreenThroughTheTutorialsToTheFirstLevel) {
     (void)engine().scenes().LoadScene(SceneLoader::SPLASH);
-    ASSERT_TRUE(RunUntil([] { return Title() && Title()->step() == InitScreen::E_Step::COMPLETE; }));
-    Title()->OnClickStart();
+    ASSERT_TRUE(RunUntil([] { return Title() && Title()->step() == InitScreen::E_Step::COMPLETE && rt::CheckTap(*Title()->buttonStart).pressable; }));
+    ASSERT_TRUE(Press(Title()->buttonStart));
     ASSERT_TRUE(RunUntil([] { return Container::HasInstance() && !Title(); }));
     EXPECT_TRUE(UserData::Instance().commonData().isFirstLaunch);
     EXPECT_EQ(UserData::Instance().commonData().level, 1);

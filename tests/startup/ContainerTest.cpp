@@ -92,7 +92,7 @@ protected:
         RunUntil([&] { return Container::HasInstance() && (!title() || title()->step() == InitScreen::E_Step::COMPLETE); });
         if (title()) {
             ASSERT_EQ(title()->step(), InitScreen::E_Step::COMPLETE) << "the boot stopped before its start button";
-            title()->OnClickStart();
+            ASSERT_TRUE(Press(title()->buttonStart));
         }
         RunUntil([&] { return Container::HasInstance() && !title(); });
     }

@@ -192,7 +192,7 @@ TEST_F(InitScreenTest, AFirstLaunchReportsItsFunnelInOrderAndASecondStartLeavesI
     // The login found no server: its save is still to come.
     EXPECT_EQ(PlayerPrefsManager::GetInt(InitScreen::kServerSavePending), 1);
     EXPECT_EQ(GameConfig::adConfig.countryCode, device.countryCode);  // the lookup failed: the device's
-    title()->OnClickStart();
+    ASSERT_TRUE(Press(title()->buttonStart));
     RunUntil([&] { return !title(); });
     user.SaveAllToLocal();
 
