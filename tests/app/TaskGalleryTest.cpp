@@ -19,6 +19,7 @@
 #include "episode/ChoiceTaskUI.h"
 #include "episode/StructureEpisode.h"
 #include "episode/StructureTask.h"
+#include "episode/TaskInstalledPinContainer.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyTaskScrollItem.h"
 #include "lobby/LobbyTaskScrollItemNormal.h"
@@ -256,6 +257,25 @@ TEST_F(TaskGalleryTest, EachWayOfTaskIsPaidChosenAndShownInTheHouse) {
         if (c.chosen > 0) {
             EXPECT_EQ(user.GetTaskData(c.id).GetDoneTask(kEpisode, c.id)->selectNumber, c.chosen);
         }
+    }
+    // The interior place shows a pin over each done task that has options to change to.
+    rt::Transform* interior = TheLobby().lobbyUI->transform()->Find("Bottom/Place/Interior");
+    ASSERT_NE(interior, nullptr);
+    ASSERT_TRUE(Tap(interior->gameObject()->GetComponent<rt::Button>())) << "the interior place";
+    clock_->Advance(1.5);
+    Shoot("interior-pins");
+    const TaskInstalledPinContainer* pins = TheLobby().currentEpisode()->pinContainer.Get();
+    ASSERT_NE(pins, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const TaskInstalledPin* pin = pins->GetPin(c.id);
+        if (c.options == 0 && !std::string_view(c.id).starts_with("sp_")) {
+            EXPECT_EQ(pin, nullptr) << "a task of one option has nothing to change";
+            continue;
+        }
+        ASSERT_NE(pin, nullptr);
+        const rt::TapCheck check = rt::CheckTap(*pin->buttonChange);
+        EXPECT_TRUE(check.pressable) << check.why;
     }
 }
 
