@@ -245,15 +245,27 @@ void RegisterTopGoodsUITemplate(rt::AssetLoader& loader) {
                 plus->SetAnchoredPosition({95, 0});
                 plus->gameObject()->AddComponent<rt::Image>()->sprite = assets.LoadSprite("ui_button_green");
                 plus->gameObject()->AddComponent<rt::Button>();
+                rt::RectTransform* sign = rt::RectTransform::Create("Label", plus);
+                sign->SetSizeDelta({44, 44});
+                auto* signText = sign->gameObject()->AddComponent<rt::Text>();
+                signText->fontSize = 40;
+                signText->alignment = rt::TextAlignment::MiddleCenter;
+                signText->raycastTarget = false;
+                signText->SetText("+");
                 element = box->gameObject()->AddComponent<LobbyUIJewel>();
             } else if (std::string_view(name) == "Heart") {
                 // The time to the next life under the count; its display also grants the
                 // lives the refill has earned, so the bar must hold the heart counter.
+                // The time stands beside the count, at a size the player reads.
+                box->SetSizeDelta({230, 64});
+                image->SetAnchoredPosition({-90, 0});
+                label->SetSizeDelta({50, 56});
+                label->SetAnchoredPosition({-35, 0});
                 rt::RectTransform* time = rt::RectTransform::Create("Time", box);
-                time->SetSizeDelta({120, 24});
-                time->SetAnchoredPosition({8, -26});
+                time->SetSizeDelta({120, 56});
+                time->SetAnchoredPosition({50, 0});
                 auto* timeText = time->gameObject()->AddComponent<rt::Text>();
-                timeText->fontSize = 18;
+                timeText->fontSize = 30;
                 timeText->alignment = rt::TextAlignment::MiddleCenter;
                 element = box->gameObject()->AddComponent<LobbyUIHeart>();
             } else {
