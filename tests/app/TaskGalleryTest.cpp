@@ -277,6 +277,21 @@ TEST_F(TaskGalleryTest, EachWayOfTaskIsPaidChosenAndShownInTheHouse) {
         const rt::TapCheck check = rt::CheckTap(*pin->buttonChange);
         EXPECT_TRUE(check.pressable) << check.why;
     }
+
+    // A pin opens its task's choice again, now with Cancel, which puts the done option back.
+    ASSERT_TRUE(Tap(pins->GetPin("002_02")->buttonChange.Get())) << "the pin of 002_02";
+    ASSERT_TRUE(Until([] { return Active(&Choice()) && Active(Choice().buttonCancel.Get()); })) << "the change's choice never opened";
+    clock_->Advance(1.0);
+    ASSERT_TRUE(Tap(Choice().arrChoiceItem.at(0)->buttonMenu.Get()));
+    clock_->Advance(0.5);
+    EXPECT_TRUE(Task("002_02")->transTask->Find("1")->gameObject()->activeSelf()) << "the preview";
+    Shoot("002_02-change-again-choice");
+    ASSERT_TRUE(Tap(Choice().buttonCancel.Get())) << "cancel";
+    ASSERT_TRUE(Until([] { return !Active(&Choice()); }));
+    clock_->Advance(1.0);
+    EXPECT_TRUE(Task("002_02")->transTask->Find("2")->gameObject()->activeSelf()) << "the done option is back";
+    EXPECT_FALSE(Task("002_02")->transTask->Find("1")->gameObject()->activeSelf());
+    EXPECT_EQ(user.GetTaskData("002_02").GetDoneTask(kEpisode, "002_02")->selectNumber, 2);
 }
 
 }  // namespace
