@@ -16,8 +16,9 @@ void RegisterEffect(rt::AssetLoader& loader, const char* name, rt::Color color, 
         rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
         rect->SetSizeDelta(size);
         auto* image = rect->gameObject()->AddComponent<rt::Image>();
-        image->color = color;
-        if (sprite) image->sprite = rt::AssetLoader::Current().LoadSprite(sprite);
+        rt::AssetLoader& assets = rt::AssetLoader::Current();
+        if (sprite && assets.HasSprite(sprite)) image->sprite = assets.LoadSprite(sprite);
+        else image->color = color;
         image->raycastTarget = false;  // effects never take taps
         rect->gameObject()->AddComponent<U>();
         return rect->gameObject();
@@ -110,9 +111,9 @@ void RegisterCommonEffectTemplates(rt::AssetLoader& loader) {
     RegisterEffect<EffectBoosterFiniteCollect>(loader, "EffectBoosterFiniteCollect", {0.30f, 0.60f, 0.95f, 1}, small);
     RegisterEffect<EffectNoAdsCollect>(loader, "EffectNoAdsCollect", {0.60f, 0.60f, 0.60f, 1}, small);
     RegisterEffect<EffectHeartCollect>(loader, "EffectHeartCollect", {0.95f, 0.30f, 0.35f, 1}, small);
-    RegisterEffect<EffectRemoveTask>(loader, "EffectRemoveTask", rt::Color::White(), large, "fx_task_puff");
-    RegisterEffect<EffectCleaningSet>(loader, "EffectCleaningSet", rt::Color::White(), large, "fx_task_cleaning");
-    RegisterEffect<EffectInstallTask>(loader, "EffectInstallTask", rt::Color::White(), large, "fx_task_sparkle");
+    RegisterEffect<EffectRemoveTask>(loader, "EffectRemoveTask", {1, 1, 1, 0.6f}, large, "fx_task_puff");
+    RegisterEffect<EffectCleaningSet>(loader, "EffectCleaningSet", {0.70f, 0.90f, 1, 0.6f}, large, "fx_task_cleaning");
+    RegisterEffect<EffectInstallTask>(loader, "EffectInstallTask", {1, 0.95f, 0.70f, 0.6f}, large, "fx_task_sparkle");
     RegisterEffect<EffectExtraMove>(loader, "EffectExtraMove", {0.40f, 0.85f, 0.95f, 1}, large);
     RegisterEffectHolderTemplate<CommonEffect>(loader, "CommonEffect");
 }
