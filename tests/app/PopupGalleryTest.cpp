@@ -197,10 +197,11 @@ TEST_F(PopupGalleryTest, EveryPopupShowsWhatItIsForReadably) {
             p.SetBoosters(onlyTheFirst);
         },
         "LockedBoosters");
+    // The level's goals, left to collect, as the level's popups show them.
+    GameState::Instance()->collectTargets = GameState::Instance()->leveldata.GetCollectData();
     Look<PopupGameFail>([](PopupGameFail& p) { p.Set({}); });
     Look<PopupGameQuit>();
     Look<PopupIngameOutOfMoves>();
-    GameState::Instance()->collectTargets = GameState::Instance()->leveldata.GetCollectData();
     // Seen while it rests, before it slides away by itself.
     Look<PopupIngameStartSlide>({}, {}, 0.8);
     Look<PopupTutorial>([](PopupTutorial& p) { p.Set(0, {}); });
