@@ -171,7 +171,8 @@ TEST_F(PopupGalleryTest, EveryPopupShowsWhatItIsForReadably) {
     Look<PopupReward>([](PopupReward& p) {
         p.AddReward(GoodsIcon::E_Type::COIN, 100).AddReward(GoodsIcon::E_Type::BOOSTER1, 1).Apply(PopupReward::E_Type::RECEIVE_REWARD, {}, {});
     });
-    Look<PopupLevelReward>([](PopupLevelReward& p) { p.Set({}, {}); });
+    // Seen once its buttons have faded in.
+    Look<PopupLevelReward>([](PopupLevelReward& p) { p.Set({}, {}); }, {}, 3.5);
     Look<PopupSettings>();
     Look<PopupChangeName>();
     Look<PopupRateUs>();
