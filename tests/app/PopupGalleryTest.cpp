@@ -46,6 +46,7 @@
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/TapCheck.h"
+#include "runtime/ui/Text.h"
 #include "services/TF_CrossPromotionBase.h"
 #include "shop/PopupDailyBonus.h"
 #include "shop/PopupItemShop.h"
@@ -228,6 +229,14 @@ TEST_F(PopupGalleryTest, TheLobbyShowsWhatItIsForReadably) {
     const auto* card = dynamic_cast<const rt::RectTransform*>(lobby.lobbyTasks->transform()->Find("Scroll/Content/LobbyTaskScrollItem"));
     ASSERT_TRUE(words && card);
     EXPECT_FALSE(brimtest::OnScreen(*words).Overlaps(brimtest::OnScreen(*card))) << "the tutorial's words cover the task card";
+    const auto* hand = dynamic_cast<const rt::RectTransform*>(LobbyTutorialManager::manager->transform()->Find("Items/TaskClick/Hand"));
+    ASSERT_NE(hand, nullptr);
+    for (const char* label : {"Normal/DefaultInfo/Name", "Normal/ButtonCoin/TextCoin"}) {
+        const rt::Transform* text = card->Find(label);
+        ASSERT_NE(text, nullptr) << label;
+        EXPECT_FALSE(brimtest::OnScreen(*hand).Overlaps(brimtest::InkOnScreen(*text->gameObject()->GetComponent<rt::Text>())))
+            << "the tutorial's hand covers " << label;
+    }
 }
 
 // A level of the player's, entered from the lobby as the level-start popup's play does: the
