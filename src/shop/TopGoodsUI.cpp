@@ -222,16 +222,17 @@ void RegisterTopGoodsUITemplate(rt::AssetLoader& loader) {
         rt::AssetLoader& assets = rt::AssetLoader::Current();
         const auto counter = [&](const char* name, const char* icon, std::string value) {
             rt::RectTransform* box = rt::RectTransform::Create(name, rowRect);
-            box->SetSizeDelta({150, 64});
+            // Wide enough for a six-figure amount beside the icon and the jewels' "+".
+            box->SetSizeDelta({210, 64});
             auto* back = box->gameObject()->AddComponent<rt::Image>();
             back->sprite = assets.LoadSprite("ui_bar");
             rt::RectTransform* image = rt::RectTransform::Create("Icon", box);
             image->SetSizeDelta({64, 64});
-            image->SetAnchoredPosition({-50, 0});
+            image->SetAnchoredPosition({-73, 0});
             image->gameObject()->AddComponent<rt::Image>()->sprite = assets.LoadSprite(icon);
             rt::RectTransform* label = rt::RectTransform::Create("Amount", box);
-            label->SetSizeDelta({90, 56});
-            label->SetAnchoredPosition({24, 0});
+            label->SetSizeDelta({124, 56});
+            label->SetAnchoredPosition({8, 0});
             auto* text = label->gameObject()->AddComponent<rt::Text>();
             text->fontSize = 30;
             text->alignment = rt::TextAlignment::MiddleCenter;
@@ -241,7 +242,7 @@ void RegisterTopGoodsUITemplate(rt::AssetLoader& loader) {
             if (std::string_view(name) == "Jewel") {
                 rt::RectTransform* plus = rt::RectTransform::Create("Plus", box);
                 plus->SetSizeDelta({44, 44});
-                plus->SetAnchoredPosition({70, 0});
+                plus->SetAnchoredPosition({95, 0});
                 plus->gameObject()->AddComponent<rt::Image>()->sprite = assets.LoadSprite("ui_button_green");
                 plus->gameObject()->AddComponent<rt::Button>();
                 rt::RectTransform* sign = rt::RectTransform::Create("Label", plus);
