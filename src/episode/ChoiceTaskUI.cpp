@@ -15,7 +15,7 @@
 #include "services/AppEventManager.h"
 #include "shop/PopupOutOfJewel.h"
 #include "shop/TopGoodsUI.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
 #include "ui/PopupManager.h"

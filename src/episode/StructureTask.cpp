@@ -21,7 +21,7 @@
 #include "runtime/render3d/MeshRenderer.h"
 #include "runtime/tween/Tweens.h"
 #include "services/AppEventManager.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "ui/CommonEffect.h"
 #include "ui/EffectManager.h"
 #include "tables/TableManager.h"

@@ -26,7 +26,7 @@
 #include "shop/PopupStarterPack.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "startup/Container.h"
 #include "startup/SceneTransitionManagerRenew.h"
 #include "ui/CaptureBlurredBG.h"

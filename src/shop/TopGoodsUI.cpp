@@ -20,7 +20,7 @@
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 #include "shop/GoodsIcon.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "ui/AbstractPopup.h"
 #include "ui/CommonEffect.h"
 #include "ui/EffectManager.h"

@@ -14,7 +14,7 @@
 #include "runtime/tween/Tweens.h"
 #include "runtime/ui/RectTransform.h"
 #include "sound/SoundManager.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 
 namespace Brimlet {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "assets/ResourceManager.h"
+#include "foundation/ResourceManager.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "puzzle/engine/Board.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "runtime/tween/Tweens.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 
 namespace Brimlet {
 
