@@ -4,7 +4,7 @@
 
 #include "episode/EpisodePeers.h"
 #include "episode/StructureEpisode.h"
-#include "episode/TimedStates.h"
+#include "ui/TimedStates.h"
 #include "foundation/AnimationPlayer.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "episode/ChoiceTaskUI.h"
-#include "episode/CleaningSetType.h"
+#include "ui/CleaningSetType.h"
 #include "episode/EpisodePeers.h"
 #include "episode/StructureCameraWalking.h"
 #include "episode/StructureEpisode.h"

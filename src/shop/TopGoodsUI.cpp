@@ -19,7 +19,7 @@
 #include "runtime/ui/LayoutGroup.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "foundation/BrimSDK.h"
 #include "ui/AbstractPopup.h"
 #include "ui/CommonEffect.h"

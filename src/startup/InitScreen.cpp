@@ -34,7 +34,7 @@
 #include "services/LocalPushManager.h"
 #include "services/NativeManager.h"
 #include "services/TF_CrossPromotionBase.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "episode/TimedStates.h"
+#include "ui/TimedStates.h"
 #include "foundation/AnimationPlayer.h"
 #include "foundation/Debug.h"
 #include "runtime/GameObject.h"

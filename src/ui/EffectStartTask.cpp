@@ -1,4 +1,4 @@
-#include "episode/EffectStartTask.h"
+#include "ui/EffectStartTask.h"
 
 #include <utility>
 #include <vector>
