@@ -14,6 +14,7 @@
 #include "runtime/ui/Text.h"
 #include "services/AppEventManager.h"
 #include "sound/SoundManager.h"
+#include "tables/StringIds.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
@@ -67,6 +68,9 @@ void PopupResourceDownload::BrimAwake() {
 
 void PopupResourceDownload::Show() {
     AnimatorPopup::Show();
+    // Read when shown: the template is built before the tables are loaded.
+    SetText(Find<rt::Text>(*gameObject(), "Board/Title"), LocalString(std::string(StringIds::DOWNLOAD_QUESTION)));
+    SetText(Find<rt::Text>(*gameObject(), "Board/ButtonDownload/Label"), LocalString("Download_Start"));
     _strBeforeForEvent = buttonDownload && buttonDownload->gameObject()->activeSelf() ? "NO" : "YES";
 }
 
@@ -181,17 +185,21 @@ void RegisterPopupResourceDownloadTemplate(rt::AssetLoader& loader) {
         tapOutside->buttonAnywhere = anywhere->gameObject()->AddComponent<rt::Button>();
 
         const rt::Color ink{0.25f, 0.18f, 0.12f, 1};
-        auto button = [&](const char* name, rt::Vec2 size, rt::Vec2 at, rt::Color colour) {
+        auto button = [&](const char* name, const char* sprite, rt::Vec2 size, rt::Vec2 at) {
             rt::RectTransform* rect = rt::RectTransform::Create(name, frame.board);
             rect->SetSizeDelta(size);
             rect->SetAnchoredPosition(at);
-            rect->gameObject()->AddComponent<rt::Image>()->color = colour;
+            auto* face = rect->gameObject()->AddComponent<rt::Image>();
+            face->sprite = rt::AssetLoader::Current().LoadSprite(sprite);
+            face->type = rt::Image::Type::Sliced;
             rect->gameObject()->AddComponent<rt::Button>();
             return rect;
         };
-        CreateTemplateLabel("TextNotice", frame.board, {440, 80}, {0, 60}, 40, ink);
-        button("ButtonDownload", {220, 80}, {0, -140}, {0.30f, 0.62f, 0.36f, 1});
-        button("ButtonX", {64, 64}, {210, 180}, {0.80f, 0.30f, 0.28f, 1});
+        CreateTemplateLabel("Title", frame.board, {440, 80}, {0, 130}, 34, ink);
+        CreateTemplateLabel("TextNotice", frame.board, {440, 80}, {0, 30}, 40, ink);
+        rt::RectTransform* download = button("ButtonDownload", "ui_button_green", {240, 84}, {0, -140});
+        CreateTemplateLabel("Label", download, {220, 60}, {0, 0}, 30, rt::Color::White());
+        button("ButtonX", "ui_button_close", {64, 64}, {210, 180});
 
         rt::RectTransform* gauge = rt::RectTransform::Create("Gauge", frame.board);
         gauge->SetSizeDelta({440, 200});

@@ -9,6 +9,7 @@
 #include "runtime/render/Camera.h"
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/ui/RectTransform.h"
+#include "shop/ShopWidgets.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
 #include "userdata/UserData.h"
@@ -64,18 +65,19 @@ ChoiceSpecialTaskProp* BuildChoiceSpecialTaskProp(rt::Transform* parent, int nBu
     root->SetAnchors({0, 0}, {1, 1});
     root->SetSizeDelta({0, 0});
     ChoiceSpecialTaskProp* panel = root->gameObject()->AddComponent<ChoiceSpecialTaskProp>();
-    rt::RectTransform* name = rt::RectTransform::Create("ItemName", root);
-    panel->textItemName = name->gameObject()->AddComponent<rt::Text>();
-    rt::RectTransform* icon = rt::RectTransform::Create("Icon", root);
-    panel->imageIcon = icon->gameObject()->AddComponent<rt::Image>();
+    // The prop's icon and name stand in the bar where the option cards of a normal task do.
+    panel->imageIcon = MakeRect("Icon", root, {200, 200}, {-330, 90})->gameObject()->AddComponent<rt::Image>();
+    panel->imageIcon->preserveAspect = true;
+    panel->textItemName = MakeText("ItemName", root, {640, 120}, {110, 90}, 48);
     for (int i = 1; i <= nButtons; ++i) {
-        rt::RectTransform* rect = rt::RectTransform::Create("Place" + std::to_string(i), root);
-        rect->SetSizeDelta({90, 90});
-        rect->gameObject()->AddComponent<rt::Image>();
-        ChoicePropSpecialTaskItem* item = rect->gameObject()->AddComponent<ChoicePropSpecialTaskItem>();
-        item->buttonMenu = rect->gameObject()->AddComponent<rt::Button>();
+        rt::Button* button = MakeButton("Place" + std::to_string(i), root, "lobby_button_round", {140, 140}, {0, 0});
+        ChoicePropSpecialTaskItem* item = button->gameObject()->AddComponent<ChoicePropSpecialTaskItem>();
+        item->buttonMenu = button;
         item->index = i;
-        item->goSelect = rt::RectTransform::Create("Select", rect)->gameObject();
+        // The mark of a place still to be tried.
+        rt::Image* mark = MakeImage("Select", static_cast<rt::RectTransform*>(button->transform()), "icon_star", {90, 90}, {0, 0});
+        mark->raycastTarget = false;
+        item->goSelect = mark->gameObject();
         panel->arrChoiceItem.emplace_back(item);
     }
     panel->Hide();

@@ -4,20 +4,23 @@
 
 #include "episode/EpisodePeers.h"
 #include "episode/StructureEpisode.h"
-#include "ui/TimedStates.h"
 #include "foundation/AnimationPlayer.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "lobby/Lobby.h"
 #include "runtime/GameObject.h"
+#include "runtime/animation/AnimatorController.h"
 #include "runtime/assets/AssetLoader.h"
+#include "runtime/ui/LayoutGroup.h"
 #include "runtime/ui/RectTransform.h"
 #include "services/AppEventManager.h"
 #include "shop/PopupOutOfJewel.h"
+#include "shop/ShopWidgets.h"
 #include "shop/TopGoodsUI.h"
 #include "foundation/BrimSDK.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
+#include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
@@ -26,6 +29,37 @@ namespace Brimlet {
 namespace {
 
 constexpr const char* kJewelCategory = "Prop-Additional";
+// The bar's layout on the interface's 1080-wide canvas: four option cards in a row over the
+// apply and cancel buttons.
+constexpr float kBarHeight = 520;
+constexpr float kOptionSize = 210;
+constexpr float kOptionSpacing = 240;
+
+// The bar slides in from below its place and out again, over the states' length.
+std::shared_ptr<const rt::AnimatorController> SlideStates() {
+    static const std::shared_ptr<const rt::AnimatorController> controller = [] {
+        const auto slide = [](const char* name, float from, float to) {
+            auto clip = std::make_shared<rt::AnimationClip>();
+            clip->name = name;
+            clip->length = ChoiceTaskUI::kSlideSeconds;
+            rt::AnimationCurve curve;
+            curve.path = "Bar";
+            curve.property = rt::AnimatedProperty::PositionY;
+            curve.keys = {{0, from}, {ChoiceTaskUI::kSlideSeconds, to}};
+            clip->curves.push_back(std::move(curve));
+            return clip;
+        };
+        auto c = std::make_shared<rt::AnimatorController>();
+        rt::AnimatorLayer layer;
+        layer.name = "Base";
+        layer.states.push_back({"Idle", nullptr, 1, 0, false});
+        layer.states.push_back({"FX_ChoiceTaskUIIn", slide("choice_in", -kBarHeight, 0), 1, 0, false});
+        layer.states.push_back({"FX_ChoiceTaskUIOut", slide("choice_out", 0, -kBarHeight), 1, 0, false});
+        c->layers.push_back(std::move(layer));
+        return c;
+    }();
+    return controller;
+}
 
 const Table_episode_propRow* PropRow(const std::string& id) { return TableManager::Instance()->Getepisode_propRow(id); }
 
@@ -240,37 +274,59 @@ void ChoiceTaskUI::OnClickCancel() {
 
 ChoiceTaskUI* BuildChoiceTaskUI(rt::Transform* parent) {
     rt::RectTransform* root = rt::RectTransform::Create("ChoiceTaskUI", parent);
+    // Pivoted at its centre, where the bar's slide keys its place.
     root->SetAnchors({0, 0}, {1, 0});
-    root->SetPivot({0.5f, 0});
-    root->SetSizeDelta({0, 260});
+    root->SetSizeDelta({0, kBarHeight});
+    root->SetAnchoredPosition({0, kBarHeight / 2});
     ChoiceTaskUI* choice = root->gameObject()->AddComponent<ChoiceTaskUI>();
+    // The framed bar slides up from under the screen's bottom edge and back down.
+    rt::RectTransform* bar = rt::RectTransform::Create("Bar", root);
+    bar->SetAnchors({0, 0}, {1, 1});
+    bar->SetSizeDelta({0, 0});
     rt::Animator* animator = root->gameObject()->AddComponent<rt::Animator>();
-    animator->SetController(MakeTimedStates({"FX_ChoiceTaskUIIn", "FX_ChoiceTaskUIOut"}, ChoiceTaskUI::kSlideSeconds));
+    animator->SetController(SlideStates());
     choice->anim = animator;
-    const auto button = [](const char* name, rt::Transform* parent_, rt::Vec2 at) {
-        rt::RectTransform* rect = rt::RectTransform::Create(name, parent_);
-        rect->SetSizeDelta({110, 110});
-        rect->SetAnchoredPosition(at);
-        rect->gameObject()->AddComponent<rt::Image>();
-        return rect->gameObject()->AddComponent<rt::Button>();
-    };
+    rt::Image* frame = MakeImage("Frame", bar, "ui_frame", {0, 0}, {0, 10});
+    auto* frameRect = static_cast<rt::RectTransform*>(frame->transform());
+    frameRect->SetAnchors({0, 0}, {1, 1});
+    frameRect->SetSizeDelta({-40, -20});
+    frame->type = rt::Image::Type::Sliced;
+    // The cards a task offers stand centred in their row.
+    rt::RectTransform* options = MakeRect("Options", bar, {0, kOptionSize}, {0, 90});
+    options->SetAnchors({0, 0.5f}, {1, 0.5f});
+    auto* row = options->gameObject()->AddComponent<rt::HorizontalLayoutGroup>();
+    row->spacing = kOptionSpacing - kOptionSize;
+    row->childAlignment = rt::Alignment::MiddleCenter;
     for (int i = 0; i < 4; ++i) {
-        rt::Button* menu = button("Choice", root, {-225.0f + 150.0f * static_cast<float>(i), 150});
-        menu->gameObject()->SetName(Format("Choice{0}", i + 1));
+        rt::Button* menu = MakeButton(Format("Choice{0}", i + 1), options, "ui_panel", {kOptionSize, kOptionSize}, {0, 0});
+        menu->gameObject()->GetComponent<rt::Image>()->type = rt::Image::Type::Sliced;
+        auto* menuRect = static_cast<rt::RectTransform*>(menu->transform());
         ChoicePropTaskItem* item = menu->gameObject()->AddComponent<ChoicePropTaskItem>();
         item->buttonMenu = menu;
         item->index = i + 1;
-        item->imageIcon = menu->gameObject()->GetComponent<rt::Image>();
-        item->goSelect = rt::RectTransform::Create("Select", menu->transform())->gameObject();
-        item->goPriceFree = rt::RectTransform::Create("Free", menu->transform())->gameObject();
-        item->goPriceJewel = rt::RectTransform::Create("Jewel", menu->transform())->gameObject();
-        rt::RectTransform* priceRoot = rt::RectTransform::Create("Price", menu->transform());
-        item->goPriceRoot = priceRoot->gameObject();
-        item->textJewel = priceRoot->gameObject()->AddComponent<rt::Text>();
+        // The option's own icon comes with the task (SetIconAndPrice).
+        item->imageIcon = MakeRect("Icon", menuRect, {kOptionSize - 30, kOptionSize - 30}, {0, 0})->gameObject()->AddComponent<rt::Image>();
+        item->imageIcon->preserveAspect = true;
+        item->imageIcon->raycastTarget = false;
+        rt::Image* select = MakeImage("Select", menuRect, "ui_select", {kOptionSize + 16, kOptionSize + 16}, {0, 0});
+        select->type = rt::Image::Type::Sliced;
+        select->raycastTarget = false;
+        item->goSelect = select->gameObject();
+        // A free option shows no price.
+        item->goPriceFree = MakeRect("Free", menuRect, {0, 0}, {0, 0})->gameObject();
+        rt::Image* jewel = MakeImage("Jewel", menuRect, "icon_jewel", {52, 52}, {-50, -kOptionSize / 2 - 40});
+        jewel->raycastTarget = false;
+        item->goPriceJewel = jewel->gameObject();
+        item->textJewel = MakeText("Price", menuRect, {120, 52}, {30, -kOptionSize / 2 - 40}, 40);
+        item->goPriceRoot = item->textJewel->gameObject();
         choice->arrChoiceItem.emplace_back(item);
     }
-    choice->buttonApply = button("ButtonApply", root, {180, 40});
-    choice->buttonCancel = button("ButtonCancel", root, {-180, 40});
+    choice->buttonApply = MakeButton("ButtonApply", bar, "ui_button_green", {300, 110}, {200, -150});
+    MakeButtonLabel("Label", choice->buttonApply.Get(), {280, 90}, {0, 0}, 44, LocalString("1"));
+    choice->buttonCancel = MakeButton("ButtonCancel", bar, "ui_button_grey", {300, 110}, {-200, -150});
+    MakeButtonLabel("Label", choice->buttonCancel.Get(), {280, 90}, {0, 0}, 44, LocalString("2"))->color = {0.26f, 0.26f, 0.26f, 1};
+    for (rt::Button* button : {choice->buttonApply.Get(), choice->buttonCancel.Get()})
+        button->gameObject()->GetComponent<rt::Image>()->type = rt::Image::Type::Sliced;
     choice->choiceSpecialTaskProp = BuildChoiceSpecialTaskProp(root, static_cast<int>(choice->arrChoiceItem.size()));
     choice->BrimAwake();
     root->gameObject()->SetActive(false);

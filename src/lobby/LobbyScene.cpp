@@ -61,14 +61,15 @@
 #include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
 #include "ui/PopupTemplates.h"
+#include "ui/EffectManager.h"
 #include "ui/ScreenCanvas.h"
 
 namespace Brimlet {
 namespace {
 
 constexpr float kSlideSeconds = 0.25f;
-// How far the top bar and the bottom row slide out of the screen.
-constexpr float kTopSlide = 320, kBottomSlide = 620;
+// How far the top bar, the bottom row and the side columns slide out of the screen.
+constexpr float kTopSlide = 320, kBottomSlide = 620, kSideSlide = 260;
 
 rt::RectTransform* Rect(const char* name, rt::Transform* parent, rt::Vec2 anchor, rt::Vec2 at, rt::Vec2 size) {
     rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
@@ -113,18 +114,31 @@ rt::RectTransform* IconButton(const char* name, rt::Transform* parent, rt::Vec2 
     return rect;
 }
 
-// The interface's slide: the top bar up and the bottom row down, out of the screen, and back.
+// One part of the interface that slides out of the screen: its name, the property its place is
+// written through, and how far it goes.
+struct Slide {
+    const char* path;
+    const char* property;
+    float out;
+};
+// The top bar up, the bottom row down, the side column to the left and the offers to the right.
+constexpr Slide kSlides[] = {{"Top", "slide", kTopSlide},
+                             {"Bottom", "slide", -kBottomSlide},
+                             {"Side", "slideX", -kSideSlide},
+                             {"Offers", "slideX", kSideSlide}};
+
+// The interface's slide: every part out of the screen, and back.
 std::shared_ptr<const rt::AnimatorController> SlideController() {
     static const std::shared_ptr<const rt::AnimatorController> controller = [] {
         const auto clip = [](const char* name, bool in) {
             auto c = std::make_shared<rt::AnimationClip>();
             c->name = name;
             c->length = kSlideSeconds;
-            for (const auto& [path, out] : {std::pair{"Top", kTopSlide}, std::pair{"Bottom", -kBottomSlide}}) {
+            for (const auto& [path, property, out] : kSlides) {
                 rt::AnimationCurve curve;
                 curve.path = path;
                 curve.property = rt::AnimatedProperty::Custom;
-                curve.custom = "slide";
+                curve.custom = property;
                 curve.keys = in ? std::vector<rt::Keyframe>{{0, out}, {kSlideSeconds, 0}} : std::vector<rt::Keyframe>{{0, 0}, {kSlideSeconds, out}};
                 c->curves.push_back(std::move(curve));
             }
@@ -142,10 +156,15 @@ std::shared_ptr<const rt::AnimatorController> SlideController() {
     return controller;
 }
 
+// The part's slide moves it from its place along one axis.
 void AddSlide(rt::Animator& animator, rt::RectTransform* part) {
     const rt::Handle<rt::RectTransform> rect(part);
-    animator.RegisterProperty(part->gameObject()->name(), "slide", [] { return 0.0f; }, [rect](float y) {
-        if (rect) rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
+    const rt::Vec2 rest = part->anchoredPosition();
+    animator.RegisterProperty(part->gameObject()->name(), "slide", [] { return 0.0f; }, [rect, rest](float y) {
+        if (rect) rect->SetAnchoredPosition({rest.x, rest.y + y});
+    });
+    animator.RegisterProperty(part->gameObject()->name(), "slideX", [] { return 0.0f; }, [rect, rest](float x) {
+        if (rect) rect->SetAnchoredPosition({rest.x + x, rest.y});
     });
 }
 
@@ -202,7 +221,7 @@ void BuildBottomRow(rt::RectTransform* bottom) {
     tasks->gameObject()->AddComponent<LobbyUITasks>();
 }
 
-void BuildSideColumn(rt::RectTransform* ui) {
+rt::RectTransform* BuildSideColumn(rt::RectTransform* ui) {
     rt::RectTransform* side = Rect("Side", ui, {0, 1}, {120, -420}, {200, 420});
     IconButton("Admin", side, {0.5f, 1}, {0, -90}, "lobby_icon_episodes")->gameObject()->AddComponent<LobbyUIAdmin>();
     IconButton("Blueprint", side, {0.5f, 1}, {0, -300}, "lobby_icon_blueprint")->gameObject()->AddComponent<LobbyUIBlueprint>();
@@ -210,13 +229,15 @@ void BuildSideColumn(rt::RectTransform* ui) {
     // The promoted app's icon replaces the placeholder once its picture is in.
     IconButton("CrossPromotion", side, {0.5f, 1}, {0, -720}, "lobby_icon_interior")->gameObject()->AddComponent<LobbyUICrossPromotion>();
     IconButton("Download", side, {0.5f, 1}, {0, -930}, "lobby_icon_episodes")->gameObject()->AddComponent<LobbyUIDownload>();
+    return side;
 }
 
 // The offers on the right under the settings: the starter pack with its time left, and the
 // piggy bank with the pig of its fill and the jewels in it. Each shows itself when it has
 // something to offer.
-void BuildOffers(rt::RectTransform* ui) {
-    rt::RectTransform* offers = Rect("Offers", ui, {1, 1}, {-120, -420}, {200, 420});
+rt::RectTransform* BuildOffers(rt::RectTransform* ui) {
+    // Below the settings button of the top bar.
+    rt::RectTransform* offers = Rect("Offers", ui, {1, 1}, {-120, -520}, {200, 420});
     rt::RectTransform* pack = IconButton("StarterPack", offers, {0.5f, 1}, {0, -90}, "icon_jewel");
     LobbyUIStarterPack* starterPack = pack->gameObject()->AddComponent<LobbyUIStarterPack>();
     starterPack->_txtRemainSeconds = Label(pack, "Time", {0, -95}, {240, 50}, 30);
@@ -236,6 +257,7 @@ void BuildOffers(rt::RectTransform* ui) {
     piggyBank->sprGreyButtonImage = button->sprite;
     piggyBank->sprFullButtonImage = rt::AssetLoader::Current().LoadSprite("lobby_button_round_full");
     bank->gameObject()->SetActive(false);
+    return offers;
 }
 
 rt::GameObject* BuildInterface(rt::RectTransform* canvas) {
@@ -256,12 +278,11 @@ rt::GameObject* BuildInterface(rt::RectTransform* canvas) {
     rt::RectTransform* off = Rect(LobbyUIBlueprint::kOffButton, ui, {1, 1}, {-90, -220}, {100, 100});
     Picture(off, "ui_button_close");
     off->gameObject()->AddComponent<rt::Button>();
-    BuildSideColumn(ui);
-    BuildOffers(ui);
+    rt::RectTransform* side = BuildSideColumn(ui);
+    rt::RectTransform* offers = BuildOffers(ui);
 
     rt::Animator* animator = ui->gameObject()->AddComponent<rt::Animator>();
-    AddSlide(*animator, top);
-    AddSlide(*animator, bottom);
+    for (rt::RectTransform* part : {top, bottom, side, offers}) AddSlide(*animator, part);
     animator->SetController(SlideController());
     ui->gameObject()->AddComponent<LobbyUI>();
     return ui->gameObject();
@@ -370,8 +391,10 @@ void OpenLobbyHomeView(rt::Engine& engine, int episode) {
     LifeManager::Instance()->StartTimer(GameConfig::option.MAX_LIFE, static_cast<float>(GameConfig::option.LIFE_CHARGE_SECOND));
     SoundManager::Instance()->CreateLobbySound(nullptr);
 
-    // The tutorials' canvas, listed before the popups' one.
+    // The tutorials' canvas, listed before the popups' one, with the house's effects (a removal's
+    // puff, an install's sparkle) loaded as the title screen loads them.
     engine.assets().Instantiate("EffectManager");
+    EffectManager::Instance()->CreateCommonEffect({});
     rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
     AddScreenCanvas(canvas->gameObject(), kPopupsSortingOrder);
     canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));

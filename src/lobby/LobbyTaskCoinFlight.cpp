@@ -2,6 +2,7 @@
 
 #include "assets/EpisodeResources.h"
 #include "runtime/Transform.h"
+#include "runtime/assets/AssetLoader.h"
 #include "shop/TopGoodsUI.h"
 #include "tables/Table_stringtable.h"
 #include "ui/CommonEffect.h"
@@ -32,6 +33,13 @@ std::string TaskName(const Table_stringtableRow* ref, const std::string& strFall
 
 rt::SpriteRef TaskIcon(int nSlotIcon) {
     return EpisodeResources::HasInstance() ? EpisodeResources::Instance()->GetTaskMiniIconSprite(nSlotIcon) : rt::SpriteRef{};
+}
+
+rt::SpriteRef TaskCardIcon(const std::vector<std::string>& iconNames, int nSlotIcon) {
+    rt::AssetLoader& loader = rt::AssetLoader::Current();
+    for (const std::string& name : iconNames)
+        if (loader.HasSprite(name)) return loader.LoadSprite(name);
+    return TaskIcon(nSlotIcon);
 }
 
 rt::SpriteRef TaskDefaultIcon(int nSlotIcon) {

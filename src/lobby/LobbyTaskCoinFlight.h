@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "runtime/render/Sprite.h"
 
@@ -23,5 +24,8 @@ std::string TaskName(const Table_stringtableRow* ref, const std::string& strFall
 /// The small icon of a task's slot icon number, and its default icon.
 rt::SpriteRef TaskIcon(int nSlotIcon);
 rt::SpriteRef TaskDefaultIcon(int nSlotIcon);
+/// The first of the content's pictures named `iconNames` (a task's option icons), else the small
+/// icon of its slot.
+rt::SpriteRef TaskCardIcon(const std::vector<std::string>& iconNames, int nSlotIcon);
 
 }  // namespace Brimlet

@@ -9,13 +9,17 @@
 #include "runtime/GameObject.h"
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/tween/Tweens.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
 #include "tables/TableManager.h"
+#include "ui/PopupCommon.h"
 
 namespace Brimlet {
 namespace {
 
 constexpr float kCardHeight = 420;
+constexpr rt::Color kInk{0.30f, 0.20f, 0.15f, 1};
 
 rt::RectTransform* Rect(const char* name, rt::Transform* parent, rt::Vec2 size, rt::Vec2 at) {
     rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
@@ -24,23 +28,52 @@ rt::RectTransform* Rect(const char* name, rt::Transform* parent, rt::Vec2 size, 
     return rect;
 }
 
+// A green button face, sliced to its size.
 rt::Button* MakeButton(const char* name, rt::Transform* parent, rt::Vec2 size, rt::Vec2 at) {
     rt::RectTransform* rect = Rect(name, parent, size, at);
-    rect->gameObject()->AddComponent<rt::Image>()->color = rt::Color{0.35f, 0.7f, 0.35f, 1};
+    rt::Image* face = rect->gameObject()->AddComponent<rt::Image>();
+    face->sprite = rt::AssetLoader::Current().LoadSprite("ui_button_green");
+    face->type = rt::Image::Type::Sliced;
     return rect->gameObject()->AddComponent<rt::Button>();
 }
 
-rt::Text* MakeText(const char* name, rt::Transform* parent, rt::Vec2 size, rt::Vec2 at) {
+rt::Image* MakePicture(const char* name, rt::Transform* parent, const char* sprite, rt::Vec2 size, rt::Vec2 at) {
+    rt::Image* image = Rect(name, parent, size, at)->gameObject()->AddComponent<rt::Image>();
+    image->sprite = rt::AssetLoader::Current().LoadSprite(sprite);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+// A label in the card's dark ink; taps pass through it to the button below.
+rt::Text* MakeText(const char* name, rt::Transform* parent, rt::Vec2 size, rt::Vec2 at, int fontSize = 34) {
     rt::Text* text = Rect(name, parent, size, at)->gameObject()->AddComponent<rt::Text>();
     text->alignment = rt::TextAlignment::MiddleCenter;
+    text->fontSize = fontSize;
+    text->color = kInk;
+    text->raycastTarget = false;
     return text;
+}
+
+// A white label edged in the ink, readable on a green face.
+rt::Text* MakeButtonText(const char* name, rt::Transform* parent, rt::Vec2 size, rt::Vec2 at, rt::Color colour = rt::Color::White()) {
+    rt::Text* text = MakeText(name, parent, size, at, 32);
+    text->color = colour;
+    text->outline = 2;
+    text->outlineColor = kInk;
+    return text;
+}
+
+// The coins of a price: the icon the flying coin lands on, and the amount beside it.
+rt::Transform* MakeCoinIcon(rt::Transform* parent) {
+    return MakePicture("CoinIcon", parent, "icon_coin", {50, 50}, {-70, 0})->transform();
 }
 
 TaskDefaultInfo* MakeDefaultInfo(rt::Transform* parent) {
     rt::RectTransform* root = Rect("DefaultInfo", parent, {300, 260}, {0, 60});
     TaskDefaultInfo* info = root->gameObject()->AddComponent<TaskDefaultInfo>();
-    info->imageIcon = Rect("Icon", root, {200, 200}, {0, 20})->gameObject()->AddComponent<rt::Image>();
-    info->textName = MakeText("Name", root, {300, 40}, {0, -110});
+    info->imageIcon = MakePicture("Icon", root, "icon_star", {200, 200}, {0, 20});
+    info->textName = MakeText("Name", root, {310, 48}, {0, -110}, 34);
     return info;
 }
 
@@ -61,12 +94,12 @@ rt::GameObject* BuildCard(rt::Transform* parent) {
     normal->defaultInfo = MakeDefaultInfo(normalRoot);
     rt::RectTransform* removeRoot = Rect("RemoveIcon", normalRoot, {60, 60}, {120, 170});
     normal->removeIcon = removeRoot->gameObject()->AddComponent<TaskRemoveIcon>();
-    normal->removeIcon->goRemoveIcon = Rect("Mark", removeRoot, {60, 60}, {})->gameObject();
+    normal->removeIcon->goRemoveIcon = MakePicture("Mark", removeRoot, "ui_button_close", {60, 60}, {})->gameObject();
     normal->buttonCoin = MakeButton("ButtonCoin", normalRoot, {240, 80}, {0, -160});
-    normal->transCoinIcon = Rect("CoinIcon", normal->buttonCoin->transform(), {50, 50}, {-80, 0});
-    normal->textCoin = MakeText("TextCoin", normal->buttonCoin->transform(), {160, 60}, {20, 0});
-    normal->textCoinNotEnough = MakeText("TextCoinNotEnough", normal->buttonCoin->transform(), {160, 60}, {20, 0});
-    normal->textCoinNotEnough->color = rt::Color{0.9f, 0.2f, 0.2f, 1};
+    normal->transCoinIcon = MakeCoinIcon(normal->buttonCoin->transform());
+    normal->textCoin = MakeButtonText("TextCoin", normal->buttonCoin->transform(), {140, 60}, {30, 0});
+    // Short of coins: the same price in a light red.
+    normal->textCoinNotEnough = MakeButtonText("TextCoinNotEnough", normal->buttonCoin->transform(), {140, 60}, {30, 0}, {1, 0.6f, 0.55f, 1});
     normal->goDoneCheck = MakeCheck(normalRoot);
     normal->BrimAwake();
 
@@ -75,11 +108,13 @@ rt::GameObject* BuildCard(rt::Transform* parent) {
     LobbyTaskScrollItemSpecial* special = specialRoot->gameObject()->AddComponent<LobbyTaskScrollItemSpecial>();
     special->defaultInfo = MakeDefaultInfo(specialRoot);
     special->goBefore = Rect("Before", specialRoot, {300, 100}, {0, -160})->gameObject();
-    special->imageBeforeIcon = Rect("BeforeIcon", special->goBefore->transform(), {60, 60}, {-100, 0})->gameObject()->AddComponent<rt::Image>();
+    special->imageBeforeIcon = MakePicture("BeforeIcon", special->goBefore->transform(), "icon_lock", {60, 60}, {-100, 0});
     special->buttonGet = MakeButton("ButtonGet", special->goBefore->transform(), {180, 80}, {40, 0});
+    MakeButtonText("Label", special->buttonGet->transform(), {170, 60}, {})->SetText(LocalString(std::string(Table_stringtableRow::POPUP_LIFESHOP_PLAY)));
     special->goAfter = Rect("After", specialRoot, {300, 100}, {0, -160})->gameObject();
-    special->imageAfterIcon = Rect("AfterIcon", special->goAfter->transform(), {60, 60}, {-100, 0})->gameObject()->AddComponent<rt::Image>();
+    special->imageAfterIcon = MakePicture("AfterIcon", special->goAfter->transform(), "icon_star", {60, 60}, {-100, 0});
     special->buttonGo = MakeButton("ButtonGo", specialRoot, {180, 80}, {40, -160});
+    MakeButtonText("Label", special->buttonGo->transform(), {170, 60}, {})->SetText(LocalString("Tablet_Go"));
     special->goDoneCheck = MakeCheck(specialRoot);
     special->BrimAwake();
 
@@ -88,8 +123,8 @@ rt::GameObject* BuildCard(rt::Transform* parent) {
     LobbyTaskScrollItemDone* done = doneRoot->gameObject()->AddComponent<LobbyTaskScrollItemDone>();
     done->buttonGo = MakeButton("ButtonGo", doneRoot, {240, 80}, {0, -160});
     done->goPrice = Rect("Price", done->buttonGo->transform(), {240, 80}, {})->gameObject();
-    done->transCoinIcon = Rect("CoinIcon", done->goPrice->transform(), {50, 50}, {-80, 0});
-    done->textPrice = MakeText("TextPrice", done->goPrice->transform(), {160, 60}, {20, 0});
+    done->transCoinIcon = MakeCoinIcon(done->goPrice->transform());
+    done->textPrice = MakeButtonText("TextPrice", done->goPrice->transform(), {140, 60}, {30, 0});
     done->goComingSoon = MakeText("ComingSoon", doneRoot, {300, 60}, {0, 0})->gameObject();
     done->BrimAwake();
 

@@ -27,7 +27,10 @@ void LobbyTaskScrollItemNormal::SetData(const Table_episode_propRow* pRow) {
     row = pRow;
     SetActiveDoneCheck(false);
     if (!row) return;
-    if (defaultInfo) defaultInfo->SetData(TaskName(row->item_name_ref, row->item_name), TaskIcon(row->slotIcon));
+    // The card shows the first option's picture, or what a removal takes away.
+    const rt::SpriteRef icon = TaskCardIcon(
+        {StructureEpisode::GetTaskIconSpriteName(row->id, 1), StructureEpisode::GetTaskIconSpriteName(row->id, 0)}, row->slotIcon);
+    if (defaultInfo) defaultInfo->SetData(TaskName(row->item_name_ref, row->item_name), icon);
     if (buttonCoin) buttonCoin->gameObject()->SetActive(true);
     const bool enough = UserData::Instance().commonData().coin() >= row->price;
     const std::string price = Format("{0:n0}", row->price);

@@ -1,5 +1,8 @@
 #include "lobby/LobbyTaskScrollItemSpecial.h"
 
+#include <charconv>
+#include <string>
+
 #include "episode/EpisodePeers.h"
 #include "episode/StructureEpisode.h"
 #include "foundation/Debug.h"
@@ -29,7 +32,13 @@ void LobbyTaskScrollItemSpecial::SetData(const Table_episode_special_propRow* pR
     SetActiveDoneCheck(false);
     if (!row) return;
     const rt::SpriteRef icon = TaskIcon(row->slotIcon);
-    if (defaultInfo) defaultInfo->SetData(TaskName(row->item_name_ref, row->item_name), icon);
+    // The card shows the special prop's own picture; a slot that is no number has none.
+    const std::string slotText = row->GetSlotString();
+    int slot = 0;
+    std::from_chars(slotText.data(), slotText.data() + slotText.size(), slot);
+    if (defaultInfo)
+        defaultInfo->SetData(TaskName(row->item_name_ref, row->item_name),
+                             TaskCardIcon({StructureEpisode::GetSpecialTaskIconSpriteName(row->GetEpisode(), slot)}, row->slotIcon));
     _bCleared = UserData::Instance().specialTaskData().IsClearedSpecialLevel(row->GetEpisode(), row->special_level);
     if (goAfter) goAfter->SetActive(_bCleared);
     if (buttonGo) buttonGo->gameObject()->SetActive(_bCleared);

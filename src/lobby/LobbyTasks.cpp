@@ -5,6 +5,7 @@
 #include "lobby/LobbyTaskScrollList.h"
 #include "lobby/NewTaskAlarm.h"
 #include "runtime/GameObject.h"
+#include "runtime/assets/AssetLoader.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/ScrollRect.h"
@@ -69,7 +70,13 @@ LobbyTasks* BuildLobbyTasks(rt::Transform* parent) {
     back->SetAnchors({0, 0}, {0, 0});
     back->SetSizeDelta({120, 120});
     back->SetAnchoredPosition({80, 80});
-    back->gameObject()->AddComponent<rt::Image>();
+    // Back to the house: the round lobby button with the home icon.
+    back->gameObject()->AddComponent<rt::Image>()->sprite = rt::AssetLoader::Current().LoadSprite("lobby_button_round");
+    rt::RectTransform* home = rt::RectTransform::Create("Icon", back);
+    home->SetSizeDelta({72, 72});
+    auto* icon = home->gameObject()->AddComponent<rt::Image>();
+    icon->sprite = rt::AssetLoader::Current().LoadSprite("lobby_icon_home");
+    icon->raycastTarget = false;
     tasks->buttonBack = back->gameObject()->AddComponent<rt::Button>();
     tasks->BrimAwake();
     root->gameObject()->SetActive(false);

@@ -267,7 +267,8 @@ void RegisterLobbyTutorialTemplate(rt::AssetLoader& loader) {
         // Takes every touch but the hand's.
         black->gameObject()->AddComponent<rt::Image>()->color = {0, 0, 0, 0.6f};
         black->gameObject()->SetActive(false);
-        rt::Image* box = ui_parts::MakeImage("ScriptBox", root, {900, 300}, {0, 260}, rt::Color::White());
+        // High enough to leave the task list's cards and the lobby's buttons below it in view.
+        rt::Image* box = ui_parts::MakeImage("ScriptBox", root, {900, 300}, {0, 430}, rt::Color::White());
         box->sprite = rt::AssetLoader::Current().LoadSprite("talk_bg_default");
         box->raycastTarget = false;
         const rt::Color ink{0.25f, 0.2f, 0.15f, 1};

@@ -7,9 +7,11 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
+#include "runtime/ui/Text.h"
 #include "services/TF_CrossPromotionBase.h"
 #include "shop/FindChildComponent.h"
 #include "shop/ShopWidgets.h"
+#include "ui/PopupCommon.h"
 #include "ui/PopupTemplates.h"
 #include "userdata/GameConfig.h"
 
@@ -46,6 +48,9 @@ void PopupCrossPromotion::Show() {
     }
     targetStoreURL = link;
     if (imageThumb) imageThumb->sprite = banner;
+    // Read when shown: the template is built before the tables are loaded.
+    if (const rt::Handle<rt::Text> label = FindChildComponent<rt::Text>(transform(), "Board/ButtonInstall/Label"))
+        label->SetText(LocalString("CrossPromotion_Install"));
 }
 
 void PopupCrossPromotion::OnClickInstall() {
@@ -66,7 +71,8 @@ void RegisterPopupCrossPromotionTemplate(rt::AssetLoader& loader) {
         const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {480, 620});
         // The banner comes from the data folder when the popup shows.
         MakeRect("Thumb", frame.board, {440, 440}, {0, 60})->gameObject()->AddComponent<rt::Image>();
-        MakeButton("ButtonInstall", frame.board, "ui_button_green", {240, 84}, {0, -240});
+        MakeButtonLabel("Label", MakeButton("ButtonInstall", frame.board, "ui_button_green", {240, 84}, {0, -240}), {220, 60},
+                        {0, 0}, 30);
         MakeButton("ButtonX", frame.board, "ui_button_close", {64, 64}, {200, 280});
         frame.Bind(*root->gameObject()->AddComponent<PopupCrossPromotion>());
         return root->gameObject();

@@ -24,8 +24,6 @@
 namespace Brimlet {
 namespace {
 
-constexpr const char* kPortraitTemplate = "Me";
-
 void PlayButtonSound() { SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button); }
 
 bool LastLevelEndedOnLastMove() { return GameState::HasInstance() && GameState::Instance()->CurrentMove() == 0; }
@@ -68,7 +66,7 @@ void PopupRateUs::BrimAwake() {
     buttonX = FindChildComponent<rt::Button>(transform(), "Board/ButtonX");
     buttonOK = FindChildComponent<rt::Button>(transform(), "Board/ButtonOK");
     _buttonNo = FindChildComponent<rt::Button>(transform(), "Board/ButtonNo");
-    _character2D = FindChildComponent<Character2DFaceMe>(transform(), "Board/Portrait");
+    _character2D = FindChildComponent<Character2DFaceMe>(transform(), "Board/Slot/Portrait");
     if (rt::Transform* a = transform()->Find("Board/TextA")) _goA = rt::Handle<rt::GameObject>(a->gameObject());
     if (rt::Transform* b = transform()->Find("Board/TextB")) _goB = rt::Handle<rt::GameObject>(b->gameObject());
     const rt::Handle<PopupRateUs> self(this);
@@ -114,16 +112,15 @@ void PopupRateUs::OnClickX() {
 }
 
 void RegisterServicesTemplates(rt::AssetLoader& loader) {
-    RegisterPopupTemplate<PopupRateUs>(loader, [&loader](rt::Transform* parent) {
+    RegisterPopupTemplate<PopupRateUs>(loader, [](rt::Transform* parent) {
         rt::RectTransform* root = CreatePopupRoot("PopupRateUs", parent);
         const AnimatorPopupFrame frame = BuildAnimatorPopupFrame(root, {480, 600});
         rt::RectTransform* board = frame.board;
         MakeText("Title", board, {420, 56}, {0, 240}, 34);
-        if (loader.HasTemplate(kPortraitTemplate)) {
-            if (rt::GameObject* portrait = loader.Instantiate(kPortraitTemplate, board)) portrait->SetName("Portrait");
-        }
-        MakeText("TextA", board, {420, 80}, {0, -90}, 26);
-        MakeText("TextB", board, {420, 80}, {0, -90}, 26);
+        // Small enough that the line below reads on the board, not over the portrait.
+        MakePlayerPortrait(board, {0, 50}, 0.8f);
+        MakeText("TextA", board, {420, 60}, {0, -105}, 26);
+        MakeText("TextB", board, {420, 60}, {0, -105}, 26);
         rt::Button* ok = MakeButton("ButtonOK", board, "ui_button_green", {200, 84}, {105, -220});
         MakeButtonLabel("Label", ok, {180, 60}, {0, 0}, 28);
         rt::Button* no = MakeButton("ButtonNo", board, "ui_button_blue", {200, 84}, {-105, -220});

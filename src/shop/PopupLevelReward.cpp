@@ -165,7 +165,7 @@ void RegisterPopupLevelRewardTemplate(rt::AssetLoader& loader) {
         MakeImage("Star", title, "icon_star", {140, 140}, {0, 0});
         title->gameObject()->AddComponent<rt::Animator>()->SetController(LevelResultTitleController());
         MakeText("LevelCaption", board, {300, 40}, {0, 125}, 30);
-        MakeText("Level", board, {300, 90}, {0, 70}, 72)->color = {0.72f, 0.33f, 0.0f, 1};
+        MakeText("Level", board, {300, 90}, {0, 70}, 72)->color = {0.62f, 0.26f, 0.0f, 1};
         rt::RectTransform* rewards = MakeRect("Rewards", board, {460, 130}, {0, -60});
         // The coins first: the one entry a show turns on.
         const std::pair<const char*, float> entries[3] = {{"icon_coin", 0}, {"icon_cash", -150}, {"icon_star", 150}};

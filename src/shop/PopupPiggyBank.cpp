@@ -1,6 +1,7 @@
 #include "shop/PopupPiggyBank.h"
 
 #include <string>
+#include <utility>
 
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
@@ -29,6 +30,9 @@ namespace Brimlet {
 namespace {
 
 void PlayButton() { SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button); }
+
+// The edge of the white labels that stand on light and dark alike.
+constexpr rt::Color kOutline{0.18f, 0.11f, 0.09f, 1};
 
 std::string Text(std::string_view id) { return TableManager::Instance()->GetstringtableRow(id)->GetLocalString(); }
 
@@ -73,7 +77,8 @@ void PopupPiggyBank::Show() {
     if (imgGauge) imgGauge->fillAmount = max > 0 ? static_cast<float>(collected) / static_cast<float>(max) : 0.0f;
     const Table_shop_list* shop = TableManager::Instance()->Getshop_list();
     const Table_shop_listRow* product = shop ? shop->GetRowByProductId(spec.productID) : nullptr;
-    if (textPrice) textPrice->SetText(product ? Format("${0:f2}", product->price) : std::string());
+    // A step whose product the shop does not list still says what the button does.
+    if (textPrice) textPrice->SetText(product ? Format("${0:f2}", product->price) : Text("PiggyBank_Open"));
     if (txtSaleTag) txtSaleTag->SetText(Format("{0}% OFF", spec.saleRate));
     for (const auto& pig : goPigState)
         if (pig) pig->SetActive(false);
@@ -184,13 +189,21 @@ void RegisterPopupPiggyBankTemplates(rt::AssetLoader& loader) {
         rt::RectTransform* gauge = static_cast<rt::RectTransform*>(MakeImage("Gauge", board, "ui_bar", {400, 40}, {0, -20})->transform());
         rt::Image* fill = MakeImage("Fill", gauge, "ui_bar_fill", {396, 36}, {0, 0});
         fill->type = rt::Image::Type::Filled;
-        MakeText("Collected", gauge, {120, 36}, {-120, 0}, 26)->color = rt::Color::White();
-        MakeText("Max", gauge, {120, 36}, {120, 0}, 26)->color = rt::Color::White();
+        // Outlined: the numbers stand on the dark bar and on its light fill alike.
+        for (const auto& [name, x] : {std::pair{"Collected", -120.0f}, {"Max", 120.0f}}) {
+            rt::Text* number = MakeText(name, gauge, {120, 36}, {x, 0}, 26);
+            number->color = rt::Color::White();
+            number->outline = 2;
+            number->outlineColor = kOutline;
+        }
         MakeText("Desc", board, {440, 70}, {0, -95}, 26);
         rt::Button* buy = MakeButton("ButtonPurchase", board, "ui_button_green", {220, 84}, {0, -190});
         MakeRect("Ready", static_cast<rt::RectTransform*>(buy->transform()), {1, 1}, {0, 0});
         MakeRect("NotReady", static_cast<rt::RectTransform*>(buy->transform()), {1, 1}, {0, 0});
-        MakeButtonLabel("Price", buy, {200, 60}, {0, 0}, 28);
+        // Outlined: the label reads on the faded face of a bank not yet full too.
+        rt::Text* price = MakeButtonLabel("Price", buy, {200, 60}, {0, 0}, 28);
+        price->outline = 2;
+        price->outlineColor = kOutline;
         MakeButtonLabel("Label", MakeButton("ButtonInfo", board, "ui_button_blue", {64, 64}, {-200, 250}), {60, 60}, {0, 0}, 36, "?");
         MakeButton("ButtonX", board, "ui_button_close", {64, 64}, {200, 250});
         root->gameObject()->AddComponent<PopupPiggyBank>();

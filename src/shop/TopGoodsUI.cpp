@@ -192,10 +192,11 @@ void TopGoodsUI::Sum(E_Goods goods, int nQuantity, rt::Vec3 vecOccur, std::funct
 void RegisterTopGoodsUITemplate(rt::AssetLoader& loader) {
     loader.RegisterTemplate("TopGoodsUI", [](rt::Transform* parent) {
         rt::RectTransform* root = rt::RectTransform::Create("TopGoodsUI", parent);
+        // Pivoted at its centre, where the slide's keys put the row of counters at rest.
+        constexpr float kHeight = 90;
         root->SetAnchors({0, 1}, {1, 1});
-        root->SetPivot({0.5f, 1});
-        root->SetSizeDelta({0, 90});
-        root->SetAnchoredPosition({0, -10});
+        root->SetSizeDelta({0, kHeight});
+        root->SetAnchoredPosition({0, -10 - kHeight / 2});
         rt::RectTransform* rowRect = rt::RectTransform::Create("Row", root);
         rowRect->SetAnchors({0, 0}, {1, 1});
         rowRect->SetSizeDelta({0, 0});
@@ -221,16 +222,17 @@ void RegisterTopGoodsUITemplate(rt::AssetLoader& loader) {
         rt::AssetLoader& assets = rt::AssetLoader::Current();
         const auto counter = [&](const char* name, const char* icon, std::string value) {
             rt::RectTransform* box = rt::RectTransform::Create(name, rowRect);
-            box->SetSizeDelta({150, 64});
+            // Wide enough for a six-figure amount beside the icon and the jewels' "+".
+            box->SetSizeDelta({210, 64});
             auto* back = box->gameObject()->AddComponent<rt::Image>();
             back->sprite = assets.LoadSprite("ui_bar");
             rt::RectTransform* image = rt::RectTransform::Create("Icon", box);
             image->SetSizeDelta({64, 64});
-            image->SetAnchoredPosition({-50, 0});
+            image->SetAnchoredPosition({-73, 0});
             image->gameObject()->AddComponent<rt::Image>()->sprite = assets.LoadSprite(icon);
             rt::RectTransform* label = rt::RectTransform::Create("Amount", box);
-            label->SetSizeDelta({90, 56});
-            label->SetAnchoredPosition({24, 0});
+            label->SetSizeDelta({124, 56});
+            label->SetAnchoredPosition({8, 0});
             auto* text = label->gameObject()->AddComponent<rt::Text>();
             text->fontSize = 30;
             text->alignment = rt::TextAlignment::MiddleCenter;
@@ -240,18 +242,30 @@ void RegisterTopGoodsUITemplate(rt::AssetLoader& loader) {
             if (std::string_view(name) == "Jewel") {
                 rt::RectTransform* plus = rt::RectTransform::Create("Plus", box);
                 plus->SetSizeDelta({44, 44});
-                plus->SetAnchoredPosition({70, 0});
+                plus->SetAnchoredPosition({95, 0});
                 plus->gameObject()->AddComponent<rt::Image>()->sprite = assets.LoadSprite("ui_button_green");
                 plus->gameObject()->AddComponent<rt::Button>();
+                rt::RectTransform* sign = rt::RectTransform::Create("Label", plus);
+                sign->SetSizeDelta({44, 44});
+                auto* signText = sign->gameObject()->AddComponent<rt::Text>();
+                signText->fontSize = 40;
+                signText->alignment = rt::TextAlignment::MiddleCenter;
+                signText->raycastTarget = false;
+                signText->SetText("+");
                 element = box->gameObject()->AddComponent<LobbyUIJewel>();
             } else if (std::string_view(name) == "Heart") {
                 // The time to the next life under the count; its display also grants the
                 // lives the refill has earned, so the bar must hold the heart counter.
+                // The time stands beside the count, at a size the player reads.
+                box->SetSizeDelta({230, 64});
+                image->SetAnchoredPosition({-90, 0});
+                label->SetSizeDelta({50, 56});
+                label->SetAnchoredPosition({-35, 0});
                 rt::RectTransform* time = rt::RectTransform::Create("Time", box);
-                time->SetSizeDelta({120, 24});
-                time->SetAnchoredPosition({24, -26});
+                time->SetSizeDelta({120, 56});
+                time->SetAnchoredPosition({50, 0});
                 auto* timeText = time->gameObject()->AddComponent<rt::Text>();
-                timeText->fontSize = 18;
+                timeText->fontSize = 30;
                 timeText->alignment = rt::TextAlignment::MiddleCenter;
                 element = box->gameObject()->AddComponent<LobbyUIHeart>();
             } else {

@@ -1,10 +1,11 @@
-// The built content's lobby of episode 1 on the simulated clock, in a fresh data folder, for the
+// The built content's lobby of an episode on the simulated clock, in a fresh data folder, for the
 // tests that open the game's popups over it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,10 +24,12 @@ namespace brimtest {
 
 class LobbyPopupFixture : public ::testing::Test {
 protected:
-    /// Opens the lobby on `backend` in a data folder named after `name`; `screen` sets the screen
-    /// of a backend without a window of its own.
+    /// Opens the lobby of `episode` on `backend` in a data folder named after `name`; `screen`
+    /// sets the screen of a backend without a window of its own. `records` runs once the
+    /// player's records are loaded, before the lobby first shows.
     void OpenLobby(const std::string& name, std::unique_ptr<rt::Backend> backend,
-                   const std::optional<rt::ScreenMetrics>& screen) {
+                   const std::optional<rt::ScreenMetrics>& screen, int episode = 1,
+                   const std::function<void()>& records = {}) {
         dataDir_ = std::filesystem::temp_directory_path() / ("brimlet-" + name + "-" + std::to_string(getpid()));
         std::filesystem::create_directories(dataDir_);
         rt::SetLogSink([](rt::LogLevel, std::string_view) {});
@@ -40,7 +43,8 @@ protected:
         Brimlet::RegisterSoundTemplates(engine_->assets());
         Brimlet::RegisterStartupTemplates(engine_->assets());
         Brimlet::RegisterStartupScenes(engine_->scenes());
-        Brimlet::OpenLobbyHomeView(*engine_, 1);
+        Brimlet::OpenLobbyHomeView(*engine_, episode);
+        if (records) records();
         clock_->Advance(3);
     }
     void TearDown() override {

@@ -21,10 +21,14 @@
 #include "episode/PopupLobbyTablet.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/LobbyTutorialManager.h"
 #include "lobby/PopupCrossPromotion.h"
 #include "lobby/PopupRateUs.h"
 #include "lobby/PopupSettings.h"
+#include "puzzle/engine/GameEngine.h"
 #include "puzzle/engine/GameState.h"
+#include "puzzle/scene/IngameScene.h"
+#include "puzzle/scene/IngameUIManager.h"
 #include "puzzle/scene/PopupGameFail.h"
 #include "puzzle/scene/PopupGameQuit.h"
 #include "puzzle/scene/PopupGameStart.h"
@@ -32,11 +36,17 @@
 #include "puzzle/scene/PopupIngameOutOfMoves.h"
 #include "puzzle/scene/PopupIngameStartSlide.h"
 #include "puzzle/scene/PopupTutorial.h"
+#include "puzzle/scene/UIIngame.h"
+#include "puzzle/scene/UIItems.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "runtime/backend/sdl/SdlBackend.h"
+#include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
+#include "runtime/ui/RectTransform.h"
+#include "runtime/ui/TapCheck.h"
+#include "services/TF_CrossPromotionBase.h"
 #include "shop/PopupDailyBonus.h"
 #include "shop/PopupItemShop.h"
 #include "shop/PopupJewelShop.h"
@@ -47,9 +57,10 @@
 #include "shop/PopupRecommendItem.h"
 #include "shop/PopupReward.h"
 #include "shop/PopupStarterPack.h"
+#include "shop/PopupClaimInfiniteLife.h"
+#include "shop/TopGoodsUI.h"
 #include "ui/SceneTransitionManagerRenew.h"
 #include "ui/TransitionEffects.h"
-#include "shop/PopupClaimInfiniteLife.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
@@ -67,24 +78,7 @@ constexpr int kScreenHeight = 768;
 
 // Faults still open, by popup; each line as FindLookFaults words it. A fault mended leaves the
 // list with its mend, and a new one fails the test.
-const std::map<std::string, std::set<std::string>> kKnownFaults = {
-    {"PopupCrossPromotion",
-     {": no text"}},
-    {"PopupIngameStartSlide",
-     {": no text"}},
-    {"PopupLevelReward",
-     {"Board/Level: faint"}},
-    {"PopupPiggyBank",
-     {"Board/ButtonPurchase: unlabelled",
-      "Board/Gauge/Collected: faint",
-      "Board/Gauge/Max: faint"}},
-    {"PopupRateUs",
-     {"Board/TextA: faint"}},
-    {"PopupResourceDownload",
-     {": no text",
-      "Board/ButtonDownload: unlabelled",
-      "Board/ButtonX: unlabelled"}},
-};
+const std::map<std::string, std::set<std::string>> kKnownFaults = {};
 
 bool IsKnown(const std::string& popup, const std::string& fault) {
     const auto known = kKnownFaults.find(popup);
@@ -106,10 +100,10 @@ protected:
         }
     }
 
-    // Opens the popup, lets its entrance finish, reads it, writes its picture, and closes it.
-    // `state` names a second look at the same popup after `setUp` changed what it shows.
+    // Opens the popup, lets its entrance finish for `seconds`, reads it, writes its picture, and
+    // closes it. `state` names a second look at the same popup after `setUp` changed what it shows.
     template <class T>
-    void Look(const std::function<void(T&)>& setUp = {}, const std::string& state = {}) {
+    void Look(const std::function<void(T&)>& setUp = {}, const std::string& state = {}, double seconds = 1.5) {
         looked_.insert(std::string(PopupClassName<T>()));
         const std::string name = std::string(PopupClassName<T>()) + (state.empty() ? "" : "." + state);
         SCOPED_TRACE(name);
@@ -118,14 +112,21 @@ protected:
         clock_->AdvanceFrames(1);
         ASSERT_TRUE(popup) << name << " did not open";
         if (setUp) setUp(*popup);
-        clock_->Advance(1.5);
-        ASSERT_TRUE(popup) << name << " went away by itself";
-        const rt::Canvas* canvas = popup->gameObject()->template GetComponentInParent<rt::Canvas>();
+        clock_->Advance(seconds);
+        ASSERT_TRUE(popup && popup->gameObject()->activeInHierarchy()) << name << " went away by itself";
+        Inspect(name, *popup->gameObject());
+        if (popup) popup->HideImmediately();
+        clock_->Advance(0.5);
+    }
+
+    // Reads what is shown under `root` as the player sees it and writes its picture as `name`.
+    void Inspect(const std::string& name, const rt::GameObject& root) {
+        const rt::Canvas* canvas = root.GetComponentInParent<rt::Canvas>();
         while (canvas && !canvas->isRootCanvas())
-            canvas = canvas->transform()->parent()->gameObject()->template GetComponentInParent<rt::Canvas>();
-        ASSERT_NE(canvas, nullptr);
+            canvas = canvas->transform()->parent()->gameObject()->GetComponentInParent<rt::Canvas>();
+        ASSERT_NE(canvas, nullptr) << name;
         std::set<std::string> found;
-        for (const brimtest::FoundFault& fault : brimtest::FindLookFaults(*popup->gameObject(), *canvas)) {
+        for (const brimtest::FoundFault& fault : brimtest::FindLookFaults(root, *canvas)) {
             found.insert(fault.key());
             EXPECT_TRUE(IsKnown(name, fault.key())) << name << " " << fault.key() << " (" << fault.detail << ")";
         }
@@ -137,8 +138,14 @@ protected:
             window_->RequestScreenshot((shots_ / (name + ".png")).string());
             clock_->AdvanceFrames(1);
         }
-        if (popup) popup->HideImmediately();
-        clock_->Advance(0.5);
+    }
+
+    // Presses the button as a tap on its centre would reach it, under a window as headless.
+    static void Press(rt::Button* button) {
+        ASSERT_NE(button, nullptr);
+        const rt::TapCheck check = rt::CheckTap(*button);
+        ASSERT_TRUE(check.pressable) << rt::ObjectPath(button->gameObject()) << ": " << check.why;
+        button->onClick.Raise();
     }
 
     fs::path shots_;
@@ -168,10 +175,17 @@ TEST_F(PopupGalleryTest, EveryPopupShowsWhatItIsForReadably) {
     Look<PopupSettings>();
     Look<PopupChangeName>();
     Look<PopupRateUs>();
+    // This run's offer, with its banner downloaded.
+    CrosspromotionData offer;
+    offer.url = "https://store.invalid/app?id=1";
+    TF_CrossPromotionBase::Instance().currentCrossPromotionData = offer;
+    fs::copy_file(fs::path(BRIM_APP_CONTENT_DIR) / "sprites/lobby_icon_home.png", dataDir_ / TF_CrossPromotionBase::kBannerFile);
     Look<PopupCrossPromotion>();
     Look<PopupLobbyTablet>([](PopupLobbyTablet& p) { p.SetType(PopupLobbyTablet::E_Type::UPGRADE); });
     Look<PopupEpisodeMove>([](PopupEpisodeMove& p) { p.ShowDirectly(1); });
     Look<PopupResourceDownload>();
+    Look<PopupResourceDownload>(
+        [](PopupResourceDownload& p) { p.SetData(12u << 20, PopupResourceDownload::E_Type::NEW_EPISODE_MANUALLY, {}, {}); }, "Sized");
     Look<PopupHowtoPlay>([](PopupHowtoPlay& p) { p.SetNormal(); });
     UserData::Instance().commonData().level = 4;
     Look<PopupGameStart>([](PopupGameStart& p) { p.Set(Enum_LevelType::Normal, nullptr, -1, 0); });
@@ -186,11 +200,70 @@ TEST_F(PopupGalleryTest, EveryPopupShowsWhatItIsForReadably) {
     Look<PopupGameFail>([](PopupGameFail& p) { p.Set({}); });
     Look<PopupGameQuit>();
     Look<PopupIngameOutOfMoves>();
-    Look<PopupIngameStartSlide>();
+    GameState::Instance()->collectTargets = GameState::Instance()->leveldata.GetCollectData();
+    // Seen while it rests, before it slides away by itself.
+    Look<PopupIngameStartSlide>({}, {}, 0.8);
     Look<PopupTutorial>([](PopupTutorial& p) { p.Set(0, {}); });
 
     for (const std::string& name : DeclaredPopupClasses())
         EXPECT_TRUE(looked_.contains(name)) << name << " is registered but not in the gallery";
+}
+
+// The lobby's own layers over the house: its interface with the goods bar, and the task list.
+TEST_F(PopupGalleryTest, TheLobbyShowsWhatItIsForReadably) {
+    Lobby& lobby = *Lobby::Instance();
+    lobby.SetUIView(Lobby::E_View::HOME);
+    clock_->Advance(1);
+    Inspect("LobbyInterface", *lobby.lobbyUI->gameObject());
+    Inspect("GoodsBar", *TopGoodsUI::Instance()->gameObject());
+    lobby.SetUIView(Lobby::E_View::TASK_UI);
+    clock_->Advance(1);
+    Inspect("TaskList", *lobby.lobbyTasks->gameObject());
+
+    // A first player's list: the tutorial's words stand clear of the card they ask to pay for.
+    ASSERT_TRUE(LobbyTutorialManager::isPlaying && LobbyTutorialManager::manager);
+    const auto* words = dynamic_cast<const rt::RectTransform*>(LobbyTutorialManager::manager->goScriptBox->transform());
+    const auto* card = dynamic_cast<const rt::RectTransform*>(lobby.lobbyTasks->transform()->Find("Scroll/Content/LobbyTaskScrollItem"));
+    ASSERT_TRUE(words && card);
+    EXPECT_FALSE(brimtest::OnScreen(*words).Overlaps(brimtest::OnScreen(*card))) << "the tutorial's words cover the task card";
+}
+
+// A level of the player's, entered from the lobby as the level-start popup's play does: the
+// puzzle's interface with its goals, moves and item bar, and the item bar with an item chosen.
+TEST_F(PopupGalleryTest, TheLevelInterfaceShowsWhatItIsForReadably) {
+    BuildIngameScene();
+    UserData::Instance().commonData().level = 4;
+    rt::Handle<PopupGameStart> start;
+    PopupManager::Instance()->Show<PopupGameStart>().Then([&start](rt::Handle<PopupGameStart> shown) { start = shown; });
+    clock_->AdvanceFrames(1);
+    ASSERT_TRUE(start);
+    start->Set(Enum_LevelType::Normal, nullptr, -1, 0);
+    clock_->Advance(1.5);
+    Press(start->btnPlay.Get());
+    // The lobby view here was opened without a scene move, so the move the play leads to is
+    // asked for as the popup would ask it.
+    SceneTransitionManagerRenew::Instance()->ChangeScene(SceneType::E_INGAME);
+    const auto playing = [] {
+        return IngameScene::HasInstance() && IngameScene::Instance()->IsShow() &&
+               IngameScene::Instance()->gameEngine->state() == GameEngine::E_EngineState::USERTURN;
+    };
+    for (int frame = 0; frame < 60 * 60 && !playing(); ++frame) {
+        clock_->AdvanceFrames(1);
+        // The level's first tutorial page is read and closed.
+        if (AbstractPopup* top = PopupManager::Instance()->currentPopup(); top && dynamic_cast<PopupTutorial*>(top) && frame % 30 == 0)
+            top->AndroidBackButton();
+    }
+    ASSERT_TRUE(playing()) << "the level never reached the player's turn";
+    clock_->Advance(1);
+    UIIngame* ui = IngameUIManager::Instance()->uiIngame.Get();
+    ASSERT_NE(ui, nullptr);
+    Inspect("LevelInterface", *ui->gameObject());
+    const std::vector<UIItems*> bars = ui->gameObject()->GetComponentsInChildren<UIItems>(true);
+    ASSERT_EQ(bars.size(), 1u) << "one item bar, not one under another";
+    UIItems* items = bars.front();
+    Press(items->button0.Get());
+    clock_->Advance(1);
+    Inspect("LevelInterface.ItemChosen", *ui->gameObject());
 }
 
 // The tips of the loading screen, each shown in its turn, fit the window over a picture.

@@ -151,6 +151,11 @@ std::string Format(const char* format, double a, double b) {
 
 }  // namespace
 
+rt::Rect OnScreen(const rt::RectTransform& rect) {
+    const rt::Canvas* canvas = rect.rootCanvas();
+    return canvas ? ScreenRect(rect, *canvas) : rt::Rect{};
+}
+
 double ContrastRatio(rt::Color a, rt::Color b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "runtime/Color.h"
+#include "runtime/Math.h"
 
 namespace rt {
 class Canvas;
 class GameObject;
+class RectTransform;
 }  // namespace rt
 
 namespace brimtest {
@@ -30,6 +32,9 @@ struct FoundFault {
     /// "where: kind", the words a list of known faults names it by.
     std::string key() const;
 };
+
+/// Where the rectangle lies on the screen, in pixels; empty when it is on no canvas.
+rt::Rect OnScreen(const rt::RectTransform& rect);
 
 /// The contrast ratio of two opaque colours, 1 to 21.
 double ContrastRatio(rt::Color a, rt::Color b);

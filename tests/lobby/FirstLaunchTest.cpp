@@ -58,6 +58,10 @@ protected:
         std::vector<std::string> errors;
         ASSERT_TRUE(LevelTablePacker::PackAll(std::filesystem::path(BRIM_CONTENT_DIR) / "levels", dataDir() / "content", errors))
             << (errors.empty() ? "" : errors.front());
+        Register();
+    }
+    // What the game registers on each engine it starts.
+    void Register() {
         rt::AssetLoader& assets = engine().assets();
         for (int episode = 1; episode <= 3; ++episode) {
             const std::string name = StructureEpisode::GetEpisodeToString(episode);
@@ -197,26 +201,46 @@ protected:
         ASSERT_TRUE(Press(jewel->buttonPlus)) << "the goods bar's jewel button";
         EXPECT_TRUE(RunUntil([] { return Shown<PopupJewelShop>().Get() != nullptr; }, 200)) << "the jewel shop never opened";
     }
+    // From the title screen's start through the story and the blueprint, up to the first lobby
+    // tutorial over the home view.
+    void LaunchToTheFirstTutorial() {
+        (void)engine().scenes().LoadScene(SceneLoader::SPLASH);
+        ASSERT_TRUE(RunUntil([] { return Title() && Title()->step() == InitScreen::E_Step::COMPLETE; }));
+        Title()->OnClickStart();
+        ASSERT_TRUE(RunUntil([] { return Container::HasInstance() && !Title(); }));
+        for (int i = 0; i < 400 && !LobbyTutorialManager::isPlaying; ++i) {
+            Play();
+            Advance(0.25);
+        }
+        ASSERT_TRUE(LobbyTutorialManager::isPlaying);
+        ASSERT_EQ(Lobby::Instance()->eView(), Lobby::E_View::HOME);
+    }
     std::vector<std::string> steps;
     bool firstTaskDone = false;
 };
 
 TEST_F(FirstLaunchTest, TheLobbyReachedFromTheTitleScreenFramesTheHouseUnderTheGoodsBar) {
     UseShippedHouses();
-    (void)engine().scenes().LoadScene(SceneLoader::SPLASH);
-    ASSERT_TRUE(RunUntil([] { return Title() && Title()->step() == InitScreen::E_Step::COMPLETE; }));
-    Title()->OnClickStart();
-    ASSERT_TRUE(RunUntil([] { return Container::HasInstance() && !Title(); }));
-    // The story and the blueprint, up to the first lobby tutorial over the home view.
-    for (int i = 0; i < 400 && !LobbyTutorialManager::isPlaying; ++i) {
-        Play();
-        Advance(0.25);
-    }
-    ASSERT_TRUE(LobbyTutorialManager::isPlaying);
-    ASSERT_EQ(Lobby::Instance()->eView(), Lobby::E_View::HOME);
+    ASSERT_NO_FATAL_FAILURE(LaunchToTheFirstTutorial());
     // The tutorial's hand takes the taps while it plays.
     ExpectFramedHomeWithGoodsBar(false);
 }
+
+TEST_F(FirstLaunchTest, TheLobbyReachedAfterARestartFramesTheHouseUnderTheGoodsBar) {
+    UseShippedHouses();
+    ASSERT_NO_FATAL_FAILURE(LaunchToTheFirstTutorial());
+    // The next launch goes from the title screen straight to the lobby.
+    Restart();
+    Register();
+    UseShippedHouses();
+    (void)engine().scenes().LoadScene(SceneLoader::SPLASH);
+    ASSERT_TRUE(RunUntil([] { return Title() && Title()->step() == InitScreen::E_Step::COMPLETE; }));
+    EXPECT_FALSE(UserData::Instance().commonData().isFirstLaunch);
+    Title()->OnClickStart();
+    ASSERT_TRUE(RunUntil([] { return !Title() && Lobby::HasInstance() && Lobby::Instance()->currentEpisode() && Lobby::Instance()->eView() == Lobby::E_View::HOME; }));
+    ExpectFramedHomeWithGoodsBar(!LobbyTutorialManager::isPlaying);
+}
+
 
 TEST_F(FirstLaunchTest, TheLobbyViewOfAnEpisodeFramesTheHouseAsTheGameDoes) {
     UseShippedHouses();

@@ -55,10 +55,6 @@ protected:
             const std::string name = Brimlet::StructureEpisode::GetEpisodeToString(episode);
             assets.RegisterText("houses/" + name + ".json", SmallHouse(name));
         }
-        rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
-        canvas->gameObject()->AddComponent<rt::Canvas>();
-        canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
-        assets.Instantiate("CoverManager", canvas);
         BeforeLobbyScene();
         Brimlet::BuildLobbyScene();
         AdvanceFrames(2);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "assets/EpisodeResources.h"
+#include "characters/CharacterManager.h"
 #include "episode/TaskDefaultInfo.h"
 #include "lobby/LobbyFixture.h"
 #include "runtime/render/Sprite.h"
@@ -95,6 +97,29 @@ TEST_F(NewTaskAlarmTest, ATaskThatOpensNothingShowsNothingAndAClearStopsTheCards
     AdvanceFrames(1);
     EXPECT_FALSE(alarm().IsShowSelf()) << "the list opened over it";
     EXPECT_FALSE(alarm().IsShowSelf());
+}
+
+TEST_F(NewTaskAlarmTest, AClothesTaskAndTheChangeOfADoneTaskStopTheCards) {
+    ASSERT_TRUE(Loads(1));
+    UserData::Instance().taskData().SetDoneTask(1, DoneTask("001_02", 1));
+    ASSERT_TRUE(Loads(1));
+    ASSERT_TRUE(CharacterManager::HasInstance());
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"a clothes task", [] { CharacterManager::Instance()->ExecuteTask("002_07", -1, StructureTask::E_State::PROGRESSIVE); }},
+        {"a change", [this] { EXPECT_TRUE(lobby().currentEpisode()->ChangeTask("001_02")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Complete("001_02");
+        ASSERT_TRUE(CardShown());
+        c.start();
+        EXPECT_FALSE(alarm().IsShowSelf());
+        UserData::Instance().currentOngoingTask.Clear();
+    }
 }
 
 }  // namespace

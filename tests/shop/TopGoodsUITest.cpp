@@ -7,9 +7,11 @@
 #include "lobby/LobbyUIGoodsElement.h"
 #include "userdata/LifeManager.h"
 #include "runtime/Transform.h"
+#include "runtime/render/DrawList.h"
 #include "runtime/ui/LayoutGroup.h"
 #include "ShopFixture.h"
 #include "ui/AbstractPopup.h"
+#include "userdata/ObserverManager.h"
 #include "userdata/TimerManager.h"
 
 namespace {
@@ -92,6 +94,50 @@ TEST_F(TopGoodsUITest, TheLastPopupGoneTheBarReturnsToTheLobbyOrSlidesOut) {
         rt::Destroy(shop->gameObject());
         AdvanceFrames(1);
     }
+}
+
+TEST_F(TopGoodsUITest, TheBarSlidesInToItsPlaceJustUnderTheTopOfTheScreen) {
+    // A portrait window on a common laptop's screen.
+    constexpr int kHeight = 768;
+    SetScreen(432, kHeight);
+    Bar().AppearToLobby();
+    Advance(1.0);  // past the move-in
+    AdvanceFrames(1);
+    const float scale = static_cast<float>(kHeight) / 1920.0f;
+    for (const char* counter : {"Heart", "Coin", "Jewel"}) {
+        SCOPED_TRACE(counter);
+        const rt::DrawCommand* drawn = engine().graphics().drawList().FindObject(counter);
+        ASSERT_NE(drawn, nullptr);
+        // The 64-unit counters stand in the middle of the bar's 90-unit strip, 10 units under the
+        // screen's top (pixels count up from the bottom).
+        const float top = static_cast<float>(kHeight) - (drawn->bounds.y + drawn->bounds.height);
+        EXPECT_NEAR(top, (10 + (90 - 64) / 2) * scale, 1.0f);
+    }
+}
+
+TEST_F(TopGoodsUITest, ASixFigureAmountFitsItsCounterOnOneLineBesideTheJewelsPlus) {
+    SetScreen(432, 768);
+    UserData::Instance().commonData().Set(E_Goods::COIN, 99500);
+    UserData::Instance().commonData().Set(E_Goods::JEWEL, 100000);
+    ObserverManager::Instance().coin().Notify();
+    ObserverManager::Instance().jewel().Notify();
+    Bar().AppearToLobby();
+    Advance(1.0);
+    AdvanceFrames(1);
+    const rt::DrawList& drawn = engine().graphics().drawList();
+    for (const char* amount : {"99,500", "100,000"}) {
+        SCOPED_TRACE(amount);
+        const rt::DrawCommand* text = drawn.FindText(amount);
+        ASSERT_NE(text, nullptr) << "not drawn on one line";
+        const rt::DrawCommand* box = drawn.FindObject(std::string_view(amount) == "99,500" ? "Coin" : "Jewel");
+        ASSERT_NE(box, nullptr);
+        EXPECT_GE(text->bounds.x, box->bounds.x);
+        EXPECT_LE(text->bounds.x + text->bounds.width, box->bounds.x + box->bounds.width);
+    }
+    const rt::DrawCommand* jewels = drawn.FindText("100,000");
+    const rt::DrawCommand* plus = drawn.FindObject("Plus");
+    ASSERT_TRUE(jewels && plus);
+    EXPECT_LE(jewels->bounds.x + jewels->bounds.width, plus->bounds.x) << "the jewels' + covers the amount";
 }
 
 TEST_F(TopGoodsUITest, OfSeveralRequestsInOneFrameTheLastHolds) {

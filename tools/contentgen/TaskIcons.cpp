@@ -73,11 +73,15 @@ std::vector<SpriteImage> RenderTaskIcons(const std::vector<HouseFile>& houses, c
         for (const nlohmann::json& task : house["tasks"]) {
             const std::string id = task["id"];
             const bool special = id.rfind("sp_", 0) == 0;
+            // A task with nothing to choose, a removal, shows what it takes away as its option 0.
+            const bool choice = std::any_of(task["options"].begin(), task["options"].end(),
+                                            [](const nlohmann::json& option) { return option["number"].get<int>() >= 1; });
             for (const nlohmann::json& option : task["options"]) {
                 const int n = option["number"];
-                if (n < 1 || (special && n != 1)) continue;
+                if (choice ? n < 1 || (special && n != 1) : n != -1) continue;
                 // "sp_001_01" is the special slot 01 of episode 001.
-                const std::string name = special ? "task_" + id.substr(3, 3) + "_sp_" + id.substr(7) : "task_" + id + "_" + std::to_string(n);
+                const std::string name =
+                    special ? "task_" + id.substr(3, 3) + "_sp_" + id.substr(7) : "task_" + id + "_" + std::to_string(std::max(n, 0));
                 icons.push_back(Draw(name, bundle, option["parts"]));
             }
         }

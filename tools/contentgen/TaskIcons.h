@@ -1,6 +1,7 @@
 // The option icons of the houses' tasks, drawn from the options' own boxes as seen from the
-// front: "task_{id}_{n}" for option n of a normal task, "task_{episode}_sp_{slot}" for a special
-// prop (its first option). The choice bar and the rewards show them.
+// front: "task_{id}_{n}" for option n of a normal task ("task_{id}_0", what a removal takes away),
+// "task_{episode}_sp_{slot}" for a special prop (its first option). The choice bar, the task
+// list's cards and the rewards show them.
 #pragma once
 
 #include <functional>

@@ -19,7 +19,6 @@
 #include "puzzle/scene/PopupIngameStartSlide.h"
 #include "puzzle/scene/PopupTutorial.h"
 #include "puzzle/scene/UIIngame.h"
-#include "puzzle/scene/UIItems.h"
 #include "runtime/GameObject.h"
 #include "runtime/Layers.h"
 #include "runtime/Transform.h"
@@ -367,11 +366,9 @@ rt::GameObject* BuildIngameScene() {
     rt::Canvas* canvas = AddScreenCanvas(canvasRect->gameObject());
     canvas->SetEnabled(false);
     rt::AssetLoader& assets = rt::AssetLoader::Current();
-    if (assets.HasTemplate(UIIngame::kTemplate)) {
-        rt::GameObject* ui = assets.Instantiate(UIIngame::kTemplate, canvasRect);
-        if (UIIngame* ingame = ui ? ui->GetComponent<UIIngame>() : nullptr) AttachUIItems(*ingame);
-    }
+    if (assets.HasTemplate(UIIngame::kTemplate)) assets.Instantiate(UIIngame::kTemplate, canvasRect);
     canvasRect->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
+    // The manager gives the interface its one item bar as it wakes.
     canvasRect->gameObject()->AddComponent<IngameUIManager>();
 
     auto* scene = root->AddComponent<IngameScene>();

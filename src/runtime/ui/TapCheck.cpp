@@ -30,8 +30,12 @@ std::string ObjectPath(const GameObject* object) {
 TapCheck CheckTap(const Button& button) {
     TapCheck check;
     const GameObject* object = button.gameObject();
-    if (!object->activeInHierarchy() || !button.enabled()) {
+    if (!object->activeInHierarchy()) {
         check.why = "it is hidden";
+        return check;
+    }
+    if (!button.enabled()) {
+        check.why = "it is switched off";
         return check;
     }
     if (!button.IsInteractable()) {

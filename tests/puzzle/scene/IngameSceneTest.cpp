@@ -12,6 +12,7 @@
 #define BRIM_CONTENT_DIR BRIM_LEVEL_SOURCES "/.."
 #endif
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyTutorialManager.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/LobbyUILevelBall.h"
 #include "puzzle/engine/GameEngine.h"
@@ -26,6 +27,7 @@
 #include "puzzle/scene/PopupIngameOutOfMoves.h"
 #include "puzzle/scene/PopupTutorial.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/TapCheck.h"
 #include "shop/PopupLifeShop.h"
 #include "shop/PopupReward.h"
 #include "ui/SceneTransitionManagerRenew.h"
@@ -42,6 +44,10 @@ class IngameSceneTest : public brimtest::LobbyFixture {
 protected:
     void SetUp() override {
         LobbyFixture::SetUp();
+        // The lobby tutorials have their own tests; here no hand stands over Play at level 1.
+        for (const auto type : {LobbyTutorialManager::E_Type::TASK_UI_CLICK, LobbyTutorialManager::E_Type::TASK_CLICK,
+                                LobbyTutorialManager::E_Type::LEVEL_BALL, LobbyTutorialManager::E_Type::GAME_START})
+            UserData::Instance().commonData().SetTutorialWatched(static_cast<int>(type));
         std::vector<std::string> errors;
         const std::filesystem::path content = dataDir() / "levels";
         ASSERT_TRUE(LevelTablePacker::PackAll(BRIM_LEVEL_SOURCES, content, errors));
@@ -68,36 +74,77 @@ protected:
         AbstractPopup* top = PopupManager::Instance()->currentPopup();
         return top && top->gameObject()->activeInHierarchy() ? dynamic_cast<T*>(top) : nullptr;
     }
+    /// The player's turn on a board: the engine keeps the last level's state once its board is gone.
     bool Playing() const {
-        return IngameScene::Instance()->IsShow() && IngameScene::Instance()->gameEngine->state() == GameEngine::E_EngineState::USERTURN;
+        const GameEngine& engine = *IngameScene::Instance()->gameEngine;
+        return IngameScene::Instance()->IsShow() && engine.board() && engine.state() == GameEngine::E_EngineState::USERTURN;
     }
-    /// Steps until `done`, closing the level's tutorial pages as the player would.
+    /// Steps until `done`, turning the level's tutorial pages as the player does, by a tap.
     bool Until(const std::function<bool()>& done, int frames = 60 * 60) {
         for (int i = 0; i < frames; ++i) {
             if (done()) return true;
             AdvanceFrames(1);
-            if (PopupTutorial* tutorial = Top<PopupTutorial>(); tutorial && i % 10 == 0) tutorial->AndroidBackButton();
+            if (PopupTutorial* tutorial = Top<PopupTutorial>(); tutorial && i % 10 == 0) TurnPage(*tutorial);
         }
         return done();
+    }
+    /// Every button of a tutorial page, and its background, turns the page.
+    void TurnPage(PopupTutorial& tutorial) {
+        for (rt::Button* button : tutorial.gameObject()->GetComponentsInChildren<rt::Button>(false))
+            if (Reaches(button)) {
+                Press(button);
+                return;
+            }
+    }
+    static bool Reaches(const rt::Button* button) { return button && rt::CheckTap(*button).pressable; }
+    /// Steps until the button takes a tap and has stood still for a moment, as a player waits
+    /// for a sliding bar to come to rest, then presses it.
+    bool PressOnceReachable(const std::function<rt::Button*()>& button, int frames = 60 * 10) {
+        rt::Vec2 last{-1, -1};
+        int still = 0;
+        const auto ready = [&] {
+            const rt::Button* b = button();
+            const rt::TapCheck check = b ? rt::CheckTap(*b) : rt::TapCheck{};
+            still = check.pressable && check.at.x == last.x && check.at.y == last.y ? still + 1 : 0;
+            last = check.at;
+            return still >= 10;
+        };
+        if (!Until(ready, frames)) {
+            ADD_FAILURE() << "the button never took a tap: " << (button() ? rt::CheckTap(*button()).why : "it is missing");
+            return false;
+        }
+        return Press(button());
     }
     /// The player's level `level`, opened from the lobby's level button and played.
     void EnterLevel(int level) {
         UserData::Instance().commonData().level = level;
         LobbyUILevelBall* ball = lobby().lobbyUI->GetUI<LobbyUILevelBall>();
         ASSERT_NE(ball, nullptr);
-        ball->button->onClick.Raise();
-        ASSERT_TRUE(Until([] { return Top<PopupGameStart>() != nullptr; }));
-        Top<PopupGameStart>()->btnPlay->onClick.Raise();
+        ASSERT_TRUE(PressOnceReachable([ball] { return ball->button.Get(); }));
+        PressPlay();
         ASSERT_TRUE(Until([this] { return Playing(); })) << "the level never reached the player's turn: state "
                                                           << static_cast<int>(game().state());
     }
-    /// Taps the active button of that name below the popup; false when there is none.
-    static bool Tap(AbstractPopup& popup, std::string_view name) {
+    /// Play on the level-start popup, once it has come in.
+    void PressPlay() {
+        ASSERT_TRUE(Until([] { return Top<PopupGameStart>() != nullptr; }));
+        ASSERT_TRUE(PressOnceReachable([] {
+            PopupGameStart* start = Top<PopupGameStart>();
+            return start ? start->btnPlay.Get() : nullptr;
+        }));
+    }
+    /// Takes the reward as a player does, by the first of its buttons a tap reaches now.
+    bool TakeReward(PopupReward& reward) {
+        AbstractReward* view = reward.currentReward();
+        if (!view || reward.isReceiving()) return false;
+        for (rt::Button* button : {view->buttonToOpen.Get(), view->buttonToLobby.Get()})
+            if (Reaches(button)) return Press(button);
+        return false;
+    }
+    /// Taps the button of that name below the popup when a tap reaches it; false when none does.
+    bool Tap(AbstractPopup& popup, std::string_view name) {
         for (rt::Button* button : popup.gameObject()->GetComponentsInChildren<rt::Button>(false))
-            if (button->gameObject()->name() == name && button->interactable()) {
-                button->onClick.Raise();
-                return true;
-            }
+            if (button->gameObject()->name() == name && Reaches(button)) return Press(button);
         return false;
     }
     bool BackInLobby() { return !transitions().IsShow() && transitions().currentSceneType() == SceneType::E_LOBBY && lobby().IsShow(); }
@@ -110,10 +157,10 @@ TEST_F(IngameSceneTest, OneRoundFromTheLobbyIntoALevelAndBackWithTheReward) {
     const int startLives = lives().currentLife();
     LobbyUILevelBall* ball = lobby().lobbyUI->GetUI<LobbyUILevelBall>();
     ASSERT_NE(ball, nullptr);
-    ball->button->onClick.Raise();
+    ASSERT_TRUE(PressOnceReachable([ball] { return ball->button.Get(); }));
     ASSERT_TRUE(Until([] { return Top<PopupGameStart>() != nullptr; }));
     EXPECT_EQ(GameState::Instance()->leveldata.gid, 1) << "the popup loads the level before the move";
-    Top<PopupGameStart>()->btnPlay->onClick.Raise();
+    PressPlay();
     ASSERT_TRUE(Until([this] { return Playing(); }));
     EXPECT_FALSE(lobby().IsShow());
     EXPECT_EQ(lives().currentLife(), startLives - 1) << "the start takes a life";
@@ -123,10 +170,7 @@ TEST_F(IngameSceneTest, OneRoundFromTheLobbyIntoALevelAndBackWithTheReward) {
     LevelAutoplay player(game());
     bool rewarded = false;
     ASSERT_TRUE(Until([&] {
-        if (PopupReward* reward = Top<PopupReward>(); reward && !reward->isReceiving()) {
-            reward->ReceiveReward();
-            rewarded = true;
-        }
+        if (PopupReward* reward = Top<PopupReward>(); reward && TakeReward(*reward)) rewarded = true;
         return !player.Step();
     }, 60 * 600));
     EXPECT_EQ(player.Outcome(), "cleared");
@@ -147,7 +191,7 @@ TEST_F(IngameSceneTest, AClearIsKeptOnceWhateverWriteTheAppStopsAfter) {
     points.Watch();
     LevelAutoplay player(game());
     ASSERT_TRUE(Until([&] {
-        if (PopupReward* reward = Top<PopupReward>(); reward && !reward->isReceiving()) reward->ReceiveReward();
+        if (PopupReward* reward = Top<PopupReward>()) TakeReward(*reward);
         return !player.Step();
     }, 60 * 600));
     ASSERT_TRUE(Until([this] { return BackInLobby(); }, 60 * 60));
@@ -171,10 +215,9 @@ TEST_F(IngameSceneTest, TheNextLevelFromTheRewardStartsWithoutLeavingThePuzzle) 
         reward = Top<PopupReward>();
         return reward != nullptr;
     }, 60 * 600));
-    ASSERT_TRUE(reward->onNextLevel);
-    reward->onNextLevel();
-    ASSERT_TRUE(Until([] { return Top<PopupGameStart>() != nullptr; }, 600));
-    Top<PopupGameStart>()->btnPlay->onClick.Raise();
+    ASSERT_TRUE(reward->levelBall);
+    ASSERT_TRUE(PressOnceReachable([reward] { return reward->levelBall->buttonLevelBall.Get(); }));
+    PressPlay();
     ASSERT_TRUE(Until([this] { return Playing(); })) << "state " << static_cast<int>(game().state());
     EXPECT_EQ(GameState::Instance()->leveldata.gid, 2);
     EXPECT_EQ(flow, (std::vector<std::string>{"start", "start"}));
@@ -187,21 +230,23 @@ TEST_F(IngameSceneTest, TheRetryDecisionFollowsTheRetryBoardAndTheLives) {
         bool retry;
         int lives;  // -1: as they stand
         bool giftReceived;
-        int level;
+        int played;  // the level entered
+        int level;   // the level the decision sees
         int maxLevel;
         const char* expected;  // the flow after the decision
     };
     const int shipped = GameConfig::option.MAX_LEVEL;
-    // The gift comes last: it makes the lives unlimited for the rest.
-    for (const Case c : {Case{"no retry goes to the lobby, lives or not", false, -1, false, 3, shipped, "lobby"},
-                         Case{"a retry with a life starts again", true, -1, false, 3, shipped, "retry"},
-                         Case{"a level past MAX_LEVEL is retried as MAX_LEVEL", true, -1, false, 9, 5, "retry"},
-                         Case{"no life after the gift opens the life shop", true, 0, true, 3, shipped, "shop"},
-                         Case{"no life and no gift yet opens the gift", true, 0, false, 3, shipped, "gift"}}) {
+    // The gift comes last: it makes the lives unlimited for the rest. The levels played only
+    // rise, as a player's do: the level tables serve no level before the last one loaded.
+    for (const Case c : {Case{"no retry goes to the lobby, lives or not", false, -1, false, 3, 3, shipped, "lobby"},
+                         Case{"a retry with a life starts again", true, -1, false, 3, 3, shipped, "retry"},
+                         Case{"a level past MAX_LEVEL is retried as MAX_LEVEL", true, -1, false, 3, 9, 5, "retry"},
+                         Case{"no life after the gift opens the life shop", true, 0, true, 6, 6, shipped, "shop"},
+                         Case{"no life and no gift yet opens the gift", true, 0, false, 6, 6, shipped, "gift"}}) {
         SCOPED_TRACE(c.name);
         GameConfig::option.MAX_LEVEL = shipped;
         flow.clear();
-        EnterLevel(3);
+        EnterLevel(c.played);
         GameState& state = *GameState::Instance();
         state.isRetryRequested = c.retry;
         state.leveldata.gid = c.level;
@@ -222,17 +267,19 @@ TEST_F(IngameSceneTest, TheRetryDecisionFollowsTheRetryBoardAndTheLives) {
         } else if (expected == "gift") {
             PopupClaimInfiniteLife* gift = Top<PopupClaimInfiniteLife>();
             ASSERT_NE(gift, nullptr);
-            gift->OnClaim();
+            ASSERT_TRUE(PressOnceReachable([gift] { return gift->_btnBuy.Get(); }));
             ASSERT_TRUE(Until([this] { return !flow.empty(); }, 600));
             EXPECT_EQ(flow.front(), "retry") << "after the claim the level starts again";
         } else {
             PopupLifeShop* shop = Top<PopupLifeShop>();
             ASSERT_NE(shop, nullptr);
-            shop->OnClickClose();
+            ASSERT_TRUE(PressOnceReachable([shop] { return shop->btnClose.Get(); }));
             ASSERT_TRUE(Until([this] { return !flow.empty(); }, 600));
             EXPECT_EQ(flow, std::vector<std::string>{"lobby"}) << "closing the shop without a life returns to the lobby";
         }
-        ASSERT_TRUE(Until([this] { return BackInLobby() || Playing(); }, 60 * 30));
+        // The puzzle still shows while its way to the lobby begins.
+        const bool toLobby = std::find(flow.begin(), flow.end(), "lobby") != flow.end();
+        ASSERT_TRUE(Until([this, toLobby] { return BackInLobby() || (!toLobby && Playing()); }, 60 * 30));
         if (!BackInLobby()) {
             scene().MoveToLobby();
             ASSERT_TRUE(Until([this] { return BackInLobby(); }, 60 * 10));
@@ -260,10 +307,9 @@ TEST_F(IngameSceneTest, TheOutOfMovesContinuationTakesNoLife) {
     GameState::Instance()->SetCurrentMove(0);
     ASSERT_TRUE(Until([] { return Top<PopupIngameOutOfMoves>() != nullptr; }, 60 * 20));
     PopupIngameOutOfMoves* offer = Top<PopupIngameOutOfMoves>();
-    // As the offer's purchase does: moves added, then the offer closes.
-    GameState::Instance()->SetCurrentMove(5);
-    offer->onClose();
-    offer->Hide();
+    CommonData& common = UserData::Instance().commonData();
+    common.Sum(E_Goods::JEWEL, GameConfig::option.MOVE_PLUS_5 - common.jewel());
+    ASSERT_TRUE(PressOnceReachable([offer] { return offer->btnBuyMovesWithJewel.Get(); }));
     ASSERT_TRUE(Until([this] { return Playing(); }, 60 * 20));
     EXPECT_EQ(lives().currentLife(), afterStart);
     EXPECT_EQ(flow, std::vector<std::string>{"start"});
