@@ -19,8 +19,8 @@
 #include "lobby/LobbyUIPlace.h"
 #include "lobby/NewTaskAlarm.h"
 #include "lobby/PopupRateUs.h"
-#include "shop/GoodsIcon.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/GoodsIcon.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
 #include "runtime/Transform.h"
@@ -30,7 +30,7 @@
 #include "runtime/tween/Tweens.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
-#include "startup/Container.h"
+#include "ui/ScreenCanvas.h"
 #include "services/ADManager.h"
 #include "services/AppEventManager.h"
 #include "sound/SoundManager.h"
@@ -103,7 +103,7 @@ std::string StructureEpisode::GetSpecialTaskIconSpriteName(int nEpisode, int nSl
 rt::Vec2 StructureEpisode::WorldToScreenLocalPosition(rt::RectTransform& target, rt::RectTransform& canvas, const rt::Camera& camera,
                                                       rt::Vec3 vecWorld) {
     const rt::Vec3 screen = camera.WorldToScreenPoint(vecWorld);
-    const rt::Camera* uiCamera = Container::HasInstance() ? Container::Instance()->uiCamera.Get() : nullptr;
+    const rt::Camera* uiCamera = InterfaceCamera::Get();
     rt::Vec2 local{};
     canvas.ScreenPointToLocal({screen.x, screen.y}, uiCamera, local);
     target.SetLocalPosition({local.x, local.y, 0});

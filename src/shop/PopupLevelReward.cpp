@@ -20,7 +20,7 @@
 #include "shop/RewardAnimations.h"
 #include "shop/ShopWidgets.h"
 #include "sound/SoundManager.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"

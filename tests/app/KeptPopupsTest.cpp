@@ -43,7 +43,7 @@
 #include "shop/PopupReward.h"
 #include "shop/PopupStarterPack.h"
 #include "support/PressButton.h"
-#include "ui/PopupClaimInfiniteLife.h"
+#include "shop/PopupClaimInfiniteLife.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
