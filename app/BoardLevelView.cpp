@@ -1,6 +1,6 @@
 #include "BoardLevelView.h"
 
-#include "assets/ResourceManager.h"
+#include "foundation/ResourceManager.h"
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardDump.h"
 #include "puzzle/engine/BoardVisualTemplates.h"

@@ -35,7 +35,7 @@
 #include "runtime/ui/RecyclingList.h"
 #include "runtime/ui/ScrollRect.h"
 #include "runtime/ui/Text.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "sound/SoundManager.h"
 #include "tables/LocalizationManager.h"
 #include "tables/TableManager.h"

@@ -5,8 +5,8 @@
 #include "services/ADManager.h"
 #include "services/AnalyticsSdkManager.h"
 #include "services/NativeManager.h"
-#include "startup/BrimSDK.h"
-#include "ui/DialogManager.h"
+#include "startup/BrimSDKSetup.h"
+#include "foundation/DialogManager.h"
 #include "ui/MailSender.h"
 #include "userdata/GameConfig.h"
 #include "userdata/UserData.h"
@@ -60,13 +60,13 @@ GameServices::GameServices(rt::Engine& engine, const platform::PlatformSettings&
         platform::ReachabilitySettings check;
         check.verifyUrl = settings.gameServerUrl + "health";
         reachability_ = std::make_unique<platform::HttpReachability>(engine, http_, device_, std::move(check));
-        Brimlet::BrimSDK::reachability = reachability_.get();
+        Brimlet::BrimSDKSetup::reachability = reachability_.get();
     }
     Brimlet::ADManager::network = &ads_;
     Brimlet::ADManager::sdkKey = settings.adSdkKey;
     Brimlet::ADManager::rewardedUnitId = settings.rewardedAdUnit;
     Brimlet::ADManager::interstitialUnitId = settings.interstitialAdUnit;
-    Brimlet::BrimSDK::ApplySettings(settings);
+    Brimlet::BrimSDKSetup::ApplySettings(settings);
     Brimlet::AnalyticsSdkManager::analytics = &analytics_;
     Brimlet::UserData::deviceInfo = &device_;
     Brimlet::NativeManager::device = &device_;
@@ -79,7 +79,7 @@ GameServices::~GameServices() {
     Brimlet::AnalyticsSdkManager::analytics = nullptr;
     // The engine, and the manager listening to the monitor, outlive the services.
     if (Brimlet::IRVManager::HasInstance()) Brimlet::IRVManager::Instance()->Stop();
-    Brimlet::BrimSDK::reachability = nullptr;
+    Brimlet::BrimSDKSetup::reachability = nullptr;
     Brimlet::ADManager::network = nullptr;
     Brimlet::UserData::deviceInfo = nullptr;
     Brimlet::NativeManager::device = nullptr;

@@ -43,7 +43,7 @@
 #include "runtime/ui/TapCheck.h"
 #include "startup/Container.h"
 #include "startup/InitScreen.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "tables/Table_episode_prop.h"
 #include "ui/PopupManager.h"
 #include "userdata/LifeManager.h"

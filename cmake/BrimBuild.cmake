@@ -47,13 +47,14 @@ function(brim_warnings target)
   endif()
 endfunction()
 
-# The libraries a program links for the given ones: the game's library in place of its folders
-# in a shared game build, so no program holds a second copy of a folder.
+# The libraries a program links for the given ones: the whole game in place of its libraries, so
+# no program holds a second copy of one in a shared game build, and a test whose fixture reaches a
+# library above its folder's finds it in a static one.
 function(brim_game_libraries out)
   get_property(game_libraries GLOBAL PROPERTY BRIM_GAME_LIBRARIES)
   set(libs)
   foreach(lib IN LISTS ARGN)
-    if(BRIM_SHARED_GAME AND lib IN_LIST game_libraries)
+    if(lib IN_LIST game_libraries)
       set(lib game)
     endif()
     list(APPEND libs ${lib})
@@ -69,8 +70,7 @@ function(brim_add_tests folder)
   set(target ${name}_tests)
   add_executable(${target} ${sources})
   brim_warnings(${target})
-  # The tests' own code keeps the functions and lines that stack traces show, not the locals:
-  # the game's code keeps its full debug information.
+  # The tests' own code keeps the functions and lines that stack traces show, not the locals.
   target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>)
   brim_game_libraries(libs ${ARGN})
   target_link_libraries(${target} PRIVATE ${libs} brim_test_support GTest::gtest GTest::gmock GTest::gtest_main)

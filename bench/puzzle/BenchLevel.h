@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/ResourceManager.h"
+#include "foundation/ResourceManager.h"
 #include "puzzle/engine/GameEngine.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/IngameObjectPoolManager.h"

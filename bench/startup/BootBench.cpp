@@ -20,7 +20,7 @@
 #include "services/AnalyticsSdkManager.h"
 #include "services/NativeManager.h"
 #include "sound/SoundTemplates.h"
-#include "startup/BrimSDK.h"
+#include "startup/BrimSDKSetup.h"
 #include "startup/Container.h"
 #include "startup/InitScreen.h"
 #include "startup/SceneLoader.h"
@@ -45,7 +45,7 @@ void BM_BootToTheStartButton(benchmark::State& state) {
     platform::PlatformSettings settings = platform::LoadPlatformSettings(BRIM_PLATFORM_SETTINGS);
     settings.gameServerUrl = settings.contentServerUrl = base;
     settings.geoLookupUrl = base.substr(0, base.size() - 1);
-    Brimlet::BrimSDK::ApplySettings(settings);
+    Brimlet::BrimSDKSetup::ApplySettings(settings);
     const fs::path data = fs::temp_directory_path() / ("brim-boot-bench-" + std::to_string(::getpid()));
     for (auto _ : state) {
         state.PauseTiming();

@@ -15,7 +15,7 @@
 #include "runtime/ui/Image.h"
 #include "services/AppEventManager.h"
 #include "sound/SoundManager.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "tables/TableManager.h"
 #include "userdata/UserData.h"
 

@@ -10,7 +10,7 @@
 #include "runtime/Application.h"
 #include "runtime/Engine.h"
 #include "runtime/render/Graphics.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "userdata/GameConfig.h"
 #include "userdata/PlayerPrefsManager.h"
 

@@ -17,7 +17,7 @@
 #include "shop/PopupOutOfJewel.h"
 #include "shop/ShopWidgets.h"
 #include "shop/TopGoodsUI.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
 #include "ui/PopupCommon.h"

@@ -7,7 +7,7 @@
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "network/NetworkManager.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "shop/PopupReward.h"
 #include "ui/PopupManager.h"
 #include "tables/TableManager.h"

@@ -19,8 +19,8 @@
 #include "lobby/LobbyUIPlace.h"
 #include "lobby/NewTaskAlarm.h"
 #include "lobby/PopupRateUs.h"
-#include "shop/GoodsIcon.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/GoodsIcon.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "runtime/GameObject.h"
 #include "runtime/Time.h"
 #include "runtime/Transform.h"
@@ -30,11 +30,12 @@
 #include "runtime/tween/Tweens.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
-#include "startup/Container.h"
+#include "ui/ScreenCanvas.h"
 #include "services/ADManager.h"
 #include "services/AppEventManager.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
+#include "ui/ScreenCanvas.h"
 #include "userdata/GameConfig.h"
 #include "userdata/RewardGoods.h"
 #include "userdata/UserData.h"
@@ -102,7 +103,7 @@ std::string StructureEpisode::GetSpecialTaskIconSpriteName(int nEpisode, int nSl
 rt::Vec2 StructureEpisode::WorldToScreenLocalPosition(rt::RectTransform& target, rt::RectTransform& canvas, const rt::Camera& camera,
                                                       rt::Vec3 vecWorld) {
     const rt::Vec3 screen = camera.WorldToScreenPoint(vecWorld);
-    const rt::Camera* uiCamera = Container::HasInstance() ? Container::Instance()->uiCamera.Get() : nullptr;
+    const rt::Camera* uiCamera = InterfaceCamera::Get();
     rt::Vec2 local{};
     canvas.ScreenPointToLocal({screen.x, screen.y}, uiCamera, local);
     target.SetLocalPosition({local.x, local.y, 0});
@@ -121,8 +122,9 @@ void StructureEpisode::Initialize() {
         interior->transTasks = tasks->transform();
     }
     if (!pinContainer) {
+        // Laid out as the lobby's interface is, so the pins keep its sizes and free strips.
         rt::RectTransform* canvas = rt::RectTransform::Create("PinCanvas", transform());
-        canvas->gameObject()->AddComponent<rt::Canvas>();
+        AddScreenCanvas(canvas->gameObject());
         rt::RectTransform* pins = rt::RectTransform::Create("PinContainer", canvas);
         pins->SetAnchors({0, 0}, {1, 1});
         pins->SetSizeDelta({0, 0});

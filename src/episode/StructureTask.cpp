@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "episode/ChoiceTaskUI.h"
-#include "episode/CleaningSetType.h"
+#include "ui/CleaningSetType.h"
 #include "episode/EpisodePeers.h"
 #include "episode/StructureCameraWalking.h"
 #include "episode/StructureEpisode.h"
@@ -21,7 +21,7 @@
 #include "runtime/render3d/MeshRenderer.h"
 #include "runtime/tween/Tweens.h"
 #include "services/AppEventManager.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "ui/CommonEffect.h"
 #include "ui/EffectManager.h"
 #include "tables/TableManager.h"

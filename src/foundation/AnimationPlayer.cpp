@@ -9,7 +9,7 @@
 #include "runtime/animation/SkeletonAnimation.h"
 #include "runtime/animation/UiSkeletonAnimation.h"
 #include "runtime/particles/ParticleSystem.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 
 namespace Brimlet {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "foundation/BrimletAnimationManager.h"
 #include "runtime/GameObject.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 
 namespace Brimlet {
 

@@ -1,6 +1,6 @@
 #include "foundation/PoolGroup.h"
 
-#include "assets/ResourceManager.h"
+#include "foundation/ResourceManager.h"
 #include "foundation/Debug.h"
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"

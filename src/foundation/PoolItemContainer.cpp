@@ -1,6 +1,6 @@
 #include "foundation/PoolItemContainer.h"
 
-#include "assets/ResourceManager.h"
+#include "foundation/ResourceManager.h"
 #include "foundation/Debug.h"
 #include "foundation/PoolGroup.h"
 #include "runtime/GameObject.h"

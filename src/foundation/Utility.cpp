@@ -10,7 +10,7 @@
 #include "runtime/Transform.h"
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/render/Renderer.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 
 namespace Brimlet {
 namespace {

@@ -7,7 +7,7 @@
 #include "puzzle/scene/PopupHowtoPlay.h"
 #include "runtime/Routine.h"
 #include "services/AppEventManager.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "ui/CoverManager.h"
 #include "ui/PopupManager.h"
 #include "userdata/UserData.h"

@@ -1,6 +1,6 @@
 #include "lobby/HouseTask.h"
 
-#include "episode/CleaningSetType.h"
+#include "ui/CleaningSetType.h"
 #include "episode/StructureCameraWalking.h"
 #include "episode/StructureEpisode.h"
 #include "episode/StructureTask.h"

@@ -26,9 +26,9 @@
 #include "shop/PopupStarterPack.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
-#include "startup/BrimSDK.h"
-#include "startup/Container.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "foundation/BrimSDK.h"
+#include "ui/ScreenCanvas.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "ui/CaptureBlurredBG.h"
 #include "ui/CoverManager.h"
 #include "ui/EffectRemoveTask.h"
@@ -92,8 +92,8 @@ void Lobby::BrimAwake() {
     if (!scriptUI) scriptUI = gameObject()->GetComponentInChildren<ScriptUI>(true);
     if (!newTaskAlarm) newTaskAlarm = gameObject()->GetComponentInChildren<NewTaskAlarm>(true);
     if (!canvasLobbyUI) canvasLobbyUI = gameObject()->GetComponentInChildren<rt::Canvas>(true);
-    if (Container::HasInstance() && canvasLobbyUI) {
-        if (rt::Camera* camera = Container::Instance()->uiCamera.Get()) {
+    if (canvasLobbyUI) {
+        if (rt::Camera* camera = InterfaceCamera::Get()) {
             canvasLobbyUI->worldCamera = camera;
             canvasLobbyUI->transform()->SetParent(camera->transform(), false);
         }

@@ -11,7 +11,7 @@
 #include "runtime/Object.h"
 #include "runtime/Routine.h"
 #include "runtime/Task.h"
-#include "startup/SceneBase.h"
+#include "ui/SceneBase.h"
 
 namespace rt {
 class Canvas;

@@ -51,7 +51,7 @@
 #include "runtime/Routine.h"
 #include "runtime/SceneManager.h"
 #include "sound/SoundManager.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "tables/TableManager.h"
 #include "ui/CaptureBlurredBG.h"
 #include "userdata/GameConfig.h"

@@ -7,7 +7,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
 #include "runtime/ui/Button.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {

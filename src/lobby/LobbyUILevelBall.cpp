@@ -11,7 +11,7 @@
 #include "runtime/ui/Text.h"
 #include "services/AppEventManager.h"
 #include "sound/SoundManager.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "ui/CaptureBlurredBG.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"

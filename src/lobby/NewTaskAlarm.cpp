@@ -7,7 +7,7 @@
 #include "runtime/GameObject.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/ui/Image.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "tables/TableManager.h"
 #include "tables/Table_episode_prop.h"
 #include "tables/Table_episode_special_prop.h"

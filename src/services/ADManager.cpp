@@ -7,7 +7,7 @@
 #include "runtime/Routine.h"
 #include "services/AppEventManager.h"
 #include "sound/SoundManager.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "userdata/GameConfig.h"

@@ -28,6 +28,7 @@
 #include "userdata/ClampToInt.h"
 #include "userdata/LifeManager.h"
 #include "userdata/PlayerPrefsManager.h"
+#include "userdata/TaskData.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {
@@ -366,6 +367,14 @@ public:
     /// Hands a progress step to the own event service; the facade sets it when it starts the
     /// service's client (which lives in a library above the player's data).
     static inline std::function<void(int step)> reportProgress;
+    /// The first episode's ended groups, which the player's records report, as funnel steps.
+    static void ListenToTasks() {
+        TaskData::firstEpisodeGroupEnded = [](const std::string& step, int number) {
+            INITIAL_LAUNCH_FUNNEL_1(step);
+            INITIAL_LAUNCH_FUNNEL_OBJ_1(step);
+            InitialBrimAppEvent(number);
+        };
+    }
     /// A first-launch progress step for the own event service.
     static void InitialBrimAppEvent(int step) {
         if (!IsFirstLaunch()) return;

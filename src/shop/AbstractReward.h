@@ -13,7 +13,7 @@
 #include "runtime/Math.h"
 #include "runtime/Object.h"
 #include "runtime/Routine.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "shop/RewardAniEvent.h"
 #include "shop/RewardItems.h"
 #include "userdata/StatisticsData.h"

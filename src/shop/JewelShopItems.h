@@ -8,7 +8,7 @@
 
 #include "foundation/DisplayMonoBehaviour.h"
 #include "runtime/Object.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 
 namespace rt {
 class Button;

@@ -13,7 +13,7 @@
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 #include "shop/FindChildComponent.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "shop/PopupReward.h"
 #include "shop/RewardedVideo.h"
 #include "shop/ShopWidgets.h"

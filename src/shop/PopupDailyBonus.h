@@ -4,7 +4,7 @@
 #pragma once
 
 #include "runtime/Object.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "ui/AnimatorPopup.h"
 #include "userdata/StatisticsData.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "episode/TimedStates.h"
+#include "ui/TimedStates.h"
 #include "foundation/AnimationPlayer.h"
 #include "foundation/Debug.h"
 #include "lobby/Lobby.h"

@@ -17,7 +17,7 @@
 #include "shop/ShopWidgets.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "tables/TableManager.h"
 #include "ui/EffectCollectBase.h"
 #include "ui/EffectManager.h"

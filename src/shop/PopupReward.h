@@ -14,7 +14,7 @@
 #include "runtime/Object.h"
 #include "runtime/Routine.h"
 #include "shop/AbstractReward.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "shop/LevelBallInPopupReward.h"
 #include "ui/AbstractPopup.h"
 #include "userdata/StatisticsData.h"

@@ -7,7 +7,7 @@
 #include "runtime/Transform.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/ui/Text.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "sound/SoundManager.h"
 
 namespace Brimlet {

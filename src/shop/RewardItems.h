@@ -11,7 +11,7 @@
 #include "foundation/DisplayMonoBehaviour.h"
 #include "runtime/Math.h"
 #include "runtime/Object.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "userdata/StatisticsData.h"
 
 namespace rt {

@@ -4,7 +4,7 @@
 #include "runtime/Transform.h"
 #include "runtime/tween/Tweens.h"
 #include "services/AppEventManager.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "shop/PopupReward.h"
 #include "sound/SoundManager.h"
 #include "tables/Table_shop_list.h"

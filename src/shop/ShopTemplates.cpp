@@ -1,6 +1,7 @@
 #include "shop/ShopTemplates.h"
 
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
+#include "shop/PopupClaimInfiniteLife.h"
 #include "shop/PopupDailyBonus.h"
 #include "shop/PopupItemShop.h"
 #include "shop/PopupJewelShop.h"
@@ -27,6 +28,7 @@ void RegisterShopTemplates(rt::AssetLoader& loader) {
     RegisterPopupRecommendItemTemplate(loader);
     RegisterPopupPiggyBankTemplates(loader);
     RegisterPopupDailyBonusTemplate(loader);
+    RegisterPopupClaimInfiniteLifeTemplate(loader);
     RegisterPopupLevelRewardTemplate(loader);
 }
 

@@ -41,6 +41,7 @@
 namespace Brimlet {
 
 void Container::BrimAwake() {
+    InterfaceCamera::find = [] { return HasInstance() ? Instance()->uiCamera.Get() : nullptr; };
     // The scene's own objects, built before the container.
     if (!uiCamera) uiCamera = gameObject()->GetComponentInChildren<rt::Camera>(true);
     if (!initScreen) initScreen = gameObject()->GetComponentInChildren<InitScreen>(true);

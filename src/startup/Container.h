@@ -6,7 +6,7 @@
 #include "foundation/SingletonForGameObject.h"
 #include "runtime/Object.h"
 #include "runtime/Routine.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "startup/InitScreen.h"
 
 namespace rt {

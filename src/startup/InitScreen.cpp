@@ -34,11 +34,11 @@
 #include "services/LocalPushManager.h"
 #include "services/NativeManager.h"
 #include "services/TF_CrossPromotionBase.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
-#include "startup/BrimSDK.h"
+#include "startup/BrimSDKSetup.h"
 #include "ui/EffectManager.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
@@ -169,7 +169,7 @@ rt::Routine InitScreen::Intro() {
     SetStep(E_Step::BRIMSDK_INITIALIZE);
     AnalyticsSdkManager::SetUserId(UserData::Instance().GetDeviceID());
     const rt::Handle<InitScreen> self(this);
-    BrimSDK::Instance()->Initialize([self] {
+    BrimSDKSetup::Initialize([self] {
         if (self) self->OnBrimInitialize();
     });
     if (goGauge) goGauge->SetActive(true);

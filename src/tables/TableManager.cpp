@@ -1,5 +1,6 @@
 #include "tables/TableManager.h"
 
+#include "foundation/BrimSDK.h"
 #include "foundation/Debug.h"
 
 namespace Brimlet {
@@ -39,6 +40,14 @@ void TableManager::LoadAllData(DelegateLoadComplete onComplete) {
 void TableManager::OnComplete() {
     if (!delegateLoadComplete) return;
     _bLoadComplete = true;
+    // The facade's storage alert speaks the current language while loaded tables are kept.
+    BrimSDK::localSpaceLackText = []() -> std::optional<std::string> {
+        if (!HasInstance() || !Instance()->isLoadComplete()) return std::nullopt;
+        const Table_stringtable* strings = Instance()->Getstringtable();
+        const Table_stringtableRow* row = strings ? strings->dicstringtableRow.Find("130003") : nullptr;
+        if (!row) return std::nullopt;
+        return row->GetLocalString();
+    };
     DelegateLoadComplete callback = std::move(delegateLoadComplete);
     delegateLoadComplete = nullptr;
     callback();

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "runtime/Math.h"
-#include "episode/EffectStartTask.h"
-#include "shop/GoodsIcon.h"
+#include "ui/EffectStartTask.h"
+#include "ui/GoodsIcon.h"
 #include "ui/AbstractEffect.h"
 #include "ui/EffectCollectBase.h"
 #include "ui/EffectRemoveTask.h"

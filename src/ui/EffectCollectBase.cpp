@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "runtime/ui/Image.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "userdata/UserData.h"
 
 namespace Brimlet {

@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "episode/EffectStartTask.h"
+#include "ui/EffectStartTask.h"
 #include "runtime/Object.h"
 #include "runtime/Routine.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 
 namespace rt {
 class Image;

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "episode/TimedStates.h"
+#include "ui/TimedStates.h"
 #include "foundation/AnimationPlayer.h"
 #include "foundation/Debug.h"
 #include "runtime/GameObject.h"
@@ -14,7 +14,7 @@
 #include "runtime/tween/Tweens.h"
 #include "runtime/ui/RectTransform.h"
 #include "sound/SoundManager.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 
 namespace Brimlet {
 namespace {

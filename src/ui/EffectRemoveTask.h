@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "episode/CleaningSetType.h"
+#include "ui/CleaningSetType.h"
 #include "runtime/Object.h"
 #include "runtime/Routine.h"
 #include "ui/EffectBase.h"

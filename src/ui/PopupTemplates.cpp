@@ -14,7 +14,6 @@
 #include "ui/EffectManager.h"
 #include "ui/GameEffect.h"
 #include "runtime/ui/Text.h"
-#include "ui/PopupClaimInfiniteLife.h"
 #include "ui/PopupCommon.h"
 
 namespace Brimlet {
@@ -145,7 +144,6 @@ rt::Text* CreateTemplateLabel(std::string_view name, rt::Transform* parent, rt::
 void RegisterUiTemplates(rt::AssetLoader& loader) {
     RegisterCoverTemplate(loader);
     RegisterPopupCommonTemplate(loader);
-    RegisterPopupClaimInfiniteLifeTemplate(loader);
     RegisterEffectManagerTemplate(loader);
     RegisterCommonEffectTemplates(loader);
     RegisterGameEffectTemplate(loader);

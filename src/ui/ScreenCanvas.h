@@ -2,7 +2,10 @@
 // between its width and its height, so that every layer of the interface keeps one scale.
 #pragma once
 
+#include <functional>
+
 namespace rt {
+class Camera;
 class Canvas;
 class GameObject;
 }  // namespace rt
@@ -13,5 +16,13 @@ namespace Brimlet {
 constexpr int kPopupsSortingOrder = 10;
 
 rt::Canvas* AddScreenCanvas(rt::GameObject* go, int sortingOrder = 0);
+
+/// The camera of the interface layer, which the container scene holds: that scene sets `find` when
+/// it is created, and the scenes under it ask here.
+struct InterfaceCamera {
+    static inline std::function<rt::Camera*()> find;
+    /// None before the container scene or once it is gone.
+    static rt::Camera* Get() { return find ? find() : nullptr; }
+};
 
 }  // namespace Brimlet

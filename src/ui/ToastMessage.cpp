@@ -4,7 +4,7 @@
 
 #include "foundation/Debug.h"
 #include "platform/NativeDialogs.h"
-#include "ui/DialogManager.h"
+#include "foundation/DialogManager.h"
 
 namespace Brimlet {
 

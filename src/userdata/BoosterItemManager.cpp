@@ -3,7 +3,7 @@
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "foundation/Utils.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "userdata/GoalPeriod.h"
 #include "userdata/TimerManager.h"
 #include "userdata/UserData.h"

@@ -5,7 +5,7 @@
 
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "userdata/BalanceRange.h"
 #include "userdata/ClampToInt.h"
 #include "userdata/GameConfig.h"

@@ -8,7 +8,7 @@
 #include "foundation/Format.h"
 #include "platform/FileIo.h"
 #include "runtime/Application.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 
 namespace Brimlet::detail {
 namespace {

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "services/AppEventManager.h"
+#include "foundation/Debug.h"
+#include "foundation/Format.h"
 #include "tables/TableManager.h"
 #include "userdata/ClampToInt.h"
 #include "userdata/RecordCodec.h"
@@ -52,10 +53,8 @@ const std::vector<std::string>* TaskData::AddNewTask(int nEpisode, const std::st
     if (rows.empty() || rows.back()->group < currentGroup + 1) return &_listNewTasks;
 
     if (nEpisode == 1 && currentGroup >= 1 && currentGroup <= 5) {
-        const std::string step = Format("{0}. Group {1} Ended", 9 + currentGroup, currentGroup);
-        AppEventManager::INITIAL_LAUNCH_FUNNEL_1(step);
-        AppEventManager::INITIAL_LAUNCH_FUNNEL_OBJ_1(step);
-        AppEventManager::InitialBrimAppEvent(9 + currentGroup);
+        if (firstEpisodeGroupEnded)
+            firstEpisodeGroupEnded(Format("{0}. Group {1} Ended", 9 + currentGroup, currentGroup), 9 + currentGroup);
     }
     ++currentGroup;
     GetDoneTaskDic(nEpisode);

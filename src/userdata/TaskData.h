@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,6 +26,9 @@ public:
     std::vector<std::pair<int, bool>> startEpisodeDic;
     /// Per episode, the tasks whose jewel-priced option was bought (repeats kept).
     std::vector<std::pair<int, std::vector<std::string>>> purchaseJewelPropList;
+    /// Reports an ended group of the first episode to the first-launch funnel, with the step's
+    /// name and number; the analytics above the records set it (AppEventManager::ListenToTasks).
+    static inline std::function<void(const std::string& step, int number)> firstEpisodeGroupEnded;
 
     void Initialize() override;
     /// Opens the episode at group 1 with the group's first tasks.

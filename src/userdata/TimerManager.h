@@ -14,7 +14,7 @@
 #include "foundation/TimerItem.h"
 #include "runtime/Event.h"
 #include "runtime/Routine.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 
 namespace Brimlet {
 

@@ -9,7 +9,7 @@
 #include "foundation/Utils.h"
 #include "foundation/YieldInstructionCache.h"
 #include "platform/DeviceInfo.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "userdata/BoosterItemManager.h"
 #include "userdata/LifeManager.h"
 #include "userdata/ObserverManager.h"

@@ -43,7 +43,7 @@
 #include "shop/PopupReward.h"
 #include "shop/PopupStarterPack.h"
 #include "support/PressButton.h"
-#include "ui/PopupClaimInfiniteLife.h"
+#include "shop/PopupClaimInfiniteLife.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
@@ -91,12 +91,15 @@ protected:
         if (answers.empty()) clock_->Advance(4.0);
         for (int round = 0; round < 8 && shown && shown->gameObject()->activeInHierarchy(); ++round) {
             rt::Button* button = nullptr;
-            // A button group may fade in after the entrance.
-            for (int wait = 0; wait < 180 && !button; ++wait) {
+            // A button group may fade in after the entrance; a popup may also close by itself
+            // meanwhile, once what its last answer started has ended.
+            const auto open = [&shown] { return shown && shown->gameObject()->activeInHierarchy(); };
+            for (int wait = 0; wait < 180 && !button && open(); ++wait) {
                 for (const std::string& name : answers)
                     if (rt::Button* b = Named(*shown, name); b && !button && rt::CheckTap(*b).pressable) button = b;
                 if (!button) clock_->AdvanceFrames(1);
             }
+            if (!open()) return;
             if (!button) {
                 std::string offered;
                 for (const std::string& path : Pressable(*shown)) offered += " " + path;

@@ -41,7 +41,7 @@
 #include "startup/Container.h"
 #include "startup/InitScreen.h"
 #include "startup/SceneLoader.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "ui/CoverManager.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"

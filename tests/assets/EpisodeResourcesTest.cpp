@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "assets/ResourceManager.h"
+#include "foundation/ResourceManager.h"
 #include "support/HeadlessFixture.h"
 
 namespace {

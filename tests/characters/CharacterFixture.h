@@ -14,7 +14,7 @@
 #include "runtime/Transform.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "support/HeadlessFixture.h"
 #include "tables/TableManager.h"
 #include "ui/PopupTemplates.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EpisodeFixture.h"
-#include "episode/CleaningSetType.h"
+#include "ui/CleaningSetType.h"
 
 namespace {
 

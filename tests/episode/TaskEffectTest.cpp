@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EpisodeFixture.h"
-#include "episode/CleaningSetType.h"
+#include "ui/CleaningSetType.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render3d/CameraMath.h"

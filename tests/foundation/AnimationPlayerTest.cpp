@@ -14,7 +14,7 @@
 #include "runtime/animation/Animator.h"
 #include "runtime/animation/SkeletonAnimation.h"
 #include "runtime/particles/ParticleSystem.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "support/HeadlessFixture.h"
 
 namespace {

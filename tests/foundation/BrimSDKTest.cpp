@@ -1,4 +1,4 @@
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 
 #include <gtest/gtest.h>
 

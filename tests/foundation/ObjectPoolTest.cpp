@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/ResourceManager.h"
+#include "foundation/ResourceManager.h"
 #include "foundation/PoolGroup.h"
 #include "runtime/Transform.h"
 #include "support/HeadlessFixture.h"

@@ -37,7 +37,7 @@
 #include "startup/Container.h"
 #include "startup/InitScreen.h"
 #include "startup/SceneLoader.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "ui/CoverManager.h"
 #include "support/HeadlessFixture.h"
 #include "userdata/UserData.h"

@@ -17,7 +17,7 @@
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
 #include "shop/ShopTemplates.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "tables/TableManager.h"
 #include "ui/CoverManager.h"
 #include "ui/PopupManager.h"

@@ -11,7 +11,7 @@
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Button.h"
 #include "startup/Container.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "ui/PopupCommon.h"
 
 namespace {

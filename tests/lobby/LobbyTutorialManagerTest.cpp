@@ -19,7 +19,7 @@
 #include "runtime/ui/TapCheck.h"
 #include "runtime/ui/Text.h"
 #include "services/AnalyticsSdkManager.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "tables/Table_episode_prop.h"
 #include "ui/PopupCommon.h"
 

@@ -27,7 +27,7 @@
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
 #include "services/AnalyticsSdkManager.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "ui/PopupCommon.h"
 #include "userdata/TimerManager.h"
 #include "userdata/UnlimitedLifeSystem.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/ResourceManager.h"
+#include "foundation/ResourceManager.h"
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardCell.h"
 #include "puzzle/engine/GameBoardDisplayManager.h"

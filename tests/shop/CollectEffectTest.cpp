@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "ShopFixture.h"
 #include "ui/CommonEffect.h"
 #include "userdata/BoosterItemManager.h"

@@ -1,5 +1,5 @@
 // The goods catalogue: the sprite of each kind and the text of an amount.
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "RewardedAdScript.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "ShopFixture.h"
 #include "foundation/Utility.h"
 #include "lobby/LobbySequenceChecker.h"

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/PlayerPrefs.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "ShopFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <climits>
 
 #include "RewardedAdScript.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "ShopFixture.h"
 #include "runtime/animation/Animator.h"
 #include "runtime/ui/Button.h"

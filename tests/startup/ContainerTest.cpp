@@ -33,10 +33,11 @@
 #include "tables/TableManager.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
 #include "services/LocalPushManager.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/assets/AssetLoader.h"
+#include "startup/BrimSDKSetup.h"
 #include "startup/SceneLoader.h"
 #include "support/HeadlessFixture.h"
 #include "ui/CoverManager.h"
@@ -411,10 +412,10 @@ TEST_F(ContainerPhaseTest, ClosingTheWindowRaisesQuitBeforeTeardownEvenWhenUnfoc
 }
 
 TEST_F(ContainerPhaseTest, StartUpChainRunsTheStepEventClientBundlesAndTablesBeforeItsCompletion) {
-    BrimSDK::eventServiceToken = "0123456789abcdef0123456789abcdef";
+    BrimSDKSetup::eventServiceToken = "0123456789abcdef0123456789abcdef";
     engine().SetFixedDeltaTime(0.05f);
     bool done = false;
-    BrimSDK::Instance()->Initialize([&] {
+    BrimSDKSetup::Initialize([&] {
         done = true;
         EXPECT_FLOAT_EQ(engine().fixedDeltaTime(), 0.02f);
         EXPECT_EQ(BrimAppEvent::token(), "0123456789abcdef0123456789abcdef");
@@ -424,7 +425,7 @@ TEST_F(ContainerPhaseTest, StartUpChainRunsTheStepEventClientBundlesAndTablesBef
         EXPECT_EQ(rt::Application::targetFrameRate(), 60);
     });
     RunUntil([&] { return done; });
-    BrimSDK::eventServiceToken.clear();
+    BrimSDKSetup::eventServiceToken.clear();
     EXPECT_TRUE(done);
     EXPECT_NE(engine().scenes().GetSceneByName("Game"), nullptr);
     EXPECT_NE(engine().scenes().GetSceneByName("Lobby"), nullptr);

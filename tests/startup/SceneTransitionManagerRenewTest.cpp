@@ -1,4 +1,4 @@
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/SceneTransitionManagerRenew.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "runtime/GameObject.h"
-#include "startup/TransitionEffects.h"
+#include "ui/TransitionEffects.h"
 #include "support/HeadlessFixture.h"
 #include "userdata/GameConfig.h"
 #include "userdata/UserData.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TablesFixture.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "tables/TableManager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/doubles/RecordingDevice.h"
 #include "runtime/render/DrawList.h"
 #include "support/HeadlessFixture.h"
-#include "ui/DialogManager.h"
+#include "foundation/DialogManager.h"
 #include "ui/MailSender.h"
 #include "ui/ToastMessage.h"
 #include "userdata/UserData.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/NativeDialogs.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "tables/TablesFixture.h"
-#include "ui/DialogManager.h"
+#include "foundation/DialogManager.h"
 #include "userdata/CommonData.h"
 #include "userdata/TimerManager.h"
 #include "userdata/UserData.h"

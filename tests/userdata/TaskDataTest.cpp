@@ -8,6 +8,7 @@
 #include "UserDataFixture.h"
 #include "platform/Analytics.h"
 #include "services/AnalyticsSdkManager.h"
+#include "services/AppEventManager.h"
 #include "tables/TableManager.h"
 #include "userdata/SaveData.h"
 #include "userdata/SpecialTaskData.h"
@@ -84,6 +85,7 @@ public:
 TEST_F(TaskDataTest, GroupsOpenOneAfterAnotherAndReportTheFirstLaunchFunnel) {
     RecordingAnalytics analytics;
     const std::vector<std::string>& logged = analytics.events;
+    Brimlet::AppEventManager::ListenToTasks();  // as the start-up does
     Tasks().SetNewEpisode(1);
     EXPECT_EQ(Tasks().currentTasks, (Ids{"001_01", "001_03"}));
     EXPECT_FALSE(Tasks().IsDoneCurrentGroup(1));

@@ -8,9 +8,9 @@
 
 #include "foundation/Utils.h"
 #include "platform/doubles/RecordingDevice.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 #include "support/HeadlessFixture.h"
-#include "ui/DialogManager.h"
+#include "foundation/DialogManager.h"
 #include "userdata/GameConfig.h"
 #include "userdata/LocalDataManager.h"
 #include "userdata/PlayerPrefsManager.h"

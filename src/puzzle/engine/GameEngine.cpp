@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "assets/ResourceManager.h"
+#include "foundation/ResourceManager.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "foundation/PoolItemContainer.h"

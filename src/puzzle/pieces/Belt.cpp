@@ -1,6 +1,6 @@
 #include "puzzle/pieces/Belt.h"
 
-#include "assets/ResourceManager.h"
+#include "foundation/ResourceManager.h"
 #include "foundation/Debug.h"
 #include "puzzle/engine/Board.h"
 #include "puzzle/engine/BoardCell.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "episode/TimedStates.h"
+#include "ui/TimedStates.h"
 #include "foundation/AnimationPlayer.h"
 #include "puzzle/scene/SceneParts.h"
 #include "runtime/Time.h"

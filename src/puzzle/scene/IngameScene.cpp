@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "assets/ResourceManager.h"
+#include "foundation/ResourceManager.h"
 #include "foundation/Debug.h"
 #include "foundation/Format.h"
 #include "puzzle/engine/Board.h"
@@ -31,9 +31,9 @@
 #include "shop/PopupLifeShop.h"
 #include "shop/PopupReward.h"
 #include "sound/SoundManager.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "ui/CaptureBlurredBG.h"
-#include "ui/PopupClaimInfiniteLife.h"
+#include "shop/PopupClaimInfiniteLife.h"
 #include "ui/PopupClassName.h"
 #include "ui/PopupManager.h"
 #include "ui/ScreenCanvas.h"

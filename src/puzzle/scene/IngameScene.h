@@ -9,8 +9,8 @@
 #include "puzzle/engine/GameLevelData.h"
 #include "puzzle/engine/IngameSceneLink.h"
 #include "runtime/Object.h"
-#include "startup/ISceneTransition.h"
-#include "startup/SceneBase.h"
+#include "ui/ISceneTransition.h"
+#include "ui/SceneBase.h"
 
 class GameEngine;
 

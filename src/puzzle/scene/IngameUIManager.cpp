@@ -9,7 +9,7 @@
 #include "runtime/render/Camera.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/Text.h"
-#include "startup/Container.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/EffectRemoveTask.h"
 
 namespace Brimlet {
@@ -26,7 +26,7 @@ void IngameUIManager::BrimAwake() {
         // interface drawn over every camera has no camera of its own: its place is taken as it is.
         const rt::Canvas* canvas = text->gameObject()->GetComponentInParent<rt::Canvas>();
         const bool drawnByCamera = canvas && canvas->renderMode == rt::Canvas::RenderMode::ScreenSpaceCamera && canvas->worldCamera;
-        const rt::Camera* uiCamera = Container::HasInstance() ? Container::Instance()->uiCamera.Get() : nullptr;
+        const rt::Camera* uiCamera = InterfaceCamera::Get();
         const rt::Camera* boardCamera = IngameScene::HasInstance() ? IngameScene::Instance()->gameCamera() : nullptr;
         float scale = 1;
         if (drawnByCamera && uiCamera && boardCamera && boardCamera->orthographicSize > 0)

@@ -23,7 +23,7 @@
 #include "shop/ShopWidgets.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "ui/CaptureBlurredBG.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"

@@ -28,10 +28,10 @@
 #include "runtime/ui/TapCheck.h"
 #include "shop/PopupLifeShop.h"
 #include "shop/PopupReward.h"
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/SceneTransitionManagerRenew.h"
 #include "support/KillPoints.h"
 #include "support/PlayerGoods.h"
-#include "ui/PopupClaimInfiniteLife.h"
+#include "shop/PopupClaimInfiniteLife.h"
 #include "userdata/ItemUserData.h"
 
 namespace {

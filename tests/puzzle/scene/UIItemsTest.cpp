@@ -15,7 +15,7 @@
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "shop/PopupItemShop.h"
 #include "support/HeadlessFixture.h"
 #include "support/PopupCanvas.h"

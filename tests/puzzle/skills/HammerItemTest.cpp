@@ -6,7 +6,7 @@
 #include <set>
 
 #include "puzzle/BoardSystemsTestSupport.h"
-#include "assets/ResourceManager.h"
+#include "foundation/ResourceManager.h"
 #include "puzzle/engine/CollectData.h"
 #include "puzzle/pieces/BlockLayeredBase.h"
 #include "puzzle/pieces/TileBase.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "runtime/Object.h"
-#include "startup/TransitionComponentBase.h"
+#include "ui/TransitionComponentBase.h"
 
 namespace rt {
 class Animator;

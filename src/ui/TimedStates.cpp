@@ -1,4 +1,4 @@
-#include "episode/TimedStates.h"
+#include "ui/TimedStates.h"
 
 #include <string>
 #include <utility>

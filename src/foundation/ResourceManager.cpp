@@ -1,4 +1,4 @@
-#include "assets/ResourceManager.h"
+#include "foundation/ResourceManager.h"
 
 #include "foundation/Debug.h"
 

@@ -13,8 +13,8 @@
 #include "foundation/SingletonForGameObject.h"
 #include "runtime/Object.h"
 #include "runtime/Routine.h"
-#include "startup/ISceneTransition.h"
-#include "startup/SceneTransition.h"
+#include "ui/ISceneTransition.h"
+#include "ui/SceneTransition.h"
 
 namespace rt {
 class GameObject;

@@ -1,5 +1,5 @@
 // The one-time gift of unlimited lives, claimed with a tap.
-#include "ui/PopupClaimInfiniteLife.h"
+#include "shop/PopupClaimInfiniteLife.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "runtime/render/DrawList.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
+#include "shop/ShopTemplates.h"
 #include "support/HeadlessFixture.h"
 #include "ui/EffectManager.h"
 #include "ui/PopupManager.h"
@@ -24,6 +25,7 @@ protected:
     void SetUp() override {
         HeadlessFixture::SetUp();
         RegisterUiTemplates(engine().assets());
+        RegisterShopTemplates(engine().assets());
         rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
         canvas->gameObject()->AddComponent<rt::Canvas>();
         canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));

@@ -1,4 +1,4 @@
-#include "startup/TransitionEffects.h"
+#include "ui/TransitionEffects.h"
 
 #include <memory>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "episode/EffectStartTask.h"
+#include "ui/EffectStartTask.h"
 
 #include <utility>
 #include <vector>
 
 #include "runtime/tween/Tweens.h"
-#include "startup/BrimSDK.h"
+#include "foundation/BrimSDK.h"
 
 namespace Brimlet {
 

@@ -1,4 +1,4 @@
-#include "ui/DialogManager.h"
+#include "foundation/DialogManager.h"
 
 #include <utility>
 

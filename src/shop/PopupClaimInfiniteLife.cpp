@@ -1,4 +1,4 @@
-#include "ui/PopupClaimInfiniteLife.h"
+#include "shop/PopupClaimInfiniteLife.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
 #include "ui/CommonEffect.h"

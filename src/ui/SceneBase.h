@@ -4,7 +4,7 @@
 
 #include "foundation/SingletonForGameObject.h"
 #include "runtime/GameObject.h"
-#include "startup/ISceneTransition.h"
+#include "ui/ISceneTransition.h"
 
 namespace Brimlet {
 

@@ -1,20 +1,16 @@
 // The app-wide facade: hosts the routines of objects that are not components, turns the
 // engine's focus, pause and quit callbacks into one event that fires only on a change of focus,
-// and shows the not-enough-storage alert for every writer of local files.
+// and shows the not-enough-storage alert for every writer of local files. Its start-up chain is
+// startup/BrimSDKSetup.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "foundation/SingletonForGameObject.h"
-#include "platform/Reachability.h"
 #include "runtime/Event.h"
 #include "runtime/Routine.h"
-#include "startup/SceneLoader.h"
-
-namespace platform {
-struct PlatformSettings;
-}
 
 namespace Brimlet {
 
@@ -29,26 +25,18 @@ public:
 
     /// Listens to the engine's focus, pause and quit callbacks.
     void BrimAwake() override;
-
-    /// The start-up chain, each step from the previous one's completion: the fixed step, the
-    /// scenes "Game" and "Lobby", the language, the event client, the fonts, the asset bundles
-    /// and the data tables, then the frame rate; `onComplete` runs once at its end.
-    void Initialize(std::function<void()> onComplete);
     void OnDestroy() override;
 
     /// Raises the event with `e` when it has listeners.
     void ExecuteOnApplication(E_Application e);
+    /// The focus state that the next change is measured from; the start-up chain runs in focus.
+    void SetFocus(bool focused) { _bFocus = focused; }
 
-    /// The event service's access token, a setting given by the app (32 hexadecimal digits).
-    static inline std::string eventServiceToken;
-    /// The app's game-server monitor, handed to the network state service at the start.
-    static inline platform::Reachability* reachability = nullptr;
-    /// Hands the platform settings to the services that use them: the content server and the
-    /// cache pass phrase of the asset bundles, the event service's token, the title screen's
-    /// lookups and the support mailbox.
-    static void ApplySettings(const platform::PlatformSettings& settings);
     /// The text of the storage alert while the string table is not loaded.
     static constexpr const char* kLocalSpaceLackText = "Disk Full!\nPlease free up some space and try again";
+    /// The alert's text in the current language, none while the string table is not loaded; the
+    /// tables set it once they have loaded.
+    static inline std::function<std::optional<std::string>()> localSpaceLackText;
     /// After 0.5 seconds, a one-button alert whose "OK" runs `onRetry`; a request made while one
     /// is pending does nothing.
     void ShowLocalSpaceLackPopup(std::function<void()> onRetry);
@@ -58,14 +46,9 @@ public:
 
 private:
     void OnApplication(bool focused);
-    void SetCDNServer();
-    void OnAssetBundleInitialize();
-    void OnLoadTable();
     void Unlisten();
     rt::Routine LocalSpaceLack(std::function<void()> onRetry);
 
-    std::function<void()> onComplete;
-    SceneLoader _sceneLoader;
     bool _bFocus = false;
     bool _bShowSpacePopup = false;
     rt::EventToken focusToken_, pauseToken_, quitToken_;

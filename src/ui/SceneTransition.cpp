@@ -1,8 +1,8 @@
-#include "startup/SceneTransition.h"
+#include "ui/SceneTransition.h"
 
 #include <utility>
 
-#include "startup/TransitionEffects.h"
+#include "ui/TransitionEffects.h"
 
 namespace Brimlet {
 

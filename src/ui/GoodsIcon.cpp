@@ -1,4 +1,4 @@
-#include "shop/GoodsIcon.h"
+#include "ui/GoodsIcon.h"
 
 #include "foundation/Format.h"
 #include "runtime/GameObject.h"

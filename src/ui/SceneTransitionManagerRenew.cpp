@@ -1,4 +1,4 @@
-#include "startup/SceneTransitionManagerRenew.h"
+#include "ui/SceneTransitionManagerRenew.h"
 
 #include <initializer_list>
 #include <memory>
@@ -16,7 +16,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
-#include "startup/TransitionEffects.h"
+#include "ui/TransitionEffects.h"
 #include "ui/PopupCommon.h"
 #include "ui/ScreenCanvas.h"
 
