@@ -17,6 +17,7 @@
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
+#include "ui/ScreenCanvas.h"
 #include "runtime/ui/RectTransform.h"
 #include "shop/ShopTemplates.h"
 #include "foundation/BrimSDK.h"
@@ -75,10 +76,13 @@ protected:
             assets.RegisterText("houses/" + name + ".json", SmallHouse(name));
         }
         rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
-        canvas->gameObject()->AddComponent<rt::Canvas>();
+        // The game's popup canvas, over the lobby's.
+        AddScreenCanvas(canvas->gameObject(), kPopupsSortingOrder);
         canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
         assets.Instantiate("CoverManager", canvas);
         BuildLobbyScene();
+        // No story plays: its layer is hidden, as the home view leaves it.
+        if (Lobby::Instance()->scriptUI) Lobby::Instance()->scriptUI->gameObject()->SetActive(false);
         AdvanceFrames(2);
     }
     void TearDown() override {
@@ -130,14 +134,10 @@ protected:
         const rt::Handle<T> popup = Loaded<T>();
         return popup && popup->gameObject()->activeInHierarchy();
     }
-    /// Presses a shown, enabled button. The lobby's own layers are not ordered against the popups
-    /// here, so taps on screen positions would land on them.
+    /// Presses the button as a tap does, then lets a frame pass.
     void Press(const rt::Handle<rt::Button>& button) {
-        ASSERT_TRUE(button);
-        ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << button->gameObject()->name();
-        ASSERT_TRUE(button->interactable()) << button->gameObject()->name();
-        button->onClick.Raise();
-        AdvanceFrames(2);
+        EXPECT_TRUE(HeadlessFixture::Press(button));
+        AdvanceFrames(1);
     }
     /// Frames until the task is done, at most `frames`.
     template <class T>

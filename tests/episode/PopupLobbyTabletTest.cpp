@@ -116,20 +116,22 @@ TEST_F(PopupLobbyTabletTest, TabsSwitchPagesAndTheLastSelectedOutlivesClosing) {
     EXPECT_TRUE(pageShown(1));
     EXPECT_EQ(LobbyTabletTab::selectedTab.Get(), tabs[1].Get());
 
-    tabs[2]->buttonTab->onClick.Raise();
+    Advance(1.0);
+    ASSERT_TRUE(Press(tabs[2]->buttonTab));
     EXPECT_FALSE(pageShown(1));
     EXPECT_TRUE(pageShown(2));
     EXPECT_TRUE(tabs[2]->goSelect->activeSelf());
     EXPECT_FALSE(tabs[1]->goSelect->activeSelf());
 
-    tablet->buttonBack->onClick.Raise();
+    ASSERT_TRUE(Press(tablet->buttonBack));
     Advance(1.0);
     EXPECT_FALSE(tablet->isShow());
     OpenLobbyTablet(PopupLobbyTablet::E_Type::MOVE);
     AdvanceFrames(3);
     EXPECT_TRUE(pageShown(0));
     EXPECT_TRUE(pageShown(2)) << "SetType leaves the tab selected before as it is";
-    tabs[3]->buttonTab->onClick.Raise();
+    Advance(1.0);
+    ASSERT_TRUE(Press(tabs[3]->buttonTab));
     EXPECT_FALSE(pageShown(0)) << "the tab selected last is deselected";
     EXPECT_TRUE(pageShown(2)) << "a tab selected before it stays as it was";
     EXPECT_TRUE(pageShown(3));

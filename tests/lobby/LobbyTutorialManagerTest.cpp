@@ -219,8 +219,8 @@ TEST_F(LobbyTutorialManagerTest, ATapOnTheHighlightedControlAwayFromTheHandIsTak
 
 TEST_F(LobbyTutorialManagerTest, TheCardHandWithoutACardOnlyGoes) {
     ASSERT_TRUE(Loads(1));
-    // Where the task button stands, on the screen.
-    EXPECT_TRUE(LobbyTutorialManager::CheckAndExecute(Type::TASK_CLICK, ui().GetUI<LobbyUITasks>()->transform()->position()));
+    // Where its template stands, on the screen.
+    EXPECT_TRUE(LobbyTutorialManager::CheckAndExecute(Type::TASK_CLICK, LobbyTutorialManager::kNoPosition));
     AdvanceFrames(3);
     ASSERT_EQ(ShownItem(), static_cast<int>(Type::TASK_CLICK));
     auto* tasks = static_cast<LobbyTasks*>(lobby().lobbyTasks.Get());

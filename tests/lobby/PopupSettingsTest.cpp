@@ -60,7 +60,7 @@ TEST_F(PopupSettingsTest, TheSwitchesFollowTheStoredPreferencesOnEveryOpen) {
         EXPECT_EQ(Sound().bgmMute(), c.bgm == 0);
         EXPECT_EQ(Sound().jingleMute(), c.bgm == 0);
         EXPECT_EQ(Sound().sfxMute(), c.sfx == 0);
-        popup->OnClickX();
+        ASSERT_TRUE(Press(popup->buttonX));
         Advance(1.0);
         EXPECT_FALSE(popup) << "released after use";
     }
@@ -100,14 +100,14 @@ TEST_F(PopupSettingsTest, ShowsTheIdsTheVersionAndTheNameAndRenamesThroughTheNam
     EXPECT_EQ(popup->textSupport->text(), "Support");
     EXPECT_EQ(popup->textUserName->text(), "Robin");
 
-    popup->buttonChangeName->onClick.Raise();
+    ASSERT_TRUE(Press(popup->buttonChangeName));
     rt::Handle<PopupChangeName> rename;
     PopupManager::Instance()->Get<PopupChangeName>().Then([&rename](rt::Handle<PopupChangeName> p) { rename = p; });
     Advance(1.0);
     ASSERT_TRUE(rename);
     ASSERT_TRUE(rename->gameObject()->activeInHierarchy());
     rename->textName->SetText("Sam");
-    rename->OnClickApply();
+    ASSERT_TRUE(Press(rename->buttonApply));
     Advance(1.0);
     EXPECT_EQ(common.userName, "Sam");
     EXPECT_EQ(popup->textUserName->text(), "Sam") << "the new name shows once the name popup has closed";
@@ -121,7 +121,7 @@ TEST_F(PopupSettingsTest, TheSupportTextOpensTheSupportMail) {
     ASSERT_TRUE(popup);
     rt::Transform* support = popup->transform()->Find("Board/TextSupport");
     ASSERT_NE(support, nullptr);
-    support->gameObject()->GetComponent<rt::Button>()->onClick.Raise();
+    ASSERT_TRUE(Press(support->gameObject()->GetComponent<rt::Button>()));
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0].rfind("mailto:help@example.com?subject=", 0), 0u) << opener.opened[0];
 }

@@ -92,7 +92,7 @@ TEST_F(PopupRateUsTest, ShownOnceAndOkSendsThePlayerToTheStoreForGood) {
     EXPECT_TRUE(popup->_goA->activeSelf());
     EXPECT_FALSE(popup->_goB->activeSelf());
 
-    popup->buttonOK->onClick.Raise();
+    ASSERT_TRUE(Press(popup->buttonOK));
     Advance(1.0);
     EXPECT_EQ(hidden, 1);
     ASSERT_EQ(store.opened.size(), 1u);
