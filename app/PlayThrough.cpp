@@ -39,7 +39,6 @@
 #include "runtime/Engine.h"
 #include "runtime/GameObject.h"
 #include "runtime/backend/headless/HeadlessBackend.h"
-#include "runtime/render/Graphics.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/TapCheck.h"
 #include "startup/Container.h"
@@ -67,19 +66,6 @@ constexpr double kLifeWaitSeconds = 2 * 60 * 60;
 constexpr int64_t kUnansweredFrames = 60 * 5;
 // The player taps again at most this often, as a person would.
 constexpr int kTapFrames = 20;
-
-/// Whether a finger reaches the button: the tap check, and the screen's edge, beyond which a
-/// canvas still hit-tests a bar that has slid out.
-rt::TapCheck Reach(const rt::Button& button) {
-    rt::TapCheck check = rt::CheckTap(button);
-    const rt::ScreenMetrics& screen = rt::Graphics::Current().screen();
-    if (check.pressable && (check.at.x < 0 || check.at.y < 0 || check.at.x > static_cast<float>(screen.width) ||
-                            check.at.y > static_cast<float>(screen.height))) {
-        check.pressable = false;
-        check.why = "it is off the screen";
-    }
-    return check;
-}
 
 /// The hand of the lobby tutorial on screen, or none.
 rt::Button* TutorialHand() {
@@ -126,7 +112,7 @@ public:
     /// on screen takes every tap but its hand's, so the player presses the hand.
     bool Tap(rt::Button* button) {
         if (rt::Button* hand = TutorialHand()) button = hand;
-        if (!button || _frame - _lastTap < kTapFrames || !Reach(*button).pressable) return false;
+        if (!button || _frame - _lastTap < kTapFrames || !rt::CheckTap(*button).pressable) return false;
         _lastTap = _frame;
         button->onClick.Raise();
         return true;
@@ -167,7 +153,7 @@ Lobby* ShownLobby() { return Lobby::HasInstance() && Lobby::Instance()->IsShow()
 // Why a tap would not press the button, for a stuck step's line.
 std::string Why(const rt::Button* button) {
     if (!button) return "is missing";
-    const rt::TapCheck check = Reach(*button);
+    const rt::TapCheck check = rt::CheckTap(*button);
     return check.pressable ? "can be pressed" : "cannot be pressed: " + check.why;
 }
 
@@ -201,7 +187,7 @@ constexpr std::string_view kAnswers[] = {"ButtonReceive", "ButtonContinue", "But
 // The button of that name below the popup that a tap would press now, or none.
 rt::Button* Pressable(AbstractPopup& popup, std::string_view name) {
     for (rt::Button* button : popup.gameObject()->GetComponentsInChildren<rt::Button>(false))
-        if (button->gameObject()->name() == name && Reach(*button).pressable) return button;
+        if (button->gameObject()->name() == name && rt::CheckTap(*button).pressable) return button;
     return nullptr;
 }
 
@@ -210,16 +196,16 @@ rt::Button* AnswerButton(AbstractPopup& popup) {
         // Both offers declined, then Cancel on the retry board back to the lobby.
         const bool board = offer->retryPanel && offer->retryPanel->activeInHierarchy() && offer->retryBoard;
         rt::Button* button = board ? offer->retryBoard->buttonCancel.Get() : offer->btnClose.Get();
-        return button && Reach(*button).pressable ? button : nullptr;
+        return button && rt::CheckTap(*button).pressable ? button : nullptr;
     }
     if (auto* fail = dynamic_cast<PopupGameFail*>(&popup)) {
         rt::Button* cancel = fail->retryBoard ? fail->retryBoard->buttonCancel.Get() : nullptr;
-        return cancel && Reach(*cancel).pressable ? cancel : nullptr;
+        return cancel && rt::CheckTap(*cancel).pressable ? cancel : nullptr;
     }
     if (dynamic_cast<PopupTutorial*>(&popup)) {
         // Every button of a tutorial page, and its background, turns the page.
         for (rt::Button* button : popup.gameObject()->GetComponentsInChildren<rt::Button>(false))
-            if (Reach(*button).pressable) return button;
+            if (rt::CheckTap(*button).pressable) return button;
         return nullptr;
     }
     for (std::string_view name : kAnswers)

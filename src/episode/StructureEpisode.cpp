@@ -35,6 +35,7 @@
 #include "services/AppEventManager.h"
 #include "sound/SoundManager.h"
 #include "tables/TableManager.h"
+#include "ui/ScreenCanvas.h"
 #include "userdata/GameConfig.h"
 #include "userdata/RewardGoods.h"
 #include "userdata/UserData.h"
@@ -121,8 +122,9 @@ void StructureEpisode::Initialize() {
         interior->transTasks = tasks->transform();
     }
     if (!pinContainer) {
+        // Laid out as the lobby's interface is, so the pins keep its sizes and free strips.
         rt::RectTransform* canvas = rt::RectTransform::Create("PinCanvas", transform());
-        canvas->gameObject()->AddComponent<rt::Canvas>();
+        AddScreenCanvas(canvas->gameObject());
         rt::RectTransform* pins = rt::RectTransform::Create("PinContainer", canvas);
         pins->SetAnchors({0, 0}, {1, 1});
         pins->SetSizeDelta({0, 0});

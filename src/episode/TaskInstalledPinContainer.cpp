@@ -7,6 +7,7 @@
 #include "runtime/assets/AssetLoader.h"
 #include "runtime/render/Camera.h"
 #include "runtime/render/Screen.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "shop/TopGoodsUI.h"
 #include "sound/SoundManager.h"
@@ -70,13 +71,21 @@ void TaskInstalledPinContainer::AddPin(const std::string& strTaskId, rt::Vec3 ve
     TaskInstalledPin* pin = go ? go->GetComponent<TaskInstalledPin>() : nullptr;
     if (!pin) {
         if (go) rt::Destroy(go);
-        // Without the pin template a plain pin stands in, so that the change stays reachable.
+        // Without the pin template a plain round pin stands in, so that the change stays reachable.
+        rt::AssetLoader& assets = rt::AssetLoader::Current();
         rt::RectTransform* rect = rt::RectTransform::Create("TaskInstalledPin", transform());
-        rect->SetSizeDelta({100, 100});
-        rect->gameObject()->AddComponent<rt::Image>();
+        rect->SetSizeDelta({140, 140});
+        rect->gameObject()->AddComponent<rt::Image>()->sprite = assets.LoadSprite("lobby_button_round");
         rt::Button* button = rect->gameObject()->AddComponent<rt::Button>();
+        rt::RectTransform* icon = rt::RectTransform::Create("Icon", rect);
+        icon->SetSizeDelta({96, 96});
+        rt::Image* image = icon->gameObject()->AddComponent<rt::Image>();
+        image->sprite = assets.LoadSprite("lobby_icon_interior");
+        image->preserveAspect = true;
+        image->raycastTarget = false;
         pin = rect->gameObject()->AddComponent<TaskInstalledPin>();
         pin->buttonChange = button;
+        pin->imageIcon = image;
         pin->rectTrans = rect;
         pin->Awake();
     }
@@ -99,7 +108,7 @@ void TaskInstalledPinContainer::SetPosition(TaskInstalledPin& pin, rt::Vec3 vecW
     if (x < area.x + size.x / 2) x = area.x + size.x / 2;
     else if (x > area.xMax() - size.x / 2 - RIGHT_UI_WIDTH) x = area.xMax() - size.x / 2 - RIGHT_UI_WIDTH;
     if (y < area.y + size.y / 2 + BOTTOM_UI_HEIGHT) y = area.y + size.y / 2 + BOTTOM_UI_HEIGHT;
-    else if (y > TopGoodsUI::positionY() - size.y) y = TopGoodsUI::positionY() - size.y;
+    else if (const float bar = canvas->InverseTransformPoint({0, TopGoodsUI::positionY(), 0}).y; y > bar - size.y) y = bar - size.y;
     pin.rectTrans->SetLocalPosition({x, y, 0});
 }
 

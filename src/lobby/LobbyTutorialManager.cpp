@@ -1,5 +1,6 @@
 #include "lobby/LobbyTutorialManager.h"
 
+#include <optional>
 #include <utility>
 
 #include "characters/ScriptUI.h"
@@ -234,18 +235,18 @@ rt::RectTransform* Stretch(const char* name, rt::Transform* parent) {
 }
 
 // A hand with its highlight, placed for a control anchored at `anchor` + `at` on the lobby's
-// interface, hidden.
+// interface, hidden. The hand stands at `handAt` from the control's middle; by default below it
+// and towards the middle of the screen, so a control at the edge keeps its hand on the screen.
 template <class T>
-void Item(rt::Transform* items, const char* name, rt::Vec2 anchor, rt::Vec2 at, rt::Vec2 maskSize, const char* stringId) {
+void Item(rt::Transform* items, const char* name, rt::Vec2 anchor, rt::Vec2 at, rt::Vec2 maskSize, const char* stringId,
+          std::optional<rt::Vec2> handPlace = std::nullopt) {
     rt::RectTransform* root = ui_parts::MakeRect(name, items, {0, 0}, at);
     root->SetAnchors(anchor, anchor);
     rt::Image* frame = ui_parts::MakeImage("Mask", root, maskSize, {0, 0}, rt::Color::White());
     frame->sprite = rt::AssetLoader::Current().LoadSprite("lobby_tutorial_ring");
     frame->type = rt::Image::Type::Sliced;
     frame->raycastTarget = false;
-    // Below the control and towards the middle of the screen, so a control at the edge keeps
-    // its hand on the screen.
-    const rt::Vec2 handAt{anchor.x > 0.5f ? -60.0f : 60.0f, -60};
+    const rt::Vec2 handAt = handPlace.value_or(rt::Vec2{anchor.x > 0.5f ? -60.0f : 60.0f, -60});
     rt::Image* hand = ui_parts::MakeImage("Hand", root, {150, 150}, handAt, rt::Color::White());
     hand->sprite = rt::AssetLoader::Current().LoadSprite("lobby_tutorial_hand");
     hand->gameObject()->AddComponent<rt::Button>();
@@ -278,7 +279,8 @@ void RegisterLobbyTutorialTemplate(rt::AssetLoader& loader) {
         rt::RectTransform* items = Stretch("Items", root);
         // In E_Type order; the task-list and level buttons' places on the lobby interface.
         Item<LobbyTutorialTaskUIClick>(items, "TaskUIClick", {1, 0}, {-120, 330}, {200, 200}, "380101");
-        Item<LobbyTutorialTaskClick>(items, "TaskClick", {0.5f, 0.5f}, {0, 0}, {360, 480}, "380102");
+        // Beside the card's coin button, clear of the task's picture, name and price.
+        Item<LobbyTutorialTaskClick>(items, "TaskClick", {0.5f, 0.5f}, {0, 0}, {360, 480}, "380102", rt::Vec2{150, -230});
         Item<LobbyTutorialLevelBall>(items, "LevelBall", {0.5f, 0}, {0, 330}, {320, 320}, "380103");
         Item<LobbyTutorialGameStart>(items, "GameStart", {0.5f, 0.5f}, {0, 0}, {380, 150}, "");
         root->gameObject()->AddComponent<LobbyTutorialManager>();

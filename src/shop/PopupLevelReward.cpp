@@ -181,10 +181,10 @@ void RegisterPopupLevelRewardTemplate(rt::AssetLoader& loader) {
         }
         rt::RectTransform* group = MakeRect("ButtonGroup", board, {460, 100}, {0, -225});
         group->gameObject()->AddComponent<rt::CanvasGroup>();
-        MakeText("Label", static_cast<rt::RectTransform*>(MakeButton("ButtonContinue", group, "ui_button_green", {220, 90}, {-115, 0})->transform()),
-                 {200, 60}, {0, 0}, 32);
+        MakeButtonLabel("Label", MakeButton("ButtonContinue", group, "ui_button_green", {220, 90}, {-115, 0}), {200, 60}, {0, 0}, 32);
+        // Back to the lobby: the lobby's home icon.
         MakeImage("Icon", static_cast<rt::RectTransform*>(MakeButton("ButtonLobby", group, "ui_button_blue", {220, 90}, {115, 0})->transform()),
-                  "icon_settings", {56, 56}, {0, 0})->raycastTarget = false;
+                  "lobby_icon_home", {64, 64}, {0, 0})->raycastTarget = false;
         root->gameObject()->AddComponent<PopupLevelReward>();
         return root->gameObject();
     });

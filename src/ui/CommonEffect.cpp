@@ -2,19 +2,23 @@
 
 #include <utility>
 
+#include "runtime/assets/AssetLoader.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 
 namespace Brimlet {
 namespace {
 
+// An effect drawn as `sprite`, or as a tinted square where it has none.
 template <class U>
-void RegisterEffect(rt::AssetLoader& loader, const char* name, rt::Color color, rt::Vec2 size) {
-    loader.RegisterTemplate(name, [name, color, size](rt::Transform* parent) {
+void RegisterEffect(rt::AssetLoader& loader, const char* name, rt::Color color, rt::Vec2 size, const char* sprite = nullptr) {
+    loader.RegisterTemplate(name, [name, color, size, sprite](rt::Transform* parent) {
         rt::RectTransform* rect = rt::RectTransform::Create(name, parent);
         rect->SetSizeDelta(size);
         auto* image = rect->gameObject()->AddComponent<rt::Image>();
-        image->color = color;
+        rt::AssetLoader& assets = rt::AssetLoader::Current();
+        if (sprite && assets.HasSprite(sprite)) image->sprite = assets.LoadSprite(sprite);
+        else image->color = color;
         image->raycastTarget = false;  // effects never take taps
         rect->gameObject()->AddComponent<U>();
         return rect->gameObject();
@@ -107,9 +111,9 @@ void RegisterCommonEffectTemplates(rt::AssetLoader& loader) {
     RegisterEffect<EffectBoosterFiniteCollect>(loader, "EffectBoosterFiniteCollect", {0.30f, 0.60f, 0.95f, 1}, small);
     RegisterEffect<EffectNoAdsCollect>(loader, "EffectNoAdsCollect", {0.60f, 0.60f, 0.60f, 1}, small);
     RegisterEffect<EffectHeartCollect>(loader, "EffectHeartCollect", {0.95f, 0.30f, 0.35f, 1}, small);
-    RegisterEffect<EffectRemoveTask>(loader, "EffectRemoveTask", {1, 1, 1, 0.6f}, large);
-    RegisterEffect<EffectCleaningSet>(loader, "EffectCleaningSet", {0.70f, 0.90f, 1, 0.6f}, large);
-    RegisterEffect<EffectInstallTask>(loader, "EffectInstallTask", {1, 0.95f, 0.70f, 0.6f}, large);
+    RegisterEffect<EffectRemoveTask>(loader, "EffectRemoveTask", {1, 1, 1, 0.6f}, large, "fx_task_puff");
+    RegisterEffect<EffectCleaningSet>(loader, "EffectCleaningSet", {0.70f, 0.90f, 1, 0.6f}, large, "fx_task_cleaning");
+    RegisterEffect<EffectInstallTask>(loader, "EffectInstallTask", {1, 0.95f, 0.70f, 0.6f}, large, "fx_task_sparkle");
     RegisterEffect<EffectExtraMove>(loader, "EffectExtraMove", {0.40f, 0.85f, 0.95f, 1}, large);
     RegisterEffectHolderTemplate<CommonEffect>(loader, "CommonEffect");
 }

@@ -91,13 +91,15 @@ protected:
         if (answers.empty()) clock_->Advance(4.0);
         for (int round = 0; round < 8 && shown && shown->gameObject()->activeInHierarchy(); ++round) {
             rt::Button* button = nullptr;
-            // A button group may fade in after the entrance; a popup that goes meanwhile has answered.
-            for (int wait = 0; wait < 180 && !button && shown; ++wait) {
+            // A button group may fade in after the entrance; a popup may also close by itself
+            // meanwhile, once what its last answer started has ended.
+            const auto open = [&shown] { return shown && shown->gameObject()->activeInHierarchy(); };
+            for (int wait = 0; wait < 180 && !button && open(); ++wait) {
                 for (const std::string& name : answers)
                     if (rt::Button* b = Named(*shown, name); b && !button && rt::CheckTap(*b).pressable) button = b;
                 if (!button) clock_->AdvanceFrames(1);
             }
-            if (!shown) return;
+            if (!open()) return;
             if (!button) {
                 std::string offered;
                 for (const std::string& path : Pressable(*shown)) offered += " " + path;

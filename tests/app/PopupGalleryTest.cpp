@@ -46,6 +46,7 @@
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/TapCheck.h"
+#include "runtime/ui/Text.h"
 #include "services/TF_CrossPromotionBase.h"
 #include "shop/PopupDailyBonus.h"
 #include "shop/PopupItemShop.h"
@@ -171,7 +172,8 @@ TEST_F(PopupGalleryTest, EveryPopupShowsWhatItIsForReadably) {
     Look<PopupReward>([](PopupReward& p) {
         p.AddReward(GoodsIcon::E_Type::COIN, 100).AddReward(GoodsIcon::E_Type::BOOSTER1, 1).Apply(PopupReward::E_Type::RECEIVE_REWARD, {}, {});
     });
-    Look<PopupLevelReward>([](PopupLevelReward& p) { p.Set({}, {}); });
+    // Seen once its buttons have faded in.
+    Look<PopupLevelReward>([](PopupLevelReward& p) { p.Set({}, {}); }, {}, 3.5);
     Look<PopupSettings>();
     Look<PopupChangeName>();
     Look<PopupRateUs>();
@@ -197,10 +199,11 @@ TEST_F(PopupGalleryTest, EveryPopupShowsWhatItIsForReadably) {
             p.SetBoosters(onlyTheFirst);
         },
         "LockedBoosters");
+    // The level's goals, left to collect, as the level's popups show them.
+    GameState::Instance()->collectTargets = GameState::Instance()->leveldata.GetCollectData();
     Look<PopupGameFail>([](PopupGameFail& p) { p.Set({}); });
     Look<PopupGameQuit>();
     Look<PopupIngameOutOfMoves>();
-    GameState::Instance()->collectTargets = GameState::Instance()->leveldata.GetCollectData();
     // Seen while it rests, before it slides away by itself.
     Look<PopupIngameStartSlide>({}, {}, 0.8);
     Look<PopupTutorial>([](PopupTutorial& p) { p.Set(0, {}); });
@@ -226,6 +229,14 @@ TEST_F(PopupGalleryTest, TheLobbyShowsWhatItIsForReadably) {
     const auto* card = dynamic_cast<const rt::RectTransform*>(lobby.lobbyTasks->transform()->Find("Scroll/Content/LobbyTaskScrollItem"));
     ASSERT_TRUE(words && card);
     EXPECT_FALSE(brimtest::OnScreen(*words).Overlaps(brimtest::OnScreen(*card))) << "the tutorial's words cover the task card";
+    const auto* hand = dynamic_cast<const rt::RectTransform*>(LobbyTutorialManager::manager->transform()->Find("Items/TaskClick/Hand"));
+    ASSERT_NE(hand, nullptr);
+    for (const char* label : {"Normal/DefaultInfo/Name", "Normal/ButtonCoin/TextCoin"}) {
+        const rt::Transform* text = card->Find(label);
+        ASSERT_NE(text, nullptr) << label;
+        EXPECT_FALSE(brimtest::OnScreen(*hand).Overlaps(brimtest::InkOnScreen(*text->gameObject()->GetComponent<rt::Text>())))
+            << "the tutorial's hand covers " << label;
+    }
 }
 
 // A level of the player's, entered from the lobby as the level-start popup's play does: the

@@ -156,6 +156,20 @@ rt::Rect OnScreen(const rt::RectTransform& rect) {
     return canvas ? ScreenRect(rect, *canvas) : rt::Rect{};
 }
 
+rt::Rect InkOnScreen(const rt::Text& text) {
+    const rt::Canvas* canvas = text.rectTransform()->rootCanvas();
+    const rt::TextLayout& layout = text.Layout();
+    if (!canvas || layout.glyphs.empty()) return {};
+    const rt::Rect box = text.rectTransform()->rect();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const rt::GlyphQuad& g : layout.glyphs)
+        for (const rt::Vec2 corner : {rt::Vec2{g.rect.x, g.rect.y}, rt::Vec2{g.rect.xMax(), g.rect.yMax()}}) {
+            const rt::Vec2 p = canvas->WorldToScreen(text.transform()->TransformPoint({box.x + corner.x, box.y + corner.y, 0}));
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+    return rt::Rect::MinMax(x0, y0, x1, y1);
+}
+
 double ContrastRatio(rt::Color a, rt::Color b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);

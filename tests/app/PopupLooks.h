@@ -13,6 +13,7 @@ namespace rt {
 class Canvas;
 class GameObject;
 class RectTransform;
+class Text;
 }  // namespace rt
 
 namespace brimtest {
@@ -35,6 +36,9 @@ struct FoundFault {
 
 /// Where the rectangle lies on the screen, in pixels; empty when it is on no canvas.
 rt::Rect OnScreen(const rt::RectTransform& rect);
+
+/// Where the label's letters stand on the screen, in pixels; empty without letters or canvas.
+rt::Rect InkOnScreen(const rt::Text& text);
 
 /// The contrast ratio of two opaque colours, 1 to 21.
 double ContrastRatio(rt::Color a, rt::Color b);

@@ -19,6 +19,7 @@
 #include "episode/ChoiceTaskUI.h"
 #include "episode/StructureEpisode.h"
 #include "episode/StructureTask.h"
+#include "episode/TaskInstalledPinContainer.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyTaskScrollItem.h"
 #include "lobby/LobbyTaskScrollItemNormal.h"
@@ -257,6 +258,40 @@ TEST_F(TaskGalleryTest, EachWayOfTaskIsPaidChosenAndShownInTheHouse) {
             EXPECT_EQ(user.GetTaskData(c.id).GetDoneTask(kEpisode, c.id)->selectNumber, c.chosen);
         }
     }
+    // The interior place shows a pin over each done task that has options to change to.
+    rt::Transform* interior = TheLobby().lobbyUI->transform()->Find("Bottom/Place/Interior");
+    ASSERT_NE(interior, nullptr);
+    ASSERT_TRUE(Tap(interior->gameObject()->GetComponent<rt::Button>())) << "the interior place";
+    clock_->Advance(1.5);
+    Shoot("interior-pins");
+    const TaskInstalledPinContainer* pins = TheLobby().currentEpisode()->pinContainer.Get();
+    ASSERT_NE(pins, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const TaskInstalledPin* pin = pins->GetPin(c.id);
+        if (c.options == 0 && !std::string_view(c.id).starts_with("sp_")) {
+            EXPECT_EQ(pin, nullptr) << "a task of one option has nothing to change";
+            continue;
+        }
+        ASSERT_NE(pin, nullptr);
+        const rt::TapCheck check = rt::CheckTap(*pin->buttonChange);
+        EXPECT_TRUE(check.pressable) << check.why;
+    }
+
+    // A pin opens its task's choice again, now with Cancel, which puts the done option back.
+    ASSERT_TRUE(Tap(pins->GetPin("002_02")->buttonChange.Get())) << "the pin of 002_02";
+    ASSERT_TRUE(Until([] { return Active(&Choice()) && Active(Choice().buttonCancel.Get()); })) << "the change's choice never opened";
+    clock_->Advance(1.0);
+    ASSERT_TRUE(Tap(Choice().arrChoiceItem.at(0)->buttonMenu.Get()));
+    clock_->Advance(0.5);
+    EXPECT_TRUE(Task("002_02")->transTask->Find("1")->gameObject()->activeSelf()) << "the preview";
+    Shoot("002_02-change-again-choice");
+    ASSERT_TRUE(Tap(Choice().buttonCancel.Get())) << "cancel";
+    ASSERT_TRUE(Until([] { return !Active(&Choice()); }));
+    clock_->Advance(1.0);
+    EXPECT_TRUE(Task("002_02")->transTask->Find("2")->gameObject()->activeSelf()) << "the done option is back";
+    EXPECT_FALSE(Task("002_02")->transTask->Find("1")->gameObject()->activeSelf());
+    EXPECT_EQ(user.GetTaskData("002_02").GetDoneTask(kEpisode, "002_02")->selectNumber, 2);
 }
 
 }  // namespace

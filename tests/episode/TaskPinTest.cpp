@@ -34,7 +34,7 @@ TEST_F(TaskPinTest, APinStaysInsideTheCanvasAndOffTheLobbysButtons) {
     pins->AddPin("sp_001_01", {0, 0, 10});
     TaskInstalledPin* pin = pins->GetPin("sp_001_01");
     ASSERT_NE(pin, nullptr);
-    const float w = 100, h = 100;
+    const float w = 140, h = 140;
     const rt::Rect area = Area();
     struct Case {
         rt::Vec3 world;
@@ -43,7 +43,8 @@ TEST_F(TaskPinTest, APinStaysInsideTheCanvasAndOffTheLobbysButtons) {
         bool clampY;
         float y;
     };
-    const float top = Brimlet::TopGoodsUI::positionY() - h;
+    // The goods bar's place, in the pins' canvas.
+    const float top = pins->transform()->InverseTransformPoint({0, Brimlet::TopGoodsUI::positionY(), 0}).y - h;
     const Case cases[] = {
         {{-1000, 0, 10}, true, area.x + w / 2, false, 0},
         {{1000, 0, 10}, true, area.xMax() - w / 2 - 160, false, 0},
@@ -75,7 +76,7 @@ TEST_F(TaskPinTest, PinsArePlacedAgainWhenTheWindowChangesSize) {
     TaskInstalledPin* pin = pins->GetPin("sp_001_01");
     ASSERT_NE(pin, nullptr);
     const rt::Vec3 before = At(*pin);
-    SetScreen(1080, 1920);
+    SetScreen(1080, 1080);  // another shape: the canvas's units stand for other points of the house
     AdvanceFrames(2);
     EXPECT_NE(At(*pin).x, before.x);
 }

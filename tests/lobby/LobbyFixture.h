@@ -2,10 +2,15 @@
 // lives, the input cover, and small houses for the first three episodes.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "lobby/Lobby.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/LobbyTutorialManager.h"
+#include "puzzle/engine/LevelDataLoader.h"
+#include "puzzle/engine/LevelTablePacker.h"
 #include "runtime/GameObject.h"
 #include "runtime/Layers.h"
 #include "runtime/assets/AssetLoader.h"
@@ -17,6 +22,7 @@
 #include "ui/CoverManager.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
+#include "userdata/GameConfig.h"
 #include "userdata/LifeManager.h"
 #include "userdata/TimerManager.h"
 #include "userdata/UserData.h"
@@ -57,10 +63,28 @@ protected:
         }
         BeforeLobbyScene();
         Brimlet::BuildLobbyScene();
+        // No story plays: its layer is hidden, as the home view leaves it.
+        if (lobby().scriptUI) lobby().scriptUI->gameObject()->SetActive(false);
         AdvanceFrames(2);
     }
     /// What a test needs standing before the lobby scene is built.
     virtual void BeforeLobbyScene() {}
+    /// The authored levels packed into the level tables that the level button and Play load.
+    void LoadLevelTables() {
+        std::vector<std::string> errors;
+        const std::filesystem::path content = dataDir() / "levels";
+        ASSERT_TRUE(::LevelTablePacker::PackAll(std::filesystem::path(BRIM_CONTENT_DIR) / "levels", content, errors));
+        ::LevelTableOptions options;
+        options.MAX_LEVEL = Brimlet::GameConfig::option.MAX_LEVEL;
+        options.MAX_LEVEL_SPECIAL = Brimlet::GameConfig::option.MAX_LEVEL_SPECIAL;
+        ::LevelDataLoader::Instance()->Init(options, content, dataDir());
+    }
+    /// As a player past the lobby tutorials: no hand stands over the level button or Play.
+    static void WatchLobbyTutorials() {
+        for (const auto type : {Brimlet::LobbyTutorialManager::E_Type::TASK_UI_CLICK, Brimlet::LobbyTutorialManager::E_Type::TASK_CLICK,
+                                Brimlet::LobbyTutorialManager::E_Type::LEVEL_BALL, Brimlet::LobbyTutorialManager::E_Type::GAME_START})
+            Brimlet::UserData::Instance().commonData().SetTutorialWatched(static_cast<int>(type));
+    }
     Brimlet::Lobby& lobby() { return *Brimlet::Lobby::Instance(); }
     /// Runs frames until the task is done, at most `frames`.
     template <class T>

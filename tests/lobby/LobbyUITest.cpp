@@ -122,30 +122,34 @@ TEST_F(LobbyUITest, TheHeartCounterShowsFullTheRefillTimeOrTheUnlimitedPeriod) {
 }
 
 TEST_F(LobbyUITest, TheLevelButtonOpensTheStartPopupOnlyWithALifeAndStaysOffWhileItIsOpen) {
+    WatchLobbyTutorials();
+    LoadLevelTables();
     AdvanceFrames(1);
     lives().Decrease(5);
-    level().OnClickButton();
+    ASSERT_TRUE(Press(level().button));
     AdvanceFrames(3);
     EXPECT_TRUE(PopupShown<PopupLifeShop>());
     EXPECT_FALSE(PopupShown<PopupGameStart>());
     PopupManager::Instance()->HideImmediately<PopupLifeShop>();
 
     UnlimitedLifeSystem::AddTime(600);
-    level().OnClickButton();
+    ASSERT_TRUE(Press(level().button));
     AdvanceFrames(3);
     const rt::Handle<PopupGameStart> popup = Shown<PopupGameStart>();
     ASSERT_TRUE(popup) << "unlimited lives start a level with none left";
     EXPECT_FALSE(level().button->enabled());
-    popup->OnBtnClose();
+    Advance(1.0);
+    ASSERT_TRUE(Press(popup->btnClose));
     Advance(1.0);
     EXPECT_TRUE(level().button->enabled());
     EXPECT_TRUE(lobby().IsShow());
     EXPECT_EQ(SceneTransitionManagerRenew::Instance()->currentSceneType(), SceneType::E_LOBBY);
 
-    level().OnClickButton();
+    ASSERT_TRUE(Press(level().button));
     AdvanceFrames(3);
     ASSERT_TRUE(Shown<PopupGameStart>());
-    popup->OnClickPlay();
+    Advance(1.0);
+    ASSERT_TRUE(Press(popup->btnPlay));
     Advance(1.0);
     EXPECT_TRUE(level().button->enabled());
     EXPECT_EQ(SceneTransitionManagerRenew::Instance()->currentSceneType(), SceneType::E_INGAME);
@@ -156,18 +160,22 @@ TEST_F(LobbyUITest, PastTheLastLevelTheLockLeadsToComingSoonAndThenTheCrossPromo
     UserData::Instance().commonData().level = GameConfig::option.MAX_LEVEL + 1;
     ui().Show();
     EXPECT_TRUE(level().lockObject->activeSelf());
-    level().OnClickLock();
+    Advance(1.0);
+    ASSERT_TRUE(Press(level()._buttonLock));
     AdvanceFrames(3);
     const rt::Handle<PopupCommon> box = Shown<PopupCommon>();
     ASSERT_TRUE(box);
     EXPECT_FALSE(PopupShown<PopupCrossPromotion>());
-    box->OnOneButton();
+    Advance(1.0);
+    ASSERT_TRUE(Press(box->buttonOne));
     Advance(1.0);
     EXPECT_FALSE(PopupShown<PopupCrossPromotion>()) << "no offer came this run";
     TF_CrossPromotionBase::Instance().currentCrossPromotionData = CrosspromotionData{};
-    level().OnClickLock();
+    ASSERT_TRUE(Press(level()._buttonLock));
     AdvanceFrames(3);
-    Shown<PopupCommon>()->OnOneButton();
+    ASSERT_TRUE(Shown<PopupCommon>());
+    Advance(1.0);
+    ASSERT_TRUE(Press(box->buttonOne));
     Advance(1.0);
     EXPECT_TRUE(PopupShown<PopupCrossPromotion>());
 
@@ -211,7 +219,7 @@ TEST_F(LobbyUITest, TheOffersStandInTheInterfaceWhenDueAndOpenTheirPopupsByAPres
 TEST_F(LobbyUITest, TheBonusButtonHidesItselfWhenNoSpecialLevelIsOpen) {
     rt::GameObject* bonus = level().goBonusLevelButton.Get();
     bonus->SetActive(true);
-    bonus->GetComponent<LobbyUIBonusLevelBall>()->OnClickSpecialLevelBall();
+    ASSERT_TRUE(Press(bonus->GetComponent<LobbyUIBonusLevelBall>()->button));
     AdvanceFrames(3);
     EXPECT_FALSE(bonus->activeSelf());
     EXPECT_FALSE(PopupShown<PopupGameStart>());
@@ -221,16 +229,17 @@ TEST_F(LobbyUITest, TheBlueprintClosesOnlyAfterItsBlockAndGoesBackToTheViewBefor
     ASSERT_TRUE(Loads(1));
     lobby().SetUIView(View::HOME);
     LobbyUIBlueprint* blueprint = ui().GetUI<LobbyUIBlueprint>();
-    blueprint->OnClickButton();
+    Advance(1.0);
+    ASSERT_TRUE(Press(blueprint->button));
     EXPECT_EQ(lobby().eView(), View::NONE);
     EXPECT_TRUE(lobby().currentEpisode()->activeBlueprint());
     EXPECT_FALSE(blueprint->buttonBlueprintOff->gameObject()->activeSelf());
     Advance(0.2);
-    blueprint->OnClickBlueprintOff();
-    EXPECT_TRUE(lobby().currentEpisode()->activeBlueprint()) << "a second tap within half a second is ignored";
+    blueprint->OnClickBlueprintOff();  // as the back key does
+    EXPECT_TRUE(lobby().currentEpisode()->activeBlueprint()) << "the back key within half a second is ignored";
     Advance(0.5);
     EXPECT_TRUE(blueprint->buttonBlueprintOff->gameObject()->activeSelf());
-    blueprint->OnClickBlueprintOff();
+    ASSERT_TRUE(Press(blueprint->buttonBlueprintOff));
     EXPECT_FALSE(lobby().currentEpisode()->activeBlueprint());
     EXPECT_EQ(lobby().eView(), View::HOME);
     EXPECT_FALSE(blueprint->buttonBlueprintOff->gameObject()->activeSelf());
@@ -268,33 +277,51 @@ TEST_F(LobbyUITest, ButtonsReportTheirNamesAndTheExceptionsReportNothing) {
     analytics.AnswerStart(true);
     AdvanceFrames(1);
     ASSERT_TRUE(Loads(1));
-    const auto reported = [&analytics](const std::function<void()>& press) {
-        analytics.events.clear();
-        press();
+    const auto names = [&analytics] {
         std::string names;
         for (const auto& e : analytics.events) {
             if (e.name != "LOBBY_BUTTON_CLICKED") continue;
             for (const auto& [key, value] : e.params)
                 if (key == "CATEGORY") names += (names.empty() ? "" : ",") + value;
         }
+        analytics.events.clear();
         return names;
     };
+    // Each press from the home view, which is restored after it.
+    const auto reported = [&](rt::Button* button) {
+        analytics.events.clear();
+        EXPECT_TRUE(Press(button));
+        const std::string told = names();
+        AdvanceFrames(3);
+        PopupManager::Instance()->HideAll();
+        if (lobby().currentEpisode()->activeBlueprint()) lobby().currentEpisode()->SetActiveBlueprint(false);
+        lobby().SetUIView(View::HOME);
+        Advance(1.0);
+        return told;
+    };
+    // A hidden or locked button takes no tap: its handler is called to show it tells nothing wrong.
+    const auto handled = [&](const std::function<void()>& press) {
+        analytics.events.clear();
+        press();
+        return names();
+    };
+    WatchLobbyTutorials();
+    lobby().SetUIView(View::HOME);
+    Advance(1.0);
     LobbyUIPlace* place = ui().GetUI<LobbyUIPlace>();
-    EXPECT_EQ(reported([&] { place->OnClickButton(LobbyUIPlace::E_Type::INTERIOR); }), "Interior");
-    EXPECT_EQ(reported([&] { place->OnClickButton(LobbyUIPlace::E_Type::MAIN); }), "Main");
-    EXPECT_EQ(reported([&] { ui().GetUI<LobbyUITasks>()->OnClickButton(); }), "Task");
-    EXPECT_EQ(reported([&] { ui().GetUI<LobbyUISetting>()->OnClickButton(); }), "Option");
-    EXPECT_EQ(reported([&] { ui().GetUI<LobbyUIAdmin>()->OnClickButton(); }), "Episode");
-    EXPECT_EQ(reported([&] { ui().GetUI<LobbyUIBlueprint>()->OnClickButton(); }), "Blue Print");
-    EXPECT_EQ(reported([&] { Heart()->OnClickHeartPlus(); }), "") << "full lives: nothing opens, nothing is told";
-    EXPECT_EQ(reported([&] { level().OnClickLock(); }), "");
-    EXPECT_EQ(reported([&] { level().goBonusLevelButton->GetComponent<LobbyUIBonusLevelBall>()->OnClickSpecialLevelBall(); }), "");
-    EXPECT_EQ(reported([&] { level().OnClickButton(); }), "Level Start");
-    AdvanceFrames(3);
-    PopupManager::Instance()->HideImmediately<PopupGameStart>();
+    EXPECT_EQ(reported(place->buttonMain.Get()), "Main");
+    EXPECT_EQ(reported(ui().GetUI<LobbyUITasks>()->button.Get()), "Task");
+    EXPECT_EQ(reported(ui().GetUI<LobbyUISetting>()->button.Get()), "Option");
+    EXPECT_EQ(reported(ui().GetUI<LobbyUIAdmin>()->button.Get()), "Episode");
+    EXPECT_EQ(handled([&] { Heart()->OnClickHeartPlus(); }), "") << "full lives: nothing opens, nothing is told";
+    EXPECT_EQ(reported(level().button.Get()), "Level Start");
     level().button->SetEnabled(true);
     lives().Decrease(5);
-    EXPECT_EQ(reported([&] { level().OnClickButton(); }), "No Life-Level Start");
+    EXPECT_EQ(reported(level().button.Get()), "No Life-Level Start");
+    EXPECT_EQ(reported(ui().GetUI<LobbyUIBlueprint>()->button.Get()), "Blue Print");
+    EXPECT_EQ(handled([&] { place->OnClickButton(LobbyUIPlace::E_Type::INTERIOR); }), "Interior") << "locked here, before its task";
+    EXPECT_EQ(handled([&] { level().OnClickLock(); }), "");
+    EXPECT_EQ(handled([&] { level().goBonusLevelButton->GetComponent<LobbyUIBonusLevelBall>()->OnClickSpecialLevelBall(); }), "");
     AnalyticsSdkManager::analytics = nullptr;
     AnalyticsSdkManager::Reset();
 }

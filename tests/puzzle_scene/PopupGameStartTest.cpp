@@ -199,9 +199,9 @@ TEST_F(PopupGameStartTest, PlayWithALifeSendsTheFlagAndWithoutOneOpensTheLifeSho
     std::optional<bool> result;
     rt::Handle<PopupGameStart> popup = OpenStart(Enum_LevelType::Normal, [&](bool play) { result = play; });
     ASSERT_TRUE(popup);
-    popup->goBoosterIcon[0]->OnBtnItem();
-    popup->goBoosterIcon[2]->OnBtnItem();
-    popup->OnClickPlay();
+    EXPECT_TRUE(Press(popup->goBoosterIcon[0]->btnItem));
+    EXPECT_TRUE(Press(popup->goBoosterIcon[2]->btnItem));
+    EXPECT_TRUE(Press(popup->btnPlay));
     EXPECT_FALSE(popup->btnPlay->interactable());
     Advance(1.0);
     EXPECT_EQ(result, std::optional<bool>(true));
@@ -211,7 +211,7 @@ TEST_F(PopupGameStartTest, PlayWithALifeSendsTheFlagAndWithoutOneOpensTheLifeSho
     SetLives(0);
     result.reset();
     popup = OpenStart(Enum_LevelType::Normal, [&](bool play) { result = play; });
-    popup->OnClickPlay();
+    EXPECT_TRUE(Press(popup->btnPlay));
     Advance(1.0);
     EXPECT_EQ(result, std::optional<bool>(false));
     EXPECT_TRUE(PopupManager::Instance()->IsShow<PopupLifeShop>());
@@ -219,14 +219,14 @@ TEST_F(PopupGameStartTest, PlayWithALifeSendsTheFlagAndWithoutOneOpensTheLifeSho
 
     result.reset();
     popup = OpenStart(Enum_LevelType::Normal, [&](bool play) { result = play; });
-    popup->OnBtnClose();
+    EXPECT_TRUE(Press(popup->btnClose));
     Advance(1.0);
     EXPECT_EQ(result, std::optional<bool>(false));
 
     // Without a callback and outside the lobby nothing follows the close.
     SetLives(5);
     popup = OpenStart(Enum_LevelType::Normal, nullptr);
-    popup->OnClickPlay();
+    EXPECT_TRUE(Press(popup->btnPlay));
     Advance(1.0);
     EXPECT_TRUE(popup->IsHide());
 }

@@ -16,6 +16,7 @@
 #include "runtime/PlayerPrefs.h"
 #include "runtime/ui/Button.h"
 #include "shop/PopupReward.h"
+#include "ui/PopupCommon.h"
 #include "userdata/BoosterItemManager.h"
 #include "userdata/UnlimitedLifeSystem.h"
 
@@ -44,7 +45,7 @@ protected:
         AdvanceFrames(3);
         const bool shown = BonusShown();
         if (shown) {
-            Bonus()->OnClickX();
+            EXPECT_TRUE(Press(Bonus()->buttonX));
             Advance(1.0);
         }
         // Written as a pause does.
@@ -92,9 +93,13 @@ TEST_F(PopupDailyBonusTest, OnlyAWatchedAdGrantsTheGoodThroughTheRewardPopup) {
     EXPECT_TRUE(bonus->isShow());
     EXPECT_EQ(ads.shown(), 0u);
 
+    // The notice is closed first, as a player must.
+    const rt::Handle<PopupCommon> notice = Loaded<PopupCommon>();
+    ASSERT_TRUE(notice && notice->isShow());
+    EXPECT_TRUE(Press(notice->buttonOne));
+    Advance(1.0);
     ads.network.rewardedReady = true;
-    bonus->OnClickAd();
-    AdvanceFrames(1);
+    EXPECT_TRUE(Press(bonus->_buttonAd));
     ASSERT_EQ(ads.shown(), 1u);
     EXPECT_TRUE(bonus->isShow()) << "nothing until the ad is watched";
     EXPECT_EQ(TimedSeconds(), 0);
@@ -131,7 +136,8 @@ TEST_F(PopupDailyBonusTest, AWatchedAdIsPaidWhenTheRewardPopupCannotOpen) {
     engine().assets().RegisterTemplate("PopupReward", [](rt::Transform* parent) { return rt::GameObject::Create("Broken", parent); });
     rt::Handle<PopupDailyBonus> bonus = Open<PopupDailyBonus>();
     ASSERT_TRUE(bonus);
-    bonus->OnClickAd();
+    Advance(1.0);
+    EXPECT_TRUE(Press(bonus->_buttonAd));
     ads.Watch();
     Advance(1.0);
     EXPECT_NEAR(TimedSeconds(), 600, 3);

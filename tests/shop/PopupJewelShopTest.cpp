@@ -72,7 +72,7 @@ TEST_F(PopupJewelShopTest, TheFoldedListFollowsTheOrderRowAndAProductIsGrantedTh
     EXPECT_EQ(User().commonData().coin(), coins + 500);
     EXPECT_EQ(User().commonData().jewel(), jewels);
 
-    shop->OnClickOffers();
+    ASSERT_TRUE(Press(shop->buttonMoreOffers));
     ASSERT_EQ(shop->arrExpand.size(), 12u);
     EXPECT_EQ(shop->arrExpand[6]->product()->id, "1") << "the fixed expanded order";
     EXPECT_FALSE(shop->arrExpand[0]->IsShowSelf()) << "rows the table lacks are not offered";
@@ -108,7 +108,7 @@ TEST_F(PopupJewelShopTest, TheOutOfJewelOfferShowsTheFifthAndTheFirstProductAndL
     EXPECT_EQ(offer->_jewelItem->product()->id, "5");
     EXPECT_EQ(offer->_packItem->product()->id, "2");
     Advance(1.0);
-    offer->OnClickMoreOffers();
+    ASSERT_TRUE(Press(offer->buttonMoreOffers));
     Advance(1.0);
     EXPECT_FALSE(Shown<PopupOutOfJewel>());
     EXPECT_TRUE(Shown<PopupJewelShop>());
@@ -141,7 +141,7 @@ TEST_F(PopupJewelShopTest, OpenedFromTheLobbyTheShopHidesItsInterfaceAndRestores
     ASSERT_TRUE(shop);
     EXPECT_TRUE(shop->isLobbyUIShow());
     EXPECT_EQ(lobby->eView(), Lobby::E_View::NONE);
-    shop->OnClickCancel();
+    ASSERT_TRUE(Press(shop->buttonCancel));
     Advance(1.0);
     EXPECT_EQ(lobby->eView(), Lobby::E_View::HOME);
 }

@@ -44,8 +44,8 @@ TEST_F(PopupPiggyBankTest, AFullBankPaysOnceForTwoTapsAndGivesTheBarBack) {
     rt::Handle<PopupPiggyBank> popup = Open<PopupPiggyBank>();
     ASSERT_TRUE(popup);
     ASSERT_TRUE(popup->buttonPurchase->interactable());
-    popup->OnClickPurchase();
-    popup->OnClickPurchase();
+    EXPECT_TRUE(Press(popup->buttonPurchase));
+    popup->OnClickPurchase();  // a second tap in the same moment
     AdvanceFrames(1);
     popup->OnClickPurchase();
     Advance(2.0);
@@ -78,7 +78,7 @@ TEST_F(PopupPiggyBankTest, AnExitAtAnyStepPaysTheBankOnce) {
         const int step = Bank().currentInfo().currentStep;
         rt::Handle<PopupPiggyBank> popup = Open<PopupPiggyBank>();
         ASSERT_TRUE(popup);
-        popup->OnClickPurchase();
+        EXPECT_TRUE(Press(popup->buttonPurchase));
         Advance(s.seconds);
         Kill();
         EXPECT_EQ(Jewels(), s.paid ? jewels + max : jewels);

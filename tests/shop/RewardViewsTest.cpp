@@ -128,7 +128,8 @@ TEST_F(RewardViewsTest, ACoinAdWithoutACoinRewardOnlyHidesItsButton) {
     rt::Handle<PopupReward> popup = Present(PopupReward::E_Type::CLEAR_NORMAL_LEVEL, {{E::JEWEL, 5}});
     ASSERT_TRUE(popup);
     NormalReward& view = *popup->normalReward;
-    view.OnClickAD();
+    Advance(1.0);
+    ASSERT_TRUE(Press(view._buttonAD));
     ads.Watch();
     AdvanceFrames(1);
     EXPECT_FALSE(Shown(view._buttonAD));

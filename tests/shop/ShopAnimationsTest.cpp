@@ -48,8 +48,7 @@ TEST_F(ShopAnimationsTest, TheShopComesInAndExpandsThroughItsOwnStates) {
     EXPECT_EQ(State(shop), AnimatorPopup::kShowState);
     shop->delegateOnHide = [&hidden] { ++hidden; };
     Advance(1.0);
-    shop->OnClickOffers();
-    AdvanceFrames(1);
+    ASSERT_TRUE(Press(shop->buttonMoreOffers));
     EXPECT_EQ(State(shop), PopupJewelShop::kExpandState);
     EXPECT_EQ(hidden, 0);
 }
@@ -62,11 +61,10 @@ TEST_F(ShopAnimationsTest, AHideCompletesOnceAfterTheOutStateAndReleasesTheCover
         rt::Handle<PopupJewelShop> shop = OpenShop(hidden);
         ASSERT_TRUE(shop);
         if (expand) {
-            shop->OnClickOffers();
+            ASSERT_TRUE(Press(shop->buttonMoreOffers));
             Advance(1.0);
         }
-        shop->OnClickCancel();
-        AdvanceFrames(1);
+        ASSERT_TRUE(Press(shop->buttonCancel));
         EXPECT_TRUE(CoverUp()) << "the cover is up from the first frame of the hide";
         EXPECT_EQ(State(shop), expand ? PopupJewelShop::kExpandOutState : PopupJewelShop::kFoldedOutState);
         Advance(0.1);
@@ -90,8 +88,8 @@ TEST_F(ShopAnimationsTest, PutAwayDuringItsOutStateTheShopLeavesNoCoverAndNoLate
     int hidden = 0;
     rt::Handle<PopupJewelShop> shop = OpenShop(hidden);
     ASSERT_TRUE(shop);
-    shop->OnClickCancel();
-    AdvanceFrames(2);
+    ASSERT_TRUE(Press(shop->buttonCancel));
+    AdvanceFrames(1);
     ASSERT_TRUE(CoverUp());
     PopupManager::Instance()->HideImmediately<PopupJewelShop>();
     EXPECT_EQ(hidden, 1);
@@ -104,7 +102,7 @@ TEST_F(ShopAnimationsTest, PutAwayDuringItsOutStateTheShopLeavesNoCoverAndNoLate
     hidden = 0;
     shop = OpenShop(hidden);
     ASSERT_TRUE(shop);
-    shop->OnClickCancel();
+    ASSERT_TRUE(Press(shop->buttonCancel));
     Advance(1.5);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(shop->gameObject()->activeSelf());
@@ -130,7 +128,7 @@ protected:
         EXPECT_FLOAT_EQ(face->canvasGroup->alpha, 1);
         const rt::Vec3 place = face->transform()->localPosition();
         EXPECT_LT(sliding, place.x) << "it slides in from the left";
-        popup->OnClickX();
+        ASSERT_TRUE(Press(popup->buttonX));
         Advance(0.1);
         EXPECT_LT(face->canvasGroup->alpha, 1) << "the face fades out with the hide";
         Advance(1.0);

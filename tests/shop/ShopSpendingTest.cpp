@@ -100,9 +100,7 @@ TEST_F(ShopSpendingTest, TheRecommendationReportsTheFlagOnUseAndOnPurchaseAndNot
         popup->SetForRecommend(22, [&](int flag) { reported = flag; });
         EXPECT_EQ(popup->btnUse->gameObject()->activeSelf(), c.owned > 0);
         Advance(1.0);
-        if (c.action == 1) popup->OnClickUseItem();
-        else if (c.action == 2) popup->OnBtnBuy();
-        else popup->OnBtnClose();
+        EXPECT_TRUE(Press(c.action == 1 ? popup->btnUse : c.action == 2 ? popup->btnBuy : popup->btnClose));
         Advance(1.0);
         EXPECT_EQ(reported, c.flag);
         EXPECT_EQ(Common().jewel(), c.action == 2 ? 1000 - GameConfig::option.BOOSTER_2_PRICE : 1000) << "use spends nothing";
@@ -117,8 +115,7 @@ TEST_F(ShopSpendingTest, TheLifeShopRefillsEveryMissingLifeForJewels) {
     EXPECT_EQ(PopupLifeShop::GetPrice(), 48);
     EXPECT_TRUE(shop->isBuyType());
     Advance(1.0);
-    shop->OnClickJewelRefill();
-    AdvanceFrames(1);
+    EXPECT_TRUE(Press(shop->btnJewelRefill));
     EXPECT_EQ(LifeManager::Instance()->currentLife(), 5);
     EXPECT_EQ(Common().jewel(), 52);
     EXPECT_FALSE(shop->isBuyType()) << "the full state in the next frame";
@@ -130,7 +127,7 @@ TEST_F(ShopSpendingTest, TheLifeShopRefillsEveryMissingLifeForJewels) {
         SetLives(1);
         SetJewels(10);
         AdvanceFrames(1);
-        shop->OnClickJewelRefill();
+        EXPECT_TRUE(Press(shop->btnJewelRefill));
         Advance(1.0);
         EXPECT_EQ(LifeManager::Instance()->currentLife(), 1);
         EXPECT_EQ(Common().jewel(), 10);
@@ -154,11 +151,18 @@ TEST_F(ShopSpendingTest, TheLifeShopTellsItsOpenerWhetherThePlayerCanPlay) {
         ASSERT_TRUE(shop);
         shop->SetEvent([&](bool play) { result = play ? 1 : 0; });
         Advance(1.0);
-        if (c.okay) shop->OnClickOkay();
-        else shop->OnClickClose();
+        if (c.expected == -1) {
+            // Without a life there is no OK to tap; its handler alone does nothing either.
+            EXPECT_FALSE(shop->btnOkay->gameObject()->activeInHierarchy());
+            shop->OnClickOkay();
+        } else {
+            EXPECT_TRUE(Press(c.okay ? shop->btnOkay : shop->btnClose));
+        }
         Advance(1.0);
         EXPECT_EQ(result, c.expected);
-        if (shop->isShow()) shop->OnClickClose();
+        if (shop->isShow()) {
+            EXPECT_TRUE(Press(shop->btnClose));
+        }
         Advance(1.0);
     }
     // Closed without lives: the promotion is switched off by default, so nothing is handed over.
@@ -188,13 +192,13 @@ TEST_F(ShopSpendingTest, TheLifeShopsVideoIsOfferedByTheAdRulesAndAWatchedOneAdd
     rt::Handle<rt::Button> video = FindChildComponent<rt::Button>(shop->transform(), "Board/Buttons/ButtonADRefill");
     ASSERT_TRUE(video);
     EXPECT_TRUE(video->gameObject()->activeSelf());
-    shop->OnClickADRefill();
+    EXPECT_TRUE(Press(video));
     ads.rewardReceived.Raise(platform::AdKind::Rewarded, "life", 1);
     ads.hidden.Raise(platform::AdKind::Rewarded);
     AdvanceFrames(1);
     EXPECT_EQ(LifeManager::Instance()->currentLife(), 3);
     EXPECT_TRUE(shop->isShow()) << "the popup stays open";
-    shop->OnClickClose();
+    EXPECT_TRUE(Press(shop->btnClose));
     Advance(1.0);
 
     // Without the rule the button stays hidden.
@@ -202,7 +206,8 @@ TEST_F(ShopSpendingTest, TheLifeShopsVideoIsOfferedByTheAdRulesAndAWatchedOneAdd
     shop = Open<PopupLifeShop>();
     ASSERT_TRUE(shop);
     EXPECT_FALSE(video->gameObject()->activeSelf());
-    shop->OnClickClose();
+    Advance(1.0);
+    EXPECT_TRUE(Press(shop->btnClose));
     Advance(1.0);
     ADManager::NewInstance();
     ADManager::network = nullptr;

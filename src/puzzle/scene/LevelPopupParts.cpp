@@ -99,7 +99,9 @@ void ShowCurrentGameProgress(rt::Transform* container) {
 
 rt::RectTransform* BuildProgressRow(rt::RectTransform* parent, rt::Vec2 at) {
     rt::RectTransform* row = MakeRect("Conditions", parent, {640, 150}, at);
-    row->gameObject()->AddComponent<rt::HorizontalLayoutGroup>()->spacing = 20;
+    auto* layout = row->gameObject()->AddComponent<rt::HorizontalLayoutGroup>();
+    layout->spacing = 20;
+    layout->childAlignment = rt::Alignment::MiddleCenter;
     return row;
 }
 

@@ -29,6 +29,7 @@
 #include "shop/ShopWidgets.h"
 #include "sound/SoundManager.h"
 #include "ui/EffectManager.h"
+#include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
 #include "userdata/GameConfig.h"
@@ -95,6 +96,9 @@ rt::CanvasGroup* PopupIngameOutOfMoves::PanelGroup() const { return retryBoard ?
 
 void PopupIngameOutOfMoves::Show() {
     AnimatorPopup::Show();
+    // Read when shown: the template is built before the tables are loaded.
+    for (const auto& [path, id] : {std::pair{"Board/Title", "OutOfMoves_Title"}, {"Board/Warning/Text", "Bonus Level"}})
+        if (const rt::Handle<rt::Text> label = FindChildComponent<rt::Text>(transform(), path)) label->SetText(LocalString(id));
     _jewelShopPending = {};
     if (retryPanel) retryPanel->SetActive(false);
     _closing = false;
@@ -399,9 +403,10 @@ void RegisterIngameOutOfMovesTemplate(rt::AssetLoader& loader) {
         frame.animatorRoot->SetEnabled(false);
         frame.animatorRoot = nullptr;
         board->gameObject()->AddComponent<rt::CanvasGroup>();
-        MakeText("Title", board, {600, 80}, {0, 300}, 52, "Out of moves");
-        rt::RectTransform* warning = MakeRect("Warning", board, {600, 50}, {0, 240});
-        MakeText("Text", warning, {600, 50}, {0, 0}, 26, "Bonus level");
+        // The title under the jewel counter of the top corner, not beside it.
+        MakeText("Title", board, {600, 80}, {0, 260}, 52);
+        rt::RectTransform* warning = MakeRect("Warning", board, {600, 50}, {0, 200});
+        MakeText("Text", warning, {600, 50}, {0, 0}, 26);
         warning->gameObject()->SetActive(false);
         BuildProgressRow(board, {0, 110});
         rt::Button* buy = CreateLevelPopupButton("BtnBuyMoves", board, {0, -200}, {400, 120}, "+5");
@@ -410,7 +415,7 @@ void RegisterIngameOutOfMovesTemplate(rt::AssetLoader& loader) {
         MakeButtonLabel("Price", buy, {120, 60}, {120, 0}, 40);
         CreateLevelPopupButton("BtnShowAd", board, {0, -200}, {400, 120}, "+3 video");
         CreateLevelPopupButton("BtnClose", board, {320, 320}, {90, 90}, "X");
-        rt::RectTransform* jewel = MakeRect("Jewel", board, {240, 70}, {-220, 330});
+        rt::RectTransform* jewel = MakeRect("Jewel", board, {240, 70}, {-220, 345});
         MakeImage("Icon", jewel, "icon_jewel", {60, 60}, {-80, 0});
         MakeText("Amount", jewel, {120, 60}, {10, 0}, 34);
         MakeButtonLabel("Label", MakeButton("Plus", jewel, "ui_button_green", {50, 50}, {95, 0}), {50, 50}, {0, 0}, 36, "+");

@@ -4,6 +4,7 @@
 
 #include "runtime/GameObject.h"
 #include "runtime/Transform.h"
+#include "runtime/render/Graphics.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
 #include "runtime/ui/EventSystem.h"
@@ -52,9 +53,16 @@ TapCheck CheckTap(const Button& button) {
     Vec3 corners[4];
     rect->GetWorldCorners(corners);
     check.at = canvas->WorldToScreen((corners[0] + corners[2]) * 0.5f);
+    // Canvases hit-test their children beyond the screen's edge, where a bar slides out of
+    // sight and no finger reaches.
+    const ScreenMetrics& screen = Graphics::Current().screen();
+    if (check.at.x < 0 || check.at.y < 0 || check.at.x > static_cast<float>(screen.width) || check.at.y > static_cast<float>(screen.height)) {
+        check.why = "it is off the screen";
+        return check;
+    }
     const std::vector<RaycastHit> hits = events->Raycast(check.at);
     if (hits.empty()) {
-        check.why = "nothing takes a tap at its place: off the screen, or without a graphic";
+        check.why = "nothing takes a tap at its place: it has no graphic";
         return check;
     }
     if (!Within(hits.front().gameObject, object)) {

@@ -14,7 +14,7 @@ class GameObject;
 struct TapCheck {
     bool pressable = false;
     Vec2 at;          ///< the screen point of the button's centre, in pixels
-    std::string why;  ///< when not pressable: hidden, not interactable, off the canvases, or what covers it
+    std::string why;  ///< when not pressable: hidden, switched off, not interactable, off the screen, or what covers it
 };
 
 /// Where a tap presses `button`, or why it cannot.

@@ -12,14 +12,12 @@
 #define BRIM_CONTENT_DIR BRIM_LEVEL_SOURCES "/.."
 #endif
 #include "lobby/LobbyFixture.h"
-#include "lobby/LobbyTutorialManager.h"
 #include "lobby/LobbyUI.h"
 #include "lobby/LobbyUILevelBall.h"
 #include "puzzle/engine/GameEngine.h"
 #include "puzzle/engine/GameState.h"
 #include "puzzle/engine/LevelAutoplay.h"
 #include "puzzle/engine/LevelDataLoader.h"
-#include "puzzle/engine/LevelTablePacker.h"
 #include "puzzle/scene/IngameUIManager.h"
 #include "puzzle/scene/PopupGameFail.h"
 #include "puzzle/scene/PopupGameQuit.h"
@@ -45,16 +43,8 @@ protected:
     void SetUp() override {
         LobbyFixture::SetUp();
         // The lobby tutorials have their own tests; here no hand stands over Play at level 1.
-        for (const auto type : {LobbyTutorialManager::E_Type::TASK_UI_CLICK, LobbyTutorialManager::E_Type::TASK_CLICK,
-                                LobbyTutorialManager::E_Type::LEVEL_BALL, LobbyTutorialManager::E_Type::GAME_START})
-            UserData::Instance().commonData().SetTutorialWatched(static_cast<int>(type));
-        std::vector<std::string> errors;
-        const std::filesystem::path content = dataDir() / "levels";
-        ASSERT_TRUE(LevelTablePacker::PackAll(BRIM_LEVEL_SOURCES, content, errors));
-        LevelTableOptions options;
-        options.MAX_LEVEL = GameConfig::option.MAX_LEVEL;
-        options.MAX_LEVEL_SPECIAL = GameConfig::option.MAX_LEVEL_SPECIAL;
-        LevelDataLoader::Instance()->Init(options, content, dataDir());
+        WatchLobbyTutorials();
+        LoadLevelTables();
         RegisterIngameSceneTemplates(engine().assets());
         BuildIngameScene();
         IngameScene::onFlow = [this](const char* step) { flow.emplace_back(step); };

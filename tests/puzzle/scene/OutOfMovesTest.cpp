@@ -252,21 +252,21 @@ TEST_F(OutOfMovesTest, TheBackKeyAtAnyFrameOfEveryCloseEndsThePopupOnceWithOneRe
     const std::vector<Road> roads = {
         {"bought", [this](PopupIngameOutOfMoves& p) {
              Jewels(100);
-             p.OnClickAddMoves();
+             EXPECT_TRUE(Press(p.btnBuyMovesWithJewel));
          }, 5, 1, 0, false},
         {"watched", [this](PopupIngameOutOfMoves& p) {
-             p.OnClickCancel();
+             EXPECT_TRUE(Press(p.btnClose));
              Advance(1.0);
-             p.OnBtnShowAd();
+             EXPECT_TRUE(Press(p.btnShowAd));
              ads.rewardReceived.Raise(platform::AdKind::Rewarded, "reward", 1);
          }, 3, 1, 1, false},
         {"declined both, retry", [this](PopupIngameOutOfMoves& p) {
              DeclineBoth(p);
-             p.retryBoard->OnClickRety();
+             EXPECT_TRUE(Press(p.retryBoard->buttonRetry));
          }, 0, 2, 0, true},
         {"declined both, cancel", [this](PopupIngameOutOfMoves& p) {
              DeclineBoth(p);
-             p.retryBoard->OnClickCancel();
+             EXPECT_TRUE(Press(p.retryBoard->buttonCancel));
          }, 0, 2, 0, false},
     };
     // Every road watches again and again today.

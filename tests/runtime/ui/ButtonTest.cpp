@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 #include "runtime/ui/CanvasGroup.h"
 #include "runtime/ui/ScrollRect.h"
+#include "runtime/ui/TapCheck.h"
 #include "runtime/ui/Toggle.h"
 
 namespace brimtest {
@@ -64,6 +65,15 @@ TEST_F(ButtonTest, NotInteractableByItselfOrThroughAGroupIgnoresTaps) {
     Tap({270, 480});
     EXPECT_EQ(clicks_, 1);
     EXPECT_EQ(Tint(), button_->normalColor);
+}
+
+TEST_F(ButtonTest, ATapCheckRefusesAButtonOffTheScreen) {
+    EXPECT_TRUE(rt::CheckTap(*button_).pressable);
+    // Slid below the bottom edge, as a bar slides out: the canvas would still hit it there.
+    image_->rectTransform()->SetAnchoredPosition({0, -600});
+    const rt::TapCheck check = rt::CheckTap(*button_);
+    EXPECT_FALSE(check.pressable);
+    EXPECT_EQ(check.why, "it is off the screen");
 }
 
 TEST_F(ButtonTest, SpriteSwapShowsThePressedAndDisabledSprites) {
