@@ -18,6 +18,16 @@ endif()
 add_compile_options($<$<CONFIG:Debug>:-gz>)
 add_link_options($<$<CONFIG:Debug>:-gz>)
 
+# The sanitizers' checks keep millions of pointers in data (their source locations and types),
+# each a relocation of the shared libraries and programs: packed, they take a fraction of the disk.
+if(BRIM_SANITIZE)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -Wl,-z,pack-relative-relocs BRIM_PACK_RELOCS)
+  if(BRIM_PACK_RELOCS)
+    add_link_options(-Wl,-z,pack-relative-relocs)
+  endif()
+endif()
+
 # The engine layer, the platform and the tables' grammar are shared libraries in a shared game
 # build, so the game's library and the test programs use one copy of each.
 if(BRIM_SHARED_GAME)
