@@ -14,10 +14,13 @@
 #include "network/NetworkFixture.h"
 #include "platform/doubles/RecordingDevice.h"
 #include "runtime/Engine.h"
+#include "runtime/Layers.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Image.h"
+#include "runtime/ui/RectTransform.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
+#include "ui/ScreenCanvas.h"
 #include "userdata/GameConfig.h"
 
 namespace {
@@ -158,9 +161,14 @@ TEST_F(CrossPromotionTest, APictureMissingOrBrokenSetsNoFlagAndLoadsNone) {
     EXPECT_EQ(Logged("failed to get Icon texture or url"), brimtest::kDevelopmentLog);
 }
 
-TEST_F(CrossPromotionTest, ThePopupShowsTheBannerAndInstallOpensTheLink) {
+TEST_F(CrossPromotionTest, ThePopupShowsTheBannerXClosesItAndInstallOpensTheLink) {
     Brimlet::RegisterUiTemplates(engine().assets());
     Brimlet::RegisterPopupCrossPromotionTemplate(engine().assets());
+    rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
+    // The game's popup canvas, laid out at the interface's design size.
+    Brimlet::AddScreenCanvas(canvas->gameObject(), Brimlet::kPopupsSortingOrder);
+    canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
+    engine().assets().Instantiate("CoverManager", canvas);
     Serve(R"({"success":false})");
     Request();
     const rt::Handle<Brimlet::PopupCrossPromotion> refused = OpenPopup();
@@ -173,8 +181,17 @@ TEST_F(CrossPromotionTest, ThePopupShowsTheBannerAndInstallOpensTheLink) {
     ASSERT_TRUE(popup && popup->isShow());
     ASSERT_TRUE(popup->imageThumb->sprite);
     EXPECT_EQ(popup->imageThumb->sprite->rect.width, 220);
-    popup->buttonInstall->onClick.Raise();
+    ASSERT_TRUE(Press(popup->buttonX));
+    AdvanceFrames(30);
+    EXPECT_FALSE(popup->isShow());
+    EXPECT_TRUE(store.opened.empty());
+
+    const rt::Handle<Brimlet::PopupCrossPromotion> again = OpenPopup();
+    ASSERT_TRUE(again && again->isShow());
+    ASSERT_TRUE(Press(again->buttonInstall));
     EXPECT_EQ(store.opened, (std::vector<std::string>{"market://details?id=app.friend&c=QZT&psid=QZT&psn=QZT"}));
+    AdvanceFrames(30);
+    EXPECT_FALSE(again->isShow());
 }
 
 TEST_F(CrossPromotionTest, TheLobbyButtonShowsTheIconOnlyToAPlayerOutOfLivesOrLevels) {
