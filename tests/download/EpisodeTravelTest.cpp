@@ -5,6 +5,7 @@
 
 #include "EpisodeTravelFixture.h"
 #include "download/PopupResourceDownload.h"
+#include "lobby/LobbyUI.h"
 #include "lobby/LobbyUIDownload.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Carousel.h"
@@ -244,9 +245,9 @@ class LobbyUIDownloadTest : public EpisodeTravelFixture {
 protected:
     void SetUp() override {
         EpisodeTravelFixture::SetUp();
-        rt::GameObject* go = rt::GameObject::Create("Download");
-        go->AddComponent<rt::Button>();
-        button_ = go->AddComponent<LobbyUIDownload>();
+        // The lobby's own button, on its side column.
+        button_ = lobby().lobbyUI->GetUI<LobbyUIDownload>();
+        ASSERT_TRUE(button_);
     }
     void DoneTasks(int episode, int count) {
         auto& dic = UserData::Instance().taskData().GetDoneTaskDic(episode);
@@ -288,7 +289,7 @@ TEST_F(LobbyUIDownloadTest, APressFetchesTheNextEpisodeManuallyAndHidesTheButton
     DoneTasks(3, 6);
     button_->CheckDownload();
     ASSERT_TRUE(ButtonShown());
-    button_->OnClickButton();
+    Press(button_->button);
     EXPECT_FALSE(button_->button->interactable()) << "disabled while its request is checked";
     Settle([&] { return Shown<PopupResourceDownload>(); });
     Advance(1.0);
