@@ -261,10 +261,10 @@ TEST_F(PopupGameStartTest, TheStartAdButtonOffersTheMovesWhenTheRulesAllowIt) {
     ADButtonInStart* ad = popup->transform()->Find("Board/ADButton")->gameObject()->GetComponent<ADButtonInStart>();
     EXPECT_TRUE(ad->_buttonAdMove->gameObject()->activeSelf());
     EXPECT_FALSE(ad->_goCheckAdMove->activeSelf());
-    ad->OnClickAdMove();  // no ad network in this run: nothing is granted
+    EXPECT_TRUE(Press(ad->_buttonAdMove));  // no ad network in this run: nothing is granted
     EXPECT_FALSE(GameState::Instance()->extraMove);
     ad->OnWatchAd();
-    popup->OnBtnClose();
+    EXPECT_TRUE(Press(popup->btnClose));
     Advance(1.0);
 
     // The next showing keeps the pending moves and shows them as won.
