@@ -82,7 +82,7 @@ TEST_F(RewardViewsTest, AWatchedCoinAdRaisesTheFirstCoinRewardThatThePopupThenGr
     ASSERT_TRUE(Shown(view._buttonAD));
     EXPECT_EQ(view._txtMoreAD->text(), "+10% coins");
 
-    view._buttonAD->onClick.Raise();
+    ASSERT_TRUE(Press(view._buttonAD));
     ASSERT_EQ(ads.shown(), 1u);
     ads.Watch();
     AdvanceFrames(1);
