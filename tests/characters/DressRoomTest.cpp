@@ -64,7 +64,7 @@ TEST_F(DressRoomTest, APinChangesItsDoneTaskAndACancelPutsTheOldItemBack) {
     auto* script = engine().assets().Instantiate(Brimlet::kScriptUITemplate, canvas)->GetComponent<Brimlet::ScriptUI>();
     AdvanceFrames(30);
 
-    Character().pinContainer->OnClickButton(static_cast<int>(Way::Top) - static_cast<int>(Way::Hat));
+    ASSERT_TRUE(Press(Character().pinContainer->arrButton[static_cast<int>(Way::Top) - static_cast<int>(Way::Hat)]));
     EXPECT_EQ(User().currentOngoingTask.id, "001_02");
     EXPECT_EQ(User().currentOngoingTask.selectNumber, 2);
     EXPECT_EQ(Character().characterTask->eState, State::CHANGE);
