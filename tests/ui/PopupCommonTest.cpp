@@ -9,11 +9,13 @@
 #include "runtime/render/DrawList.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Canvas.h"
+#include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
 #include "tables/TablesFixture.h"
 #include "ui/PopupManager.h"
 #include "ui/PopupTemplates.h"
+#include "ui/ScreenCanvas.h"
 #include "ui/SequenceNotice.h"
 
 namespace {
@@ -33,7 +35,8 @@ protected:
         rt::AssetLoader& loader = engine().assets();
         RegisterUiTemplates(loader);
         rt::RectTransform* canvas = rt::RectTransform::Create("Canvas", nullptr);
-        canvas->gameObject()->AddComponent<rt::Canvas>();
+        // The game's popup canvas, laid out at the interface's design size.
+        AddScreenCanvas(canvas->gameObject(), kPopupsSortingOrder);
         canvas->gameObject()->SetLayer(rt::Layers::NameToLayer("UI"));
         loader.Instantiate("CoverManager", canvas);
     }
@@ -179,25 +182,46 @@ TEST_F(PopupCommonTest, TimedCloseHidesWithoutButtonsAndAReuseCancelsIt) {
 }
 
 TEST_F(PopupCommonTest, LargeBoxAndTapAnywhereClose) {
-    auto task = PopupManager::Instance()->Show<PopupCommonLarge>();
-    for (int i = 0; i < 10 && !task.IsDone(); ++i) AdvanceFrames(1);
-    rt::Handle<PopupCommonLarge> large;
-    task.Then([&](rt::Handle<PopupCommonLarge> p) { large = p; });
-    Advance(1.0);
+    auto showLarge = [&] {
+        auto task = PopupManager::Instance()->Show<PopupCommonLarge>();
+        for (int i = 0; i < 10 && !task.IsDone(); ++i) AdvanceFrames(1);
+        rt::Handle<PopupCommonLarge> shown;
+        task.Then([&](rt::Handle<PopupCommonLarge> p) { shown = p; });
+        Advance(1.0);
+        return shown;
+    };
+    rt::Handle<PopupCommonLarge> large = showLarge();
     ASSERT_TRUE(large);
     large->OneButtonWithStringtable("QuitAsk");
     AdvanceFrames(1);
     EXPECT_NE(engine().graphics().drawList().FindText("Quit the game?"), nullptr);
 
-    // A tap anywhere closes the popup through its own Hide, until another action replaces it.
-    auto* anywhere = large->gameObject()->AddComponent<AnywhereClosePopup>();
+    // A clear area behind the board, as the popups that close on a tap outside lay it out.
+    rt::RectTransform* area = rt::RectTransform::Create("Anywhere", large->transform());
+    area->SetAnchors({0, 0}, {1, 1});
+    area->SetSizeDelta({0, 0});
+    area->SetSiblingIndex(1);
+    area->gameObject()->AddComponent<rt::Image>()->color = {0, 0, 0, 0};
+    auto* anywhere = area->gameObject()->AddComponent<AnywhereClosePopup>();
+    anywhere->buttonAnywhere = area->gameObject()->AddComponent<rt::Button>();
     anywhere->popup = large.Get();
-    anywhere->OnClick();
+    auto tapOutsideTheBoard = [&] {
+        AdvanceFrames(1);
+        const rt::DrawCommand* shown = engine().graphics().drawList().FindObject("Anywhere");
+        ASSERT_NE(shown, nullptr);
+        backend().Tap({shown->bounds.x + 8, shown->bounds.y + 8});
+        AdvanceFrames(2);
+    };
+
+    // A tap outside the board closes the popup through its own Hide, until another action replaces it.
+    tapOutsideTheBoard();
     EXPECT_FALSE(large->isShow());
+    ASSERT_EQ(showLarge(), large);
     int taps = 0;
     anywhere->ChangeExecuteMethod([&] { ++taps; });
-    anywhere->OnClick();
+    tapOutsideTheBoard();
     EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(large->isShow());
 }
 
 TEST(SequenceNoticeTest, QueueKeepsDistinctKindsAndCompletesOnce) {
