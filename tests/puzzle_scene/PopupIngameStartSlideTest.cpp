@@ -6,6 +6,7 @@
 #include "puzzle/engine/CollectData.h"
 #include "puzzle/scene/ClearCondition.h"
 #include "runtime/Time.h"
+#include "runtime/render/DrawList.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
 
@@ -21,9 +22,16 @@ protected:
         state.leveldata.level_type = type;
         state.collectTargets = state.leveldata.GetCollectData();
     }
-    /// Shows the slide and gives the simulated seconds until its close ran; a tap on the
-    /// background after `tapAt` seconds when that is not negative.
-    float Run(float tapAt) {
+    /// Where a tap lands, as shares of the screen's width and height.
+    struct Spot {
+        float x, y;
+    };
+    static constexpr Spot kAside{0.05f, 0.5f};  // beside the slide's path
+    static constexpr Spot kMiddle{0.5f, 0.5f};  // on the goals, once the slide has come in
+
+    /// Shows the slide and gives the simulated seconds until its close ran; a player's tap at
+    /// `spot` after `tapAt` seconds when that is not negative.
+    float Run(float tapAt, Spot spot = kAside) {
         rt::Handle<PopupIngameStartSlide> slide = Loaded<PopupIngameStartSlide>();
         if (!slide) {
             // The first showing loads the popup; it is timed from the next.
@@ -38,7 +46,12 @@ protected:
         bool tapped = false;
         while (!closed && rt::Time::timeAsDouble() - start < 5) {
             if (tapAt >= 0 && !tapped && rt::Time::timeAsDouble() - start >= tapAt) {
-                slide->btnBG->onClick.Raise();
+                const rt::DrawCommand* screen = engine().graphics().drawList().FindObject("ButtonBG");
+                if (!screen) {
+                    ADD_FAILURE() << "the slide's background is not drawn";
+                    return -1;
+                }
+                backend().Tap({screen->bounds.x + screen->bounds.width * spot.x, screen->bounds.y + screen->bounds.height * spot.y});
                 tapped = true;
             }
             AdvanceFrames(1);
@@ -55,16 +68,18 @@ TEST_F(PopupIngameStartSlideTest, TheSlideLastsItsStepsAndATapHalvesTheOnesToCom
         const char* name;
         float tapAt;
         float seconds;
+        Spot spot;
     };
     const Case cases[] = {
-        {"no tap: 0.5 + 0.6 + 0.4", -1, 1.5f},
-        {"a tap in the first step: 0.5 + 0.3 + 0.2", 0.1f, 1.0f},
-        {"a tap in the rest: 0.5 + 0.6 + 0.2", 0.7f, 1.3f},
+        {"no tap: 0.5 + 0.6 + 0.4", -1, 1.5f, kAside},
+        {"a tap in the first step: 0.5 + 0.3 + 0.2", 0.1f, 1.0f, kAside},
+        {"a tap in the rest: 0.5 + 0.6 + 0.2", 0.7f, 1.3f, kAside},
+        {"a tap on the goals in the rest", 0.7f, 1.3f, kMiddle},
     };
-    SetTargets("BA:10");
+    SetTargets("BA:10-LC:5");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_NEAR(Run(c.tapAt), c.seconds, 0.03f);
+        EXPECT_NEAR(Run(c.tapAt, c.spot), c.seconds, 0.03f);
         AdvanceFrames(2);
     }
     rt::Handle<PopupIngameStartSlide> slide = Loaded<PopupIngameStartSlide>();

@@ -11,6 +11,7 @@
 #include "runtime/render/Screen.h"
 #include "runtime/tween/Tweens.h"
 #include "runtime/ui/Button.h"
+#include "runtime/ui/Graphic.h"
 #include "runtime/ui/Image.h"
 #include "runtime/ui/LayoutGroup.h"
 #include "runtime/ui/RectTransform.h"
@@ -20,6 +21,15 @@
 #include "ui/PopupTemplates.h"
 
 namespace Brimlet {
+
+namespace {
+
+/// The slide only shows the goals: a tap anywhere on it reaches the background button below.
+void PassTapsThrough(rt::GameObject* go) {
+    for (rt::Graphic* graphic : go->GetComponentsInChildren<rt::Graphic>(true)) graphic->raycastTarget = false;
+}
+
+}  // namespace
 
 void PopupIngameStartSlide::BrimAwake() {
     AbstractPopup::BrimAwake();
@@ -67,7 +77,10 @@ rt::GameObject* PopupIngameStartSlide::GetClearConditionObject() {
     }
     if (!widget) {
         rt::GameObject* made = rt::AssetLoader::Current().Instantiate(ClearCondition::kTemplate, conditionsContainer.Get());
-        if (made) widget = rt::Handle<ClearCondition>(made->GetComponent<ClearCondition>());
+        if (made) {
+            PassTapsThrough(made);
+            widget = rt::Handle<ClearCondition>(made->GetComponent<ClearCondition>());
+        }
     }
     if (!widget) return nullptr;
     _listActiveClearConditions.push_back(widget);
@@ -136,6 +149,7 @@ void RegisterIngameStartSlideTemplate(rt::AssetLoader& loader) {
         auto* row = conditions->gameObject()->AddComponent<rt::HorizontalLayoutGroup>();
         row->spacing = 8;
         row->childAlignment = rt::Alignment::MiddleCenter;
+        PassTapsThrough(slide->gameObject());
         root->gameObject()->AddComponent<PopupIngameStartSlide>();
         return root->gameObject();
     });
