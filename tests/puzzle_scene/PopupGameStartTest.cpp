@@ -30,6 +30,21 @@ protected:
         for (int k = 0; k < 3; ++k) UserData::Instance().statistics().SetGoalTimeByServer(BoosterItemManager::GetKey(k), 0);
     }
     static std::string Title(PopupGameStart& p) { return p.tfTitle->text(); }
+    /// A player's tap on a booster slot; the item shop it opens for a missing booster is closed
+    /// by its X, as the player must before tapping the next slot.
+    void TapSlot(BoosterItemSlot& slot) {
+        if (!slot.btnItem->gameObject()->activeInHierarchy()) {
+            slot.OnBtnItem();  // a slot the level does not allow hides its button: no tap reaches it
+            return;
+        }
+        EXPECT_TRUE(Press(slot.btnItem));
+        Advance(1.0);
+        rt::Handle<PopupItemShop> shop = Loaded<PopupItemShop>();
+        if (shop && shop->isShow()) {
+            EXPECT_TRUE(Press(shop->btnClose));
+            Advance(1.0);
+        }
+    }
     /// The count texts of the shown condition places, in order.
     static std::vector<std::string> Shown(PopupGameStart& p) {
         std::vector<std::string> shown;
@@ -119,10 +134,9 @@ TEST_F(PopupGameStartTest, TheBoosterFlagCountsEverySelectedSlot) {
         popup->Set(Enum_LevelType::Normal, nullptr, -1, 0);
         Advance(0.2);  // the slots' unlimited check
         for (int k = 0; k < 3; ++k)
-            for (int i = 0; i < c.taps[k]; ++i) popup->goBoosterIcon[k]->OnBtnItem();
+            for (int i = 0; i < c.taps[k]; ++i) TapSlot(*popup->goBoosterIcon[k]);
         Advance(0.2);
         EXPECT_EQ(popup->GetBoosterFlag(), c.expected);
-        PopupManager::Instance()->HideImmediately<PopupItemShop>();
     }
 }
 
@@ -133,11 +147,11 @@ TEST_F(PopupGameStartTest, AChosenBoosterSpentElsewhereStillCountsAndAnEndedPeri
     Common().level = 1;
     rt::Handle<PopupGameStart> popup = OpenStart(Enum_LevelType::Normal, nullptr);
     ASSERT_TRUE(popup);
-    popup->goBoosterIcon[0]->OnBtnItem();
+    EXPECT_TRUE(Press(popup->goBoosterIcon[0]->btnItem));
     SetBoosters(0, 0, 0);
     Advance(0.2);
     EXPECT_EQ(popup->GetBoosterFlag(), 1 | 4);
-    popup->goBoosterIcon[2]->OnBtnItem();
+    EXPECT_TRUE(Press(popup->goBoosterIcon[2]->btnItem));
     EXPECT_EQ(popup->GetBoosterFlag(), 1 | 4) << "an unlimited booster cannot be unselected";
     Advance(1.5);
     EXPECT_EQ(popup->GetBoosterFlag(), 1) << "the period has ended";
@@ -157,11 +171,11 @@ TEST_F(PopupGameStartTest, SlotsShowTheirLookByPermissionAndCount) {
     EXPECT_TRUE(locked.goLocked->activeSelf());
     EXPECT_FALSE(locked.btnItem->gameObject()->activeSelf());
     EXPECT_FALSE(locked.arrItemPack[1]->activeSelf());
-    owned.OnBtnItem();
+    EXPECT_TRUE(Press(owned.btnItem));
     EXPECT_TRUE(owned.goSelected->activeSelf());
     EXPECT_TRUE(owned.goSelectedIcon->activeSelf());
     EXPECT_FALSE(owned.tfItemCount->gameObject()->activeSelf());
-    locked.OnBtnUnlock();
+    EXPECT_TRUE(Press(locked.buttonUnlock));
     EXPECT_TRUE(locked.aniUnlockGuide->gameObject()->activeSelf());
     Advance(2.0);
     EXPECT_FALSE(locked.aniUnlockGuide->gameObject()->activeSelf());
@@ -173,21 +187,21 @@ TEST_F(PopupGameStartTest, ABoosterBoughtFromItsSlotIsSelectedAtOnce) {
     Common().level = 1;
     rt::Handle<PopupGameStart> popup = OpenStart(Enum_LevelType::Normal, nullptr);
     ASSERT_TRUE(popup);
-    popup->goBoosterIcon[1]->OnBtnItem();
+    EXPECT_TRUE(Press(popup->goBoosterIcon[1]->btnItem));
     Advance(1.0);
     rt::Handle<PopupItemShop> shop = Loaded<PopupItemShop>();
     ASSERT_TRUE(shop && shop->isShow());
     EXPECT_EQ(shop->targetIdx, 22);
-    shop->OnBtnBuy();
+    EXPECT_TRUE(Press(shop->btnBuy));
     Advance(1.0);
     EXPECT_EQ(popup->GetBoosterFlag(), 2);
     EXPECT_EQ(popup->goBoosterIcon[1]->tfItemCount->text(), std::to_string(GameConfig::option.PURCHASED_BOOSTER_COUNT));
     EXPECT_TRUE(popup->goBoosterIcon[1]->psPurchased->gameObject()->activeSelf());
 
     // A cancelled purchase leaves the slot as it was.
-    popup->goBoosterIcon[0]->OnBtnItem();
+    EXPECT_TRUE(Press(popup->goBoosterIcon[0]->btnItem));
     Advance(1.0);
-    Loaded<PopupItemShop>()->OnBtnClose();
+    EXPECT_TRUE(Press(Loaded<PopupItemShop>()->btnClose));
     Advance(1.0);
     EXPECT_EQ(popup->GetBoosterFlag(), 2);
 }
