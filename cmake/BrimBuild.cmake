@@ -5,6 +5,16 @@ if(BRIM_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${BRIM_CCACHE})
 endif()
 
+# Each target's sources are compiled in batches, one translation unit per batch, so the headers
+# are read and their inline code is generated once a batch instead of once a file.
+option(BRIM_UNITY_BUILD "Compile each target's sources in batches" ON)
+set(CMAKE_UNITY_BUILD ${BRIM_UNITY_BUILD})
+if(BRIM_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # g++ takes a batched source for a header, and a coroutine frame holding a type of that source's
+  # own unnamed namespace for a header's type with no linkage.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
 # Results of float arithmetic must not depend on whether the compiler fuses multiply-adds.
 add_compile_options(-ffp-contract=off)
 

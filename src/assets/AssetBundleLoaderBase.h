@@ -82,6 +82,8 @@ public:
     /// The family manifest carried by an open manifest bundle, with unsafe bundle names left
     /// out (logged); nothing when it is not a manifest.
     static std::optional<platform::BundleManifest> ReadManifest(const platform::Bundle& bundle);
+    /// The name of the file beside a bundle that carries its own manifest.
+    static std::string Companion(const std::string& name) { return name + ".manifest"; }
 
     /// On a message that means a full disk, the disk-full notice whose button quits the app.
     static void ShowDiskFullAndQuit(std::string_view strMessage);

@@ -8,10 +8,6 @@ namespace Brimlet {
 
 namespace fs = std::filesystem;
 
-namespace {
-std::string Companion(const std::string& name) { return name + ".manifest"; }
-}  // namespace
-
 void AssetBundleResourceAssets::Initialize() {
     if (_bInit) return;
     _eAssetBundleType = E_AssetBundleType::RESOURCE_ASSETS;

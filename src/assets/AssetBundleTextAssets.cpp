@@ -12,10 +12,6 @@ namespace Brimlet {
 
 namespace fs = std::filesystem;
 
-namespace {
-std::string Companion(const std::string& name) { return name + ".manifest"; }
-}  // namespace
-
 void AssetBundleTextAssets::Initialize() {
     if (_bInit) return;
     _eAssetBundleType = E_AssetBundleType::TEXT_ASSETS;

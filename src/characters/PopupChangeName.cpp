@@ -117,7 +117,7 @@ void PopupChangeName::OnClickApply() {
 }
 
 void PopupChangeName::OnClickX() {
-    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    PlayButtonClick();
     Hide();
 }
 

@@ -36,7 +36,6 @@ constexpr float kScreenshotPollSeconds = 0.5f;
 constexpr float kSelectionCoverSeconds = 0.4f;
 constexpr float kMoveNextDelaySeconds = 0.5f;
 
-void PlayClick() { SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click); }
 
 template <class T>
 void SetShown(const rt::Handle<T>& part, bool shown) {
@@ -159,7 +158,7 @@ void EpisodeMoveScrollItem::UpdatePosition(float position) {
 }
 
 void EpisodeMoveScrollItem::OnClickMove() {
-    PlayClick();
+    PlayButtonClick();
     const int episode = Index + 1;
     if (episode == UserData::Instance().episode) {
         PopupManager::Instance()->Hide<PopupEpisodeMove>();
@@ -198,12 +197,12 @@ void PopupEpisodeMove::BrimAwake() {
     if (!aniDisplay) aniDisplay = root.GetComponent<rt::Animator>();
     const rt::Handle<PopupEpisodeMove> self(this);
     if (buttonBack) buttonBack->onClick.Subscribe([self] {
-        PlayClick();
+        PlayButtonClick();
         if (self) self->Hide();
     });
     for (const auto& [button, by] : {std::pair{buttonPrev, -1}, std::pair{buttonNext, 1}})
         if (button) button->onClick.Subscribe([self, by = by] {
-            PlayClick();
+            PlayButtonClick();
             if (!self || !self->scroller) return;
             // Taps wait until the carousel has settled on the new card.
             CoverManager::Instance()->ShowImmediately(CoverManager::E_Type::MOVE_EPISODE_BUTTON, false);

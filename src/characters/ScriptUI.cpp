@@ -38,7 +38,6 @@ void SetLobbyView(Lobby::E_View view) {
 
 CharacterManager* Character() { return CharacterManager::HasInstance() ? CharacterManager::Instance() : nullptr; }
 
-void PlayClick() { SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click); }
 
 }  // namespace
 
@@ -218,7 +217,7 @@ void ScriptUI::SendNarrativeEnded(std::string_view strCategory, const std::strin
 
 void ScriptUI::OnClickNext() {
     if (!_listStringtableRow) return;
-    PlayClick();
+    PlayButtonClick();
     if (IsNarrative() && talkingBoxNarrative && talkingBoxNarrative->IsEnd())
         SendNarrativeEnded("END", talkingBoxNarrative->GetCurrentNarrativeId());
     PlayScript();
@@ -250,7 +249,7 @@ bool ScriptUI::SkipNarrative() {
 
 void ScriptUI::OnClickSkip() {
     if (!_listStringtableRow) return;
-    PlayClick();
+    PlayButtonClick();
     if (IsNarrative()) {
         if (SkipNarrative()) return;  // landed on the name input, whose popup goes on from there
     } else {

@@ -36,7 +36,6 @@ void SetActive(rt::GameObject* go, bool active) {
     if (go) go->SetActive(active);
 }
 
-void PlayClick() { SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click); }
 
 }  // namespace
 
@@ -89,7 +88,7 @@ void PopupResourceDownload::SetData(std::uint64_t nDownloadTotalSize, E_Type eTy
 }
 
 void PopupResourceDownload::OnClickDownload() {
-    PlayClick();
+    PlayButtonClick();
     if (buttonDownload) SetActive(buttonDownload->gameObject(), false);
     SetActive(goDownloadGauge.Get(), true);
     StartDownload();
@@ -151,7 +150,7 @@ void PopupResourceDownload::OnDownloadFail(AssetBundleResourceAssets::E_FailReas
 }
 
 void PopupResourceDownload::OnClickX() {
-    PlayClick();
+    PlayButtonClick();
     Hide();
     AppEventManager::DOWNLOAD_POPUP_BUTTON(strCategoryForEvent, "Close", _strBeforeForEvent);
 }

@@ -265,7 +265,7 @@ void ChoiceTaskUI::OnClickApply() {
 }
 
 void ChoiceTaskUI::OnClickCancel() {
-    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    PlayButtonClick();
     if (_eVisibleState != E_VisibleState::SHOW) return;
     Hide();
     if (IsClothes()) EpisodePeers::WearCancel(_strTaskId);

@@ -150,7 +150,7 @@ void LobbyTabletTab::Select(bool on) {
 }
 
 void LobbyTabletTab::OnClickTab() {
-    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    PlayButtonClick();
     if (selectedTab) selectedTab->Select(false);
     Select(true);
     if (delegateClick) delegateClick(index);

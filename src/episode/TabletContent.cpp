@@ -23,7 +23,6 @@
 namespace Brimlet {
 namespace {
 
-void PlayClick() { SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click); }
 
 template <class C>
 void Wire(const rt::Handle<rt::Button>& button, C* target, void (C::*handler)()) {
@@ -110,8 +109,8 @@ void UpgradeScrollItem::UpdateContent(int index) {
     SetShown(buttonClaim, atGoal && !progress.isTakeReward);
 }
 
-void UpgradeScrollItem::OnClickGo() { PlayClick(); }
-void UpgradeScrollItem::OnClickClaim() { PlayClick(); }
+void UpgradeScrollItem::OnClickGo() { PlayButtonClick(); }
+void UpgradeScrollItem::OnClickClaim() { PlayButtonClick(); }
 
 void UpKeepScrollItem::BrimAwake() {
     buttonRefresh = FindChildComponent<rt::Button>(transform(), "ButtonRefresh");
@@ -122,9 +121,9 @@ void UpKeepScrollItem::BrimAwake() {
     Wire(buttonPurchaseByJewel, this, &UpKeepScrollItem::OnClickPurchaseByJewel);
 }
 
-void UpKeepScrollItem::OnClickRefresh() { PlayClick(); }
-void UpKeepScrollItem::OnClickExecute() { PlayClick(); }
-void UpKeepScrollItem::OnClickPurchaseByJewel() { PlayClick(); }
+void UpKeepScrollItem::OnClickRefresh() { PlayButtonClick(); }
+void UpKeepScrollItem::OnClickExecute() { PlayButtonClick(); }
+void UpKeepScrollItem::OnClickPurchaseByJewel() { PlayButtonClick(); }
 
 void TabletContentUpgrade::BrimAwake() {
     scroll = FindChildComponent<UpgradeScrollController>(transform(), "Scroll");

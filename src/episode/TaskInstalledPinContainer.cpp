@@ -41,7 +41,7 @@ void TaskInstalledPin::SetData(const std::string& strTaskId) {
 }
 
 void TaskInstalledPin::OnClickChange() {
-    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    PlayButtonClick();
     if (!Lobby::HasInstance()) return;
     Lobby::Instance()->SetUIView(Lobby::E_View::NONE);
     if (StructureEpisode* episode = Lobby::Instance()->currentEpisode()) episode->ChangeTask(_strTaskId);

@@ -65,7 +65,7 @@ public:
         _dicWorePinInfo.clear();
     }
     void OnClickButton(int index) {
-        SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+        PlayButtonClick();
         const auto it = _dicWorePinInfo.find(index);
         if (it != _dicWorePinInfo.end() && delegateClickButton) delegateClickButton(it->second);
     }

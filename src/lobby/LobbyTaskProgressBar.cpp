@@ -158,7 +158,7 @@ void LobbyTaskBottomButtons::Awake() {
         });
 }
 
-void LobbyTaskBottomButtons::SetType(E_Type) { SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click); }
+void LobbyTaskBottomButtons::SetType(E_Type) { PlayButtonClick(); }
 
 LobbyTaskProgressBar* BuildLobbyTaskProgressBar(rt::Transform* parent) {
     constexpr float kWidth = 600;

@@ -42,7 +42,7 @@ void LobbyTaskScrollItemDone::Show() {
 }
 
 void LobbyTaskScrollItemDone::OnClickGo() {
-    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    PlayButtonClick();
     if (IsLastEpisode()) {
         LobbyUILevelBall::ShowComingSoonPopup();
         return;

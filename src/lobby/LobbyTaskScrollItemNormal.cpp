@@ -52,7 +52,7 @@ void LobbyTaskScrollItemNormal::SetActiveDoneCheck(bool b) {
 }
 
 void LobbyTaskScrollItemNormal::OnClickCoin() {
-    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    PlayButtonClick();
     if (!row) return;
     if (UserData::Instance().commonData().coin() < row->price) {
         LackCoin(row->id, row->price);

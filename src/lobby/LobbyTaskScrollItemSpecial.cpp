@@ -52,7 +52,7 @@ void LobbyTaskScrollItemSpecial::SetActiveDoneCheck(bool b) {
 }
 
 void LobbyTaskScrollItemSpecial::OnClickGo() {
-    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    PlayButtonClick();
     if (!row) return;
     if (!_bCleared) {
         const int level = row->special_level;

@@ -25,7 +25,6 @@ rt::GameObject* ChildObject(const rt::Component& from, std::string_view path) {
 
 void ReportLobbyButton(const std::string& strButton) { AppEventManager::LOBBY_BUTTON_CLICKED(strButton); }
 
-void PlayLobbyClick() { SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click); }
 
 void LobbyUIElementButton::BrimAwake() {
     if (!button) button = gameObject()->GetComponent<rt::Button>();
@@ -34,7 +33,7 @@ void LobbyUIElementButton::BrimAwake() {
     });
 }
 
-void LobbyUIElementButton::OnClickButton() { PlayLobbyClick(); }
+void LobbyUIElementButton::OnClickButton() { PlayButtonClick(); }
 
 void LobbyUI::BrimAwake() {
     if (!anim) anim = gameObject()->GetComponent<rt::Animator>();

@@ -51,8 +51,7 @@ T* ChildComponent(const rt::Component& from, std::string_view path) {
     return child ? child->template GetComponent<T>() : nullptr;
 }
 
-/// The click of every lobby button, and its report with the button's name.
-void PlayLobbyClick();
+/// The report of a lobby button with the button's name.
 void ReportLobbyButton(const std::string& strButton);
 
 class LobbyUI : public DisplayMonoBehaviour {

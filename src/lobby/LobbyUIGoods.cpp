@@ -6,6 +6,7 @@
 #include "runtime/Transform.h"
 #include "runtime/ui/Button.h"
 #include "runtime/ui/Text.h"
+#include "sound/SoundManager.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
 #include "userdata/LifeManager.h"
@@ -92,7 +93,7 @@ void LobbyUIHeart::Refresh() {
 }
 
 void LobbyUIHeart::OnClickHeartPlus() {
-    PlayLobbyClick();
+    PlayButtonClick();
     const LifeManager* life = LifeManager::HasInstance() ? LifeManager::Instance() : nullptr;
     if (!life || life->IsFreeChargeMax() || life->isUnlimited()) return;
     ReportLobbyButton("Life Shop");
@@ -122,7 +123,7 @@ void LobbyUIJewel::SetInteractable(bool b) {
 }
 
 void LobbyUIJewel::OnClickPlus() {
-    PlayLobbyClick();
+    PlayButtonClick();
     ReportLobbyButton("Jewel Shop");
     PopupJewelShop::InitializeAndShow();
 }

@@ -90,7 +90,7 @@ void LobbyUILevelBall::OnClickButton() {
 void LobbyUILevelBall::OpenStartPopup(Enum_LevelType type, int specialLevel) { OpenLevelStartPopup(button, type, specialLevel); }
 
 void LobbyUILevelBall::OnClickLock() {
-    PlayLobbyClick();
+    PlayButtonClick();
     ShowComingSoonPopup();
 }
 

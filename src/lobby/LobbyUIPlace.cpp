@@ -6,6 +6,7 @@
 #include "lobby/Lobby.h"
 #include "runtime/GameObject.h"
 #include "runtime/ui/Button.h"
+#include "sound/SoundManager.h"
 
 namespace Brimlet {
 namespace {
@@ -48,7 +49,7 @@ void LobbyUIPlace::BrimAwake() {
 
 void LobbyUIPlace::OnClickButton(E_Type type) {
     ReportLobbyButton(EventName(type));
-    PlayLobbyClick();
+    PlayButtonClick();
     Select(type);
 }
 

@@ -8,6 +8,7 @@
 #include "runtime/ui/Image.h"
 #include "runtime/ui/RectTransform.h"
 #include "runtime/ui/Text.h"
+#include "sound/SoundManager.h"
 #include "services/TF_CrossPromotionBase.h"
 #include "shop/FindChildComponent.h"
 #include "shop/ShopWidgets.h"
@@ -54,14 +55,14 @@ void PopupCrossPromotion::Show() {
 }
 
 void PopupCrossPromotion::OnClickInstall() {
-    PlayLobbyClick();
+    PlayButtonClick();
     if (GameConfig::storePage) GameConfig::storePage->Open(targetStoreURL);
     else Debug::Log("open url: " + targetStoreURL);
     Hide();
 }
 
 void PopupCrossPromotion::OnClickX() {
-    PlayLobbyClick();
+    PlayButtonClick();
     Hide();
 }
 

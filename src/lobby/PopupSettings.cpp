@@ -30,7 +30,6 @@ T* Part(const rt::Transform& root, std::string_view path) {
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
 
-void PlayClick() { SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click); }
 
 }  // namespace
 
@@ -96,7 +95,7 @@ void PopupSettings::OnChangeSound(bool bOn) {
 }
 
 void PopupSettings::OnClickChangeName() {
-    PlayClick();
+    PlayButtonClick();
     const rt::Handle<PopupSettings> self(this);
     PopupManager::Instance()->Show<PopupChangeName>().Then([self](rt::Handle<PopupChangeName> popup) {
         if (!popup) return;
@@ -107,12 +106,12 @@ void PopupSettings::OnClickChangeName() {
 }
 
 void PopupSettings::OnClickX() {
-    PlayClick();
+    PlayButtonClick();
     Hide();
 }
 
 void PopupSettings::OnClickSupport() {
-    PlayClick();
+    PlayButtonClick();
     MailSender::SendEmail();
 }
 

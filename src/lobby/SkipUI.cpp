@@ -18,7 +18,7 @@ void SkipUI::OnEnable() {
 }
 
 void SkipUI::OnClickSkip() {
-    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    PlayButtonClick();
     rt::Time::SetTimeScale(kSkipTimeScale);
     if (button) button->SetInteractable(false);
 }

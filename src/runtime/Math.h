@@ -30,6 +30,11 @@ struct Vec3 {
 constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 constexpr Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 inline float Length(Vec3 a) { return std::sqrt(Dot(a, a)); }
+/// The unit vector along `a`; the zero vector stays zero.
+inline Vec3 Normalized(Vec3 a) {
+    const float len = Length(a);
+    return len > 0 ? a / len : a;
+}
 constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
 
 /// An axis-aligned rectangle: x, y is the lower-left corner (y up).

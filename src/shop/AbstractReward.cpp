@@ -36,7 +36,6 @@ namespace {
 
 using E = GoodsIcon::E_Type;
 
-void PlayClick() { SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click); }
 
 rt::Handle<rt::GameObject> ChildObject(rt::Transform* root, std::string_view path) {
     rt::Transform* at = root->Find(path);
@@ -96,12 +95,12 @@ void AbstractReward::PlayBox(const char* state, std::function<void()> onAppear, 
 }
 
 void AbstractReward::OnClickOpen() {
-    PlayClick();
+    PlayButtonClick();
     SetButtonShown(buttonToOpen, false);
 }
 
 void AbstractReward::OnClickToLobby() {
-    PlayClick();
+    PlayButtonClick();
     SetButtonShown(buttonToLobby, false);
     if (delegateReceiveReward) delegateReceiveReward();
 }
@@ -174,7 +173,7 @@ void NormalReward::HideAllButton() {
 }
 
 void NormalReward::OnClickAD() {
-    PlayClick();
+    PlayButtonClick();
     const rt::Handle<NormalReward> self(this);
     ShowRewardedVideo(ADConfig::Enum_Reward::COIN_PLUS, "+50% Coin", [self] {
         if (self) self->OnWatchedAD();

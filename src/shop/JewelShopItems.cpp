@@ -28,7 +28,7 @@ void JewelShopJewelItem::BrimAwake() {
     const rt::Handle<JewelShopJewelItem> self(this);
     if (buttonPurchase) buttonPurchase->onClick.Subscribe([self] {
         if (!self || !self->_product) return;
-        SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+        PlayButtonClick();
         if (self->delegatePurchaseClicked) self->delegatePurchaseClicked(*self->_product);
     });
 }

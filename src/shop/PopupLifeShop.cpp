@@ -34,8 +34,6 @@
 namespace Brimlet {
 namespace {
 
-std::string Text(std::string_view id) { return TableManager::Instance()->GetstringtableRow(id)->GetLocalString(); }
-
 void SetText(const rt::Handle<rt::Text>& label, const std::string& text) {
     if (label) label->SetText(text);
 }
@@ -125,9 +123,9 @@ void PopupLifeShop::SetFullState() {
     SetShown(tfBottomDesc, true);
     SetShown(goButtonGroup, false);
     SetShown(btnOkay, true);
-    SetText(tfTitle, Text("260000"));
-    SetText(tfTopDesc, Text("260001"));
-    SetText(tfBottomDesc, Text("260002"));
+    SetText(tfTitle, TableManager::Instance()->GetLocalText("260000"));
+    SetText(tfTopDesc, TableManager::Instance()->GetLocalText("260001"));
+    SetText(tfBottomDesc, TableManager::Instance()->GetLocalText("260002"));
     if (goLifeIcon) goLifeIcon->transform()->SetLocalPosition({0, -26, 0});
     _isBuyType = false;
 }
@@ -141,10 +139,10 @@ void PopupLifeShop::SetBuyState() {
     SetShown(tfBottomDesc, false);
     SetShown(goButtonGroup, true);
     SetShown(btnOkay, false);
-    SetText(tfTitle, Text("260005"));
+    SetText(tfTitle, TableManager::Instance()->GetLocalText("260005"));
     SetText(tfCount, Format("{0}", lives->currentLife()));
     SetText(tfPrice, Format("{0}", GetPrice()));
-    SetText(tfTopDesc, Text("260006"));
+    SetText(tfTopDesc, TableManager::Instance()->GetLocalText("260006"));
     SetText(tfTimer, TimerManager::GetRemainMMSSOrHour(std::max(0, static_cast<int>(lives->GetNextChargeSeconds()))));
     _isBuyType = true;
 }

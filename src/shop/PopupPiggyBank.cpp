@@ -34,7 +34,6 @@ void PlayButton() { SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_co
 // The edge of the white labels that stand on light and dark alike.
 constexpr rt::Color kOutline{0.18f, 0.11f, 0.09f, 1};
 
-std::string Text(std::string_view id) { return TableManager::Instance()->GetstringtableRow(id)->GetLocalString(); }
 
 }  // namespace
 
@@ -78,7 +77,7 @@ void PopupPiggyBank::Show() {
     const Table_shop_list* shop = TableManager::Instance()->Getshop_list();
     const Table_shop_listRow* product = shop ? shop->GetRowByProductId(spec.productID) : nullptr;
     // A step whose product the shop does not list still says what the button does.
-    if (textPrice) textPrice->SetText(product ? Format("${0:f2}", product->price) : Text("PiggyBank_Open"));
+    if (textPrice) textPrice->SetText(product ? Format("${0:f2}", product->price) : TableManager::Instance()->GetLocalText("PiggyBank_Open"));
     if (txtSaleTag) txtSaleTag->SetText(Format("{0}% OFF", spec.saleRate));
     for (const auto& pig : goPigState)
         if (pig) pig->SetActive(false);
@@ -90,7 +89,7 @@ void PopupPiggyBank::Show() {
     if (buttonX) buttonX->SetInteractable(true);
     if (goValidPurchase) goValidPurchase->SetActive(full);
     if (goInvalidPurchase) goInvalidPurchase->SetActive(!full);
-    if (textDesc) textDesc->SetText(full ? Text("450007") : Format(Text("450001"), max - collected));
+    if (textDesc) textDesc->SetText(full ? TableManager::Instance()->GetLocalText("450007") : Format(TableManager::Instance()->GetLocalText("450001"), max - collected));
 }
 
 void PopupPiggyBank::OnClickX() {

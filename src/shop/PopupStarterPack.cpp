@@ -110,12 +110,12 @@ void PopupStarterPack::Hide() {
 }
 
 void PopupStarterPack::OnClickX() {
-    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    PlayButtonClick();
     Hide();
 }
 
 void PopupStarterPack::OnClickPurchase() {
-    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    PlayButtonClick();
     delegateOnHide = nullptr;
     Hide();
     const Table_shop_listRow* row = TableManager::Instance()->Getshop_listRow(kPackRow);

@@ -103,4 +103,6 @@ void SoundManager::StopBGM() {
     for (SoundPlayer* p : Players()) p->bgm().Stop();
 }
 
+void PlayButtonClick() { SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click); }
+
 }  // namespace Brimlet

@@ -55,4 +55,7 @@ private:
     std::map<std::string, std::vector<std::function<void(SoundPlayer*)>>> loading_;
 };
 
+/// The click of a common button, from the lobby's sounds.
+void PlayButtonClick();
+
 }  // namespace Brimlet

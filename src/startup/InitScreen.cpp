@@ -472,7 +472,7 @@ void InitScreen::OnCompleteInitScreen() {
 }
 
 void InitScreen::OnClickStart() {
-    SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+    PlayButtonClick();
     SetShown(buttonStart, false);
     if (auto run = std::exchange(onClickStart, nullptr)) run();
 }

@@ -62,6 +62,8 @@ public:
     /// The string row of the id; a missing id logs "[id]" followed by the placeholder's text and
     /// gives the placeholder row "130004" (an empty row when that is missing too). Never nullptr.
     const Table_stringtableRow* GetstringtableRow(std::string_view id) const;
+    /// That row's text in the player's language.
+    const std::string& GetLocalText(std::string_view id) const { return GetstringtableRow(id)->GetLocalString(); }
 
 private:
     DelegateLoadComplete delegateLoadComplete;

@@ -16,7 +16,6 @@
 namespace Brimlet {
 namespace {
 
-void PlayClick() { SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click); }
 
 rt::Handle<rt::Text> FindText(const rt::GameObject& root, const char* path) {
     rt::Transform* t = root.transform()->Find(path);
@@ -114,7 +113,7 @@ void PopupCommon::Show() {
 }
 
 void PopupCommon::Hide() {
-    PlayClick();
+    PlayButtonClick();
     HideImmediately();
 }
 
@@ -221,17 +220,17 @@ void PopupCommon::Answer(Action& action) {
 }
 
 void PopupCommon::OnOneButton() {
-    PlayClick();
+    PlayButtonClick();
     Answer(_onOneButton);
 }
 
 void PopupCommon::OnLeftButton() {
-    PlayClick();
+    PlayButtonClick();
     Answer(_onLeftButton);
 }
 
 void PopupCommon::OnRightButton() {
-    PlayClick();
+    PlayButtonClick();
     Answer(_onRightButton);
 }
 
@@ -245,7 +244,7 @@ void AnywhereClosePopup::Start() {
 }
 
 void AnywhereClosePopup::OnClick() {
-    PlayClick();
+    PlayButtonClick();
     if (!_executeFunction) {
         const rt::Handle<AbstractPopup> target = popup;
         _executeFunction = [target] {

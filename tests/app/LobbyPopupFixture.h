@@ -22,6 +22,10 @@
 
 namespace brimtest {
 
+// The game's window on a 1366 x 768 display: the largest 9:16 that fits.
+inline constexpr int kScreenWidth = 432;
+inline constexpr int kScreenHeight = 768;
+
 class LobbyPopupFixture : public ::testing::Test {
 protected:
     /// Opens the lobby of `episode` on `backend` in a data folder named after `name`; `screen`

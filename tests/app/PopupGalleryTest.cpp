@@ -73,9 +73,8 @@ namespace {
 using namespace Brimlet;
 namespace fs = std::filesystem;
 
-// The game's window on a 1366 x 768 display: the largest 9:16 that fits.
-constexpr int kScreenWidth = 432;
-constexpr int kScreenHeight = 768;
+using brimtest::kScreenHeight;
+using brimtest::kScreenWidth;
 
 // Faults still open, by popup; each line as FindLookFaults words it. A fault mended leaves the
 // list with its mend, and a new one fails the test.

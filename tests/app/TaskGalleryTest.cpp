@@ -48,9 +48,8 @@ namespace {
 using namespace Brimlet;
 namespace fs = std::filesystem;
 
-// The game's window on a 1366 x 768 display: the largest 9:16 that fits.
-constexpr int kScreenWidth = 432;
-constexpr int kScreenHeight = 768;
+using brimtest::kScreenHeight;
+using brimtest::kScreenWidth;
 constexpr int kEpisode = 2;
 constexpr int kFirstLevelOfEpisode = 21;
 

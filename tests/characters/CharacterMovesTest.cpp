@@ -13,7 +13,7 @@
 namespace {
 
 using Brimlet::CharacterAnimation;
-using State = Brimlet::CharacterAnimation::E_State;
+using AnimState = Brimlet::CharacterAnimation::E_State;
 
 class CharacterMovesTest : public brimtest::CharacterFixture {
 protected:
@@ -33,19 +33,19 @@ protected:
 
 TEST_F(CharacterMovesTest, StatesPlayTheirAnimatorStatesAndTheTwoWithoutOneLeaveTheAnimator) {
     CharacterAnimation& animation = *Character().charAnimation;
-    animation.Play(State::HAND_UP, false);
+    animation.Play(AnimState::HAND_UP, false);
     AdvanceFrames(1);
     EXPECT_EQ(Animator().GetCurrentState(0).name, "HandUp_A");
-    for (State state : {State::TABLET, State::NONE}) {
+    for (AnimState state : {AnimState::TABLET, AnimState::NONE}) {
         animation.Play(state, false);
         AdvanceFrames(1);
         EXPECT_EQ(animation.eState(), state);
         EXPECT_EQ(Animator().GetCurrentState(0).name, "HandUp_A");
     }
-    for (State state : {State::IDLE, State::CLAPPING, State::SPEAKING, State::SPEAKING_END, State::CHECK_THE_LOOK, State::SURPRISE,
-                        State::CHEER_UP, State::MODEL_POSE, State::DISAPPOINTED})
+    for (AnimState state : {AnimState::IDLE, AnimState::CLAPPING, AnimState::SPEAKING, AnimState::SPEAKING_END, AnimState::CHECK_THE_LOOK, AnimState::SURPRISE,
+                        AnimState::CHEER_UP, AnimState::MODEL_POSE, AnimState::DISAPPOINTED})
         EXPECT_TRUE(Animator().HasState(CharacterAnimation::GetAnimationName(state))) << static_cast<int>(state);
-    animation.Play(State::CLAPPING, true);
+    animation.Play(AnimState::CLAPPING, true);
     Advance(1.2);
     EXPECT_EQ(Animator().GetCurrentState(0).name, "Idle_A") << "back to idle once played";
 }

@@ -15,14 +15,14 @@
 
 namespace {
 
-constexpr uint32_t kSeed = 1606;
+constexpr uint32_t kDrawSeed = 1606;
 
 class BoardVisualsTest : public boardtest::ContentVisualsFixture, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BoardVisualsTest, EveryPieceAtRestIsDrawnAfterEveryStep) {
     const int gid = GetParam();
     const GameLevelData& level = authored::Authored().at(gid);
-    rt::Random::InitState(kSeed);
+    rt::Random::InitState(kDrawSeed);
     GameState* state = GameState::Instance();
     state->leveldata = level;
     state->SetCurrentLevel(gid);

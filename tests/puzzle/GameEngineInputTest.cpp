@@ -27,7 +27,7 @@ protected:
 };
 
 // No ready match; three 1s line up when the right cell of the bottom row comes left.
-const std::vector<std::string> kBoard = {"2341", "4565", "1121"};
+const std::vector<std::string> kInputBoard = {"2341", "4565", "1121"};
 
 TEST_F(GameEngineInputTest, SwipesSwapWithTheNeighbourInTheirMainDirection) {
     struct Case {
@@ -43,7 +43,7 @@ TEST_F(GameEngineInputTest, SwipesSwapWithTheNeighbourInTheirMainDirection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Start(kBoard);
+        Start(kInputBoard);
         Swipe(At(c.fromCol, c.fromRow), At(c.toCol, c.toRow));
         EXPECT_EQ(engine->state(), c.state);
         EXPECT_EQ(Moves(), c.moves);
@@ -51,7 +51,7 @@ TEST_F(GameEngineInputTest, SwipesSwapWithTheNeighbourInTheirMainDirection) {
 }
 
 TEST_F(GameEngineInputTest, TapsSelectMoveTheSelectionAndClearIt) {
-    Start(kBoard);
+    Start(kInputBoard);
     Tap(At(0, 0));
     EXPECT_EQ(engine->selectedCell(), At(0, 0));
     EXPECT_TRUE(engine->cursor()->activeSelf());
@@ -120,7 +120,7 @@ TEST_F(GameEngineInputTest, PairsOfSpecialPiecesAreRecognised) {
 }
 
 TEST_F(GameEngineInputTest, TouchesAreIgnoredWhileThePlayerMayNotMove) {
-    Start(kBoard);
+    Start(kInputBoard);
     EXPECT_TRUE(engine->IsAbleToMoveBlock());
     GameState::Instance()->IsBoardFreeze = 1;
     EXPECT_FALSE(engine->IsAbleToMoveBlock());
@@ -135,7 +135,7 @@ TEST_F(GameEngineInputTest, ASwipeThroughTheBoardCamera) {
     camera->orthographicSize = 750;
     cameraObject->transform()->SetLocalPosition({0, 0, -10});
     engine->gameCamera = camera;
-    Start(kBoard);
+    Start(kInputBoard);
     auto screen = [&](int col, int row) {
         const rt::Vec3 p = camera->WorldToScreenPoint(At(col, row)->GetWorldPosition());
         return rt::Vec2{p.x, p.y};

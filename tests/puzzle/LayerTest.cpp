@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "BoardTestSupport.h"
+#include "ObstacleTestSupport.h"
 #include "foundation/PoolGroup.h"
 #include "puzzle/engine/CollectData.h"
 #include "puzzle/engine/IngameSettings.h"
@@ -21,14 +22,7 @@
 
 namespace {
 
-/// A board of the given entries at (column, row); all other cells off the board.
-std::string Entries(const std::vector<std::tuple<int, int, std::string>>& entries) {
-    std::vector<std::string> cells(108, "O");
-    for (const auto& [col, row, entry] : entries) cells[static_cast<std::size_t>(col * 9 + (8 - row))] = entry;
-    std::string out;
-    for (std::size_t k = 0; k < cells.size(); ++k) out += (k ? "-" : "") + cells[k];
-    return out;
-}
+using obstacletest::Entries;
 
 std::shared_ptr<CollectData> Target(const char* entry) {
     auto target = std::make_shared<CollectData>();

@@ -23,7 +23,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Board() {
+std::string FullBoard() {
     std::string board;
     for (int i = 0; i < 108; ++i) board += i ? "-TA:BA" : "TA:BA";
     return board;
@@ -32,7 +32,7 @@ std::string Board() {
 Json Record(int gid, int moves = 20) {
     return {{"gid", gid},          {"difficulty", 1},      {"clear_condition", "BA:10"}, {"items", 3},
             {"boosters", 7},       {"move_cnt", moves},    {"powerup", 0},               {"drop_data", "10,10,10,10,10,10"},
-            {"board_data", Board()}, {"system_data", ""}, {"mission_data", ""}};
+            {"board_data", FullBoard()}, {"system_data", ""}, {"mission_data", ""}};
 }
 
 Json Table(int type, int from, int to, int version, int moves = 20) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-std::string Board(const std::string& cell = "TA:BA", int cells = 108) {
+std::string BoardText(const std::string& cell = "TA:BA", int cells = 108) {
     std::string board;
     for (int i = 0; i < cells; ++i) board += (i ? "-" : "") + cell;
     return board;
@@ -27,7 +27,7 @@ Brimlet::PacketGameInfo GoodRecord() {
     record.move_cnt = 20;
     record.clear_condition = "BA.C2:20-LC:15-MA:3";
     record.drop_data = "10,10,10,10,10,0";
-    record.board_data = Board();
+    record.board_data = BoardText();
     return record;
 }
 
@@ -45,17 +45,17 @@ TEST(LevelRecordValidatorTest, RefusesEachBadShapeWithItsReason) {
         {"weight not a number", [](auto& r) { r.drop_data = "10,x,10,10,10,10"; }, "entry 2"},
         {"no colour drops", [](auto& r) { r.drop_data = "0,0,0,0,0,0"; }, "no colour"},
         {"negative weight", [](auto& r) { r.drop_data = "10,-1,10,10,10,10"; }, "out of range"},
-        {"107 cells", [](auto& r) { r.board_data = Board("TA:BA", 107); }, "107 cell entries"},
-        {"used cell without tile", [](auto& r) { r.board_data = "BA-" + Board("TA:BA", 107); }, "without a tile"},
-        {"short token", [](auto& r) { r.board_data = "TA:B-" + Board("TA:BA", 107); }, "two-letter"},
-        {"empty token", [](auto& r) { r.board_data = "TA::BA-" + Board("TA:BA", 107); }, "empty token"},
-        {"unknown block letter", [](auto& r) { r.board_data = "TA:BZ-" + Board("TA:BA", 107); }, "unknown kind"},
-        {"parameter without value", [](auto& r) { r.board_data = "TA:BA.C-" + Board("TA:BA", 107); }, "without a value"},
-        {"no used cell", [](auto& r) { r.board_data = Board("O"); }, "no used cell"},
-        {"box of level 0", [](auto& r) { r.board_data = "TA:BG.L0-" + Board("TA:BA", 107); }, "level below 1"},
-        {"ice layer of level 0", [](auto& r) { r.board_data = "TA:BA:LC.L0-" + Board("TA:BA", 107); }, "level below 1"},
-        {"preset column 12", [](auto& r) { r.board_data = Board() + "^12:BE"; }, "column 0 to 11"},
-        {"preset column text", [](auto& r) { r.board_data = Board() + "^x:BE"; }, "column 0 to 11"},
+        {"107 cells", [](auto& r) { r.board_data = BoardText("TA:BA", 107); }, "107 cell entries"},
+        {"used cell without tile", [](auto& r) { r.board_data = "BA-" + BoardText("TA:BA", 107); }, "without a tile"},
+        {"short token", [](auto& r) { r.board_data = "TA:B-" + BoardText("TA:BA", 107); }, "two-letter"},
+        {"empty token", [](auto& r) { r.board_data = "TA::BA-" + BoardText("TA:BA", 107); }, "empty token"},
+        {"unknown block letter", [](auto& r) { r.board_data = "TA:BZ-" + BoardText("TA:BA", 107); }, "unknown kind"},
+        {"parameter without value", [](auto& r) { r.board_data = "TA:BA.C-" + BoardText("TA:BA", 107); }, "without a value"},
+        {"no used cell", [](auto& r) { r.board_data = BoardText("O"); }, "no used cell"},
+        {"box of level 0", [](auto& r) { r.board_data = "TA:BG.L0-" + BoardText("TA:BA", 107); }, "level below 1"},
+        {"ice layer of level 0", [](auto& r) { r.board_data = "TA:BA:LC.L0-" + BoardText("TA:BA", 107); }, "level below 1"},
+        {"preset column 12", [](auto& r) { r.board_data = BoardText() + "^12:BE"; }, "column 0 to 11"},
+        {"preset column text", [](auto& r) { r.board_data = BoardText() + "^x:BE"; }, "column 0 to 11"},
         {"clear without count", [](auto& r) { r.clear_condition = "BA.C2"; }, "head:count"},
         {"clear count zero", [](auto& r) { r.clear_condition = "BA:0"; }, "bad count"},
         {"clear unknown category", [](auto& r) { r.clear_condition = "QA:3"; }, "category"},
@@ -84,11 +84,11 @@ TEST(LevelRecordValidatorTest, AcceptsWhatTheFormatAllows) {
     Brimlet::PacketGameInfo record = GoodRecord();
     record.clear_condition = "";  // cleared at the first test
     record.drop_data = "5,5,5,5,5,5,3,20";
-    record.board_data = "TA:BA:XQ-" + Board("TA:BA", 107) + "^3:BE-BA.C1-O-BA.C1,0:BA";
+    record.board_data = "TA:BA:XQ-" + BoardText("TA:BA", 107) + "^3:BE-BA.C1-O-BA.C1,0:BA";
     record.system_data = "B=1.3:RRRR^G=4.0:BG.L1,6,30:LC.L1,6,20^R=1";
     record.mission_data = "C=1.5,3.5:2:2^Z=1";
     EXPECT_EQ(LevelRecordValidator::ValidateRecord(record), "");
-    record.board_data = Board() + "^1:BE^2:BE";  // three parts: no preset part at all
+    record.board_data = BoardText() + "^1:BE^2:BE";  // three parts: no preset part at all
     EXPECT_EQ(LevelRecordValidator::ValidateRecord(record), "");
 }
 

@@ -19,7 +19,7 @@ using rt::Quat;
 using rt::Transform;
 using rt::Vec3;
 
-::testing::AssertionResult Near(Vec3 actual, Vec3 expected, float eps = 1e-4f) {
+::testing::AssertionResult NearVec(Vec3 actual, Vec3 expected, float eps = 1e-4f) {
     if (std::fabs(actual.x - expected.x) <= eps && std::fabs(actual.y - expected.y) <= eps &&
         std::fabs(actual.z - expected.z) <= eps)
         return ::testing::AssertionSuccess();
@@ -30,7 +30,7 @@ using rt::Vec3;
 // q and -q are the same rotation, so compare what they do to the axes.
 ::testing::AssertionResult SameRotation(Quat a, Quat b) {
     for (Vec3 axis : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}})
-        if (auto r = Near(a * axis, b * axis); !r) return r;
+        if (auto r = NearVec(a * axis, b * axis); !r) return r;
     return ::testing::AssertionSuccess();
 }
 
@@ -45,7 +45,7 @@ rt::Mat4 ReferenceWorld(const Transform* t) {
 ::testing::AssertionResult MatchesReference(const Transform* t) {
     const rt::Mat4 expected = ReferenceWorld(t);
     for (Vec3 p : {Vec3{0, 0, 0}, Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}})
-        if (auto r = Near(t->TransformPoint(p), expected.MultiplyPoint(p)); !r) return r << " at '" << t->name() << "'";
+        if (auto r = NearVec(t->TransformPoint(p), expected.MultiplyPoint(p)); !r) return r << " at '" << t->name() << "'";
     return ::testing::AssertionSuccess();
 }
 
@@ -116,20 +116,20 @@ TEST_F(TransformTest, ReparentKeepingWorldValuesKeepsWorldPlacementBothWays) {
 
     child->SetParent(parent, true);
     ASSERT_EQ(child->parent(), parent);
-    EXPECT_TRUE(Near(child->position(), {1, 1, 1}));
+    EXPECT_TRUE(NearVec(child->position(), {1, 1, 1}));
     EXPECT_TRUE(SameRotation(child->rotation(), rotationBefore));
-    EXPECT_TRUE(Near(child->lossyScale(), {1, 2, 3}));
-    EXPECT_TRUE(Near(child->localScale(), {0.5f, 1, 1.5f}));
-    for (size_t i = 0; i < probes.size(); ++i) EXPECT_TRUE(Near(child->TransformPoint(probes[i]), worldBefore[i]));
+    EXPECT_TRUE(NearVec(child->lossyScale(), {1, 2, 3}));
+    EXPECT_TRUE(NearVec(child->localScale(), {0.5f, 1, 1.5f}));
+    for (size_t i = 0; i < probes.size(); ++i) EXPECT_TRUE(NearVec(child->TransformPoint(probes[i]), worldBefore[i]));
     EXPECT_TRUE(MatchesReference(child));
 
     // Back to the root: the local values are the world values again.
     child->SetParent(nullptr, true);
     EXPECT_EQ(child->parent(), nullptr);
-    EXPECT_TRUE(Near(child->localPosition(), {1, 1, 1}));
+    EXPECT_TRUE(NearVec(child->localPosition(), {1, 1, 1}));
     EXPECT_TRUE(SameRotation(child->localRotation(), Quat::AngleAxis(30, {1, 0, 0})));
-    EXPECT_TRUE(Near(child->localScale(), {1, 2, 3}));
-    for (size_t i = 0; i < probes.size(); ++i) EXPECT_TRUE(Near(child->TransformPoint(probes[i]), worldBefore[i]));
+    EXPECT_TRUE(NearVec(child->localScale(), {1, 2, 3}));
+    for (size_t i = 0; i < probes.size(); ++i) EXPECT_TRUE(NearVec(child->TransformPoint(probes[i]), worldBefore[i]));
     EXPECT_TRUE(problems().empty());
 }
 
@@ -143,8 +143,8 @@ TEST_F(TransformTest, ReparentKeepingLocalValuesMovesTheObjectWithItsParent) {
     EXPECT_EQ(child->localScale(), (Vec3{1, 2, 3}));
     EXPECT_EQ(child->localRotation(), Quat::AngleAxis(30, {1, 0, 0}));
     // Scaled by 2, turned 90 degrees about y ((x, y, z) -> (z, y, -x)), then moved by (10, 2, -3).
-    EXPECT_TRUE(Near(child->position(), {12, 4, -5}));
-    EXPECT_TRUE(Near(child->lossyScale(), {2, 4, 6}));
+    EXPECT_TRUE(NearVec(child->position(), {12, 4, -5}));
+    EXPECT_TRUE(NearVec(child->lossyScale(), {2, 4, 6}));
     EXPECT_TRUE(SameRotation(child->rotation(), Quat::AngleAxis(90, {0, 1, 0}) * Quat::AngleAxis(30, {1, 0, 0})));
     EXPECT_TRUE(MatchesReference(child));
 }
@@ -158,7 +158,7 @@ TEST_F(TransformTest, WorldValuesFollowAncestorsThroughSeveralLevels) {
     b->SetLocalPosition({0, 1, 0});
     c->SetLocalPosition({0, 0, 1});
     d->SetLocalPosition({1, 0, 0});
-    EXPECT_TRUE(Near(d->position(), {1, 1, 1}));  // every level cached from here on
+    EXPECT_TRUE(NearVec(d->position(), {1, 1, 1}));  // every level cached from here on
 
     // Each step changes one ancestor after the deepest matrix was read, in orders that leave
     // different parts of the chain cached.
@@ -173,7 +173,7 @@ TEST_F(TransformTest, WorldValuesFollowAncestorsThroughSeveralLevels) {
         {"set a world position in the middle",
          [&] {
              c->SetPosition({-1, -2, -3});
-             EXPECT_TRUE(Near(c->position(), {-1, -2, -3}));
+             EXPECT_TRUE(NearVec(c->position(), {-1, -2, -3}));
          }},
         {"re-parent the middle keeping local values, then move the new parent",
          [&] {
@@ -192,7 +192,7 @@ TEST_F(TransformTest, WorldValuesFollowAncestorsThroughSeveralLevels) {
         SCOPED_TRACE(what);
         step();
         for (const Transform* t : {a, b, c, d}) EXPECT_TRUE(MatchesReference(t));
-        EXPECT_TRUE(Near(d->position(), ReferenceWorld(d).Translation()));
+        EXPECT_TRUE(NearVec(d->position(), ReferenceWorld(d).Translation()));
     }
     // A known value for the first kind of step, so the reference itself is not the only witness.
     a->SetLocalScale(Vec3::One());
@@ -201,7 +201,7 @@ TEST_F(TransformTest, WorldValuesFollowAncestorsThroughSeveralLevels) {
     c->SetLocalRotation({});
     c->SetLocalScale(Vec3::One());
     a->SetLocalPosition({3, 0, 0});
-    EXPECT_TRUE(Near(d->position(), {4, 1, 1}));
+    EXPECT_TRUE(NearVec(d->position(), {4, 1, 1}));
 }
 
 TEST_F(TransformTest, RefusesToParentUnderItselfOrADescendant) {

@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr float W = GameEngineConfig::BOARDCELL_WIDTH;
-constexpr float H = GameEngineConfig::BOARDCELL_HEIGHT;
+constexpr float kCellW = GameEngineConfig::BOARDCELL_WIDTH;
+constexpr float kCellH = GameEngineConfig::BOARDCELL_HEIGHT;
 constexpr float kOutlineOffset = 52.5f;
 
 const GameBoardObjectParameter* Param(const std::optional<GameBoardObjectParameter>& p) { return p ? &*p : nullptr; }
@@ -37,8 +37,8 @@ BoardCell::BoardCell(Board* board, int col, int row) : _board(board), _col(col),
 BoardCell::~BoardCell() = default;
 
 void BoardCell::ComputeDisplayPosition() {
-    displayX = std::floor(W * static_cast<float>(_col) + W / 2) - W * static_cast<float>(_board->colCount) / 2;
-    displayY = std::floor(H * static_cast<float>(_row) + H / 2) - H * static_cast<float>(_board->rowCount) / 2;
+    displayX = std::floor(kCellW * static_cast<float>(_col) + kCellW / 2) - kCellW * static_cast<float>(_board->colCount) / 2;
+    displayY = std::floor(kCellH * static_cast<float>(_row) + kCellH / 2) - kCellH * static_cast<float>(_board->rowCount) / 2;
 }
 
 void BoardCell::Init(std::string_view entry) {
@@ -283,8 +283,8 @@ void BoardCell::setNewBlock() {
         b = factory.AllocBlock(E_Blocktype::NORMAL, &param);
     }
     if (!b) return;
-    b->x(displayX - H * static_cast<float>(v2DropDirectionVector.x));
-    b->y(displayY - W * static_cast<float>(v2DropDirectionVector.y));
+    b->x(displayX - kCellH * static_cast<float>(v2DropDirectionVector.x));
+    b->y(displayY - kCellW * static_cast<float>(v2DropDirectionVector.y));
     b->z(static_cast<float>(GameEngineConfig::OFFSET_ROW_Z * _row));
     b->AssignBoardCell(this);
     AttachBlock(b);

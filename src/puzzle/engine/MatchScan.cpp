@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kRows = GameEngineConfig::MAX_BOARD_ROW;
+constexpr int kBoardRows = GameEngineConfig::MAX_BOARD_ROW;
 // Colours beyond the six of play still match each other in the search; they get slots too.
 constexpr int kColourSlots = 8;
 
@@ -17,7 +17,7 @@ Planes BuildPlanes(const Board& board) {
     // The cell list is in index order (col + row * 12), so place comes from the position.
     const auto& cells = board.GetListBoardCells();
     std::size_t i = 0;
-    for (std::size_t row = 0; row < static_cast<std::size_t>(kRows); ++row) {
+    for (std::size_t row = 0; row < static_cast<std::size_t>(kBoardRows); ++row) {
         for (unsigned col = 0; col < static_cast<unsigned>(GameEngineConfig::MAX_BOARD_COLUMN) && i < cells.size(); ++col, ++i) {
             const BoardCell& cell = *cells[i];
             const BlockBase* block = cell.block;
@@ -31,17 +31,17 @@ Planes BuildPlanes(const Board& board) {
 }
 
 void MarkPlane(const MatchScan::Mask& m, MatchScan::Mask& out) {
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < kBoardRows; ++r) {
         const unsigned row = m[static_cast<std::size_t>(r)];
         const unsigned across = row & (row >> 1) & (row >> 2);
         out[static_cast<std::size_t>(r)] |= static_cast<std::uint16_t>(across | (across << 1) | (across << 2));
-        if (r + 1 >= kRows) continue;
+        if (r + 1 >= kBoardRows) continue;
         const unsigned next = m[static_cast<std::size_t>(r + 1)];
         const unsigned square = row & (row >> 1) & next & (next >> 1);
         const auto pair = static_cast<std::uint16_t>(square | (square << 1));
         out[static_cast<std::size_t>(r)] |= pair;
         out[static_cast<std::size_t>(r + 1)] |= pair;
-        if (r + 2 >= kRows) continue;
+        if (r + 2 >= kBoardRows) continue;
         const unsigned down = row & next & m[static_cast<std::size_t>(r + 2)];
         for (int k = 0; k < 3; ++k) out[static_cast<std::size_t>(r + k)] |= static_cast<std::uint16_t>(down);
     }

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr float kFixedStep = 0.02f;
 constexpr float kCell = static_cast<float>(GameEngineConfig::BOARDCELL_HEIGHT);
 
 rt::Vec2 Normalised(rt::Vec2 v) {
@@ -741,7 +740,7 @@ void BlockBase::PlayIdleAnimation() {
         PlaySkeleton(GetIdleAnimationForSkeleton(), true);
         if (_property->isStaticIdle) {
             if (rt::SkeletonAnimation* skeleton = _skeletonSkin.Get()) {
-                skeleton->UpdateAndDraw(kFixedStep);
+                skeleton->UpdateAndDraw(GameEngineConfig::SKELETON_FIXED_STEP);
                 skeleton->SetEnabled(false);
             }
         }

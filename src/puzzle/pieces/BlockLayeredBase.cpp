@@ -14,8 +14,6 @@
 #include "sound/GameSoundManager.h"
 
 namespace {
-constexpr float kOffsetCategoryZ = 500;
-constexpr float kFixedStep = 0.02f;
 // Block layers keep their own pop cycle, shorter than the tuned one of tile layers.
 constexpr float kPopTime = 0.3f;
 
@@ -23,7 +21,7 @@ std::string WithLevel(const std::string& name, int health) { return name + "_" +
 }  // namespace
 
 float AbstractBlockLayeredObject::CalculateZOrder(float value) const {
-    return value - kOffsetCategoryZ - static_cast<float>(GameEngineConfig::OFFSET_TYPE_Z * static_cast<int>(type));
+    return value - GameEngineConfig::OFFSET_CATEGORY_Z - static_cast<float>(GameEngineConfig::OFFSET_TYPE_Z * static_cast<int>(type));
 }
 
 void BlockLayeredBase::Destroy() {
@@ -152,7 +150,7 @@ void BlockLayeredBase::PlayIdelAnimationForSkeleton() {
     if (skeleton->FindAnimation(name)) skeleton->SetAnimation(0, name, true);
     // A resting layer shows a still pose and costs nothing per frame.
     if (_property->isStaticIdle) {
-        skeleton->UpdateAndDraw(kFixedStep);
+        skeleton->UpdateAndDraw(GameEngineConfig::SKELETON_FIXED_STEP);
         skeleton->SetEnabled(false);
     }
 }

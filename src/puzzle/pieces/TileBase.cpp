@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr float kFixedStep = 0.02f;
-
 bool Play(rt::SkeletonAnimation* skeleton, const std::string& name, bool loop) {
     if (!skeleton) return false;
     skeleton->SetEnabled(true);
@@ -79,7 +77,7 @@ void TileBase::ShowStill(const std::string& name, bool loop) {
     Play(skeleton, name, loop);
     // A still floor is drawn once and then costs nothing per frame.
     if (skeleton && _property->isStaticIdle) {
-        skeleton->UpdateAndDraw(kFixedStep);
+        skeleton->UpdateAndDraw(GameEngineConfig::SKELETON_FIXED_STEP);
         skeleton->SetEnabled(false);
     }
 }

@@ -11,13 +11,8 @@
 #include "runtime/animation/SkeletonAnimation.h"
 #include "sound/GameSoundManager.h"
 
-namespace {
-constexpr float kOffsetCategoryZ = 500;
-constexpr float kFixedStep = 0.02f;
-}  // namespace
-
 float AbstractTileLayeredObject::CalculateZOrder(float value) const {
-    return value - kOffsetCategoryZ - static_cast<float>(GameEngineConfig::OFFSET_TYPE_Z * static_cast<int>(type));
+    return value - GameEngineConfig::OFFSET_CATEGORY_Z - static_cast<float>(GameEngineConfig::OFFSET_TYPE_Z * static_cast<int>(type));
 }
 
 void TileLayeredBase::Destroy() {
@@ -71,7 +66,7 @@ void TileLayeredBase::PlayIdleAnimation() {
     _strShownAnimation = name;
     if (skeleton->FindAnimation(name)) skeleton->SetAnimation(0, name, false);
     if (_property->isStaticIdle) {
-        skeleton->UpdateAndDraw(kFixedStep);
+        skeleton->UpdateAndDraw(GameEngineConfig::SKELETON_FIXED_STEP);
         skeleton->SetEnabled(false);
     }
 }

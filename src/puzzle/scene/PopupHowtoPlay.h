@@ -63,7 +63,7 @@ public:
     }
 
     void OnClickX() {
-        SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click);
+        PlayButtonClick();
         Hide();
     }
     /// Closes; then, while normal levels are left to play or for a special level, the level-start

@@ -9,15 +9,6 @@
 #include "runtime/render3d/Mesh.h"
 
 namespace rt {
-namespace {
-
-Vec3 Normalized(Vec3 v) {
-    const float len = Length(v);
-    return len > 0 ? v / len : v;
-}
-
-}  // namespace
-
 Mat4 NormalMatrix(const Mat4& world) {
     const Mat4 inv = world.AffineInverse();
     Mat4 out;

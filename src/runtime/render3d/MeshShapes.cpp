@@ -5,11 +5,6 @@
 namespace rt {
 namespace {
 
-Vec3 Normalized(Vec3 v) {
-    const float len = Length(v);
-    return len > 0 ? v / len : v;
-}
-
 // A grid of quads from `origin` (its lower left seen from the front) along `right` and `up`;
 // the front normal is Cross(up, right), so the triangles wind clockwise seen from the front.
 void AddFace(Mesh& mesh, Vec3 origin, Vec3 right, Vec3 up, int segments) {

@@ -11,12 +11,12 @@
 namespace {
 
 /// Seven by seven plain pieces without a ready match.
-const std::vector<std::string> kBoard = {"1234561", "2345612", "3456123", "4561234", "5612345", "6123456", "1234561"};
+const std::vector<std::string> kBombBoard = {"1234561", "2345612", "3456123", "4561234", "5612345", "6123456", "1234561"};
 
 class BombSkillsTest : public skilltest::SkillFixture {
 protected:
     std::vector<std::string> With(int col, int row, char glyph) const {
-        std::vector<std::string> rows = kBoard;
+        std::vector<std::string> rows = kBombBoard;
         rows[rows.size() - 1 - static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] = glyph;
         return rows;
     }
@@ -35,13 +35,13 @@ TEST_F(BombSkillsTest, EachBombSkillHitsItsAreaInPhasesAndEndsAfterItsTime) {
     };
     const std::string ring = "0:(2,2)(3,2)(4,2)(2,3)(4,3)(2,4)(3,4)(4,4)";
     const std::vector<Case> cases = {
-        {"lone bomb in the middle", E_Blocktype::BOMB, 3, 3, kBoard, 23,
+        {"lone bomb in the middle", E_Blocktype::BOMB, 3, 3, kBombBoard, 23,
          ring + " 7:(2,1)(3,1)(4,1)(1,2)(5,2)(1,3)(5,3)(1,4)(5,4)(2,5)(3,5)(4,5) 23:-1"},
-        {"lone bomb in a corner", E_Blocktype::BOMB, 0, 0, kBoard, 23, "0:(1,0)(0,1)(1,1) 7:(2,0)(2,1)(0,2)(1,2) 23:-1"},
+        {"lone bomb in a corner", E_Blocktype::BOMB, 0, 0, kBombBoard, 23, "0:(1,0)(0,1)(1,1) 7:(2,0)(2,1)(0,2)(1,2) 23:-1"},
         {"lone bomb beside a bare shield", E_Blocktype::BOMB, 3, 3, With(3, 4, 'S'), 23,
          ring + " 7:(2,1)(3,1)(4,1)(1,2)(5,2)(1,3)(5,3)(1,4)(5,4)(2,5)(4,5) 23:-1"},
-        {"one blast of two bombs", E_Blocktype::NONE, 3, 3, kBoard, 20, ring + " 20:-1"},
-        {"bonus bomb", E_Blocktype::BONUSBOMB, 3, 3, kBoard, 20, "0:(3,2)(2,3)(4,3)(3,4) 20:-1"},
+        {"one blast of two bombs", E_Blocktype::NONE, 3, 3, kBombBoard, 20, ring + " 20:-1"},
+        {"bonus bomb", E_Blocktype::BONUSBOMB, 3, 3, kBombBoard, 20, "0:(3,2)(2,3)(4,3)(3,4) 20:-1"},
     };
     // The countdowns run in single precision: 0.13 s takes 7 steps, 0.3 s 16 and 0.4 s 20.
     for (const Case& c : cases) {

@@ -29,7 +29,7 @@ using K = E_Blocktype;
 
 /// Seven by seven plain pieces without a ready match; boxes, worth most to a boomerang, at
 /// (4,6), (6,6), (4,4) and (6,0): the best row is 6, and the best spot for a bomb (4,4).
-const std::vector<std::string> kBoard = {"1234X6X", "2345612", "3456X23", "4561234", "5612345", "6123456", "123456X"};
+const std::vector<std::string> kPairBoard = {"1234X6X", "2345612", "3456X23", "4561234", "5612345", "6123456", "123456X"};
 
 class SkillPairCombinationTest : public skilltest::SkillFixture {
 protected:
@@ -116,7 +116,7 @@ TEST_F(SkillPairCombinationTest, EveryPairOfSpecialPiecesHitsItsCellsOnAFixedBoa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.master)) + " onto " + std::to_string(static_cast<int>(c.slave)));
-        Draw(kBoard);
+        Draw(kPairBoard);
         Place(2, 3, c.master);
         Place(3, 3, c.slave);
         const std::string hits = Hits(2, 3, 3, 3);
@@ -167,7 +167,7 @@ TEST_F(SkillPairCombinationTest, TwoBombsBlastNorthSouthWestEastThenTheDiagonals
 TEST_F(SkillPairCombinationTest, ABombWithALinePieceGathersItsPlainNeighboursAndKeepsTheCellsUntilAfterTheColumns) {
     // A long flash: the skill ends with it, not with its own countdown.
     AddAnimatedTemplate("SPECIALBLOCKCOMBINE", {{"PLAY", 2.0f}});
-    Draw(kBoard);
+    Draw(kPairBoard);
     Place(2, 3, K::BOMB);
     Place(3, 3, K::HORIZONTAL);
     const std::weak_ptr<BlockBase> special = WeakBlock(Place(4, 4, K::VERTICAL));
@@ -238,7 +238,7 @@ TEST_F(SkillPairCombinationTest, BoomerangPairsFreezeTheBoardUntilTheirFinishAtT
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.master)) + " with delay " + std::to_string(c.delay));
         IngameSettings::SetITEM_COMBINE_DELAY(c.delay);
-        Draw(kBoard);
+        Draw(kPairBoard);
         Place(2, 3, c.master);
         Place(3, 3, c.slave);
         ASSERT_TRUE(skills().AddCombinationSkill(board.get(), Cell(2, 3), Cell(3, 3)));
@@ -259,7 +259,7 @@ TEST_F(SkillPairCombinationTest, BoomerangPairsFreezeTheBoardUntilTheirFinishAtT
 }
 
 TEST_F(SkillPairCombinationTest, TwoBoomerangsSendThreeBoomerangsToThreeDifferentCellsOfLastHealth) {
-    Draw(kBoard);
+    Draw(kPairBoard);
     Place(2, 3, K::BOOMERANG);
     Place(3, 3, K::BOOMERANG);
     ASSERT_TRUE(skills().AddCombinationSkill(board.get(), Cell(2, 3), Cell(3, 3)));
@@ -298,7 +298,7 @@ TEST_F(SkillPairCombinationTest, TheCarryingBoomerangFliesWithItsKindsLookAndFir
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.carried));
-        Draw(kBoard);
+        Draw(kPairBoard);
         // More skins than the pool keeps, so the two the boomerang takes are among them.
         std::vector<std::shared_ptr<Brimlet::PoolItemContainer>> items;
         for (int i = 0; i < 16; ++i) {

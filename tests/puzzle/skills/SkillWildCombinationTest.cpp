@@ -25,12 +25,12 @@ protected:
 
 // Colour 1 is the most common; in corner order (x - y) its pieces stand at (0,2), (2,2), (1,0),
 // (4,2), (3,0).
-const std::vector<std::string> kBoard = {"12131", "2WX23", "31213"};
+const std::vector<std::string> kWildBoard = {"12131", "2WX23", "31213"};
 
 }  // namespace
 
 TEST_F(SkillWildCombinationTest, ARainbowWithALinePieceTurnsTheCommonestColourIntoAlternatingLinesThenPopsAllLines) {
-    std::vector<std::string> rows = kBoard;
+    std::vector<std::string> rows = kWildBoard;
     rows[1][2] = 'H';
     Draw(rows);
     ASSERT_TRUE(skills().AddCombinationSkill(board.get(), Cell(1, 1), Cell(2, 1)));
@@ -49,7 +49,7 @@ TEST_F(SkillWildCombinationTest, ARainbowWithALinePieceTurnsTheCommonestColourIn
 }
 
 TEST_F(SkillWildCombinationTest, ARainbowWithABombTurnsTheCommonestColourIntoBombs) {
-    std::vector<std::string> rows = kBoard;
+    std::vector<std::string> rows = kWildBoard;
     rows[1][2] = 'B';
     rows[0][0] = 'l';  // a colour-1 piece under slime is never thrown at
     Draw(rows);
