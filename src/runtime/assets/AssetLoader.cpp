@@ -87,7 +87,9 @@ void AssetLoader::Release(GameObject* instance) { Destroy(instance); }
 // ---- sprites ---------------------------------------------------------------------------------
 
 void AssetLoader::RegisterSprite(SpriteRef sprite) {
-    if (sprite) sprites_[sprite->name] = std::move(sprite);
+    if (!sprite) return;
+    missingSprites_.erase(sprite->name);
+    sprites_[sprite->name] = std::move(sprite);
 }
 
 std::optional<fs::path> AssetLoader::ContentFile(std::string_view name, std::initializer_list<const char*> extensions) {
@@ -137,13 +139,15 @@ SpriteRef AssetLoader::ReadSprite(const std::string& name, const fs::path& png) 
 
 SpriteRef AssetLoader::LoadSprite(std::string_view name) {
     if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-    if (!name.empty())
+    if (!name.empty() && !missingSprites_.count(name)) {
         if (auto png = ContentFile(std::string("sprites/") + std::string(name), {".png"}))
             if (SpriteRef sprite = ReadSprite(std::string(name), *png)) {
                 sprites_[std::string(name)] = sprite;
                 return sprite;
             }
-    if (!name.empty()) ReportMissing("sprite", name);
+        ReportMissing("sprite", name);
+        missingSprites_.emplace(name);
+    }
     if (!placeholder_) {
         auto sprite = std::make_shared<Sprite>();
         sprite->name = "placeholder";

@@ -51,7 +51,7 @@ public:
     void Release(GameObject* instance);
 
     void RegisterSprite(SpriteRef sprite);
-    /// A registered sprite, else the content file, else the placeholder (logged once per name).
+    /// A registered sprite, else the content file, else the placeholder (the miss logged and remembered).
     SpriteRef LoadSprite(std::string_view name);
     Task<SpriteRef> LoadSpriteAsync(std::string name);
     bool HasSprite(std::string_view name);
@@ -76,6 +76,7 @@ private:
     std::filesystem::path contentDir_;
     std::map<std::string, TemplateBuilder, std::less<>> templates_;
     std::map<std::string, SpriteRef, std::less<>> sprites_;
+    std::set<std::string, std::less<>> missingSprites_;  // each searched for once, then the placeholder
     std::map<std::string, std::string, std::less<>> texts_;
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> skeletons_;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> animators_;

@@ -52,6 +52,25 @@ TEST_F(AssetLoaderTest, UnknownNamesGiveAPlaceholderAndOneError) {
     EXPECT_EQ(problems().size(), 3u) << "one error per missing name, not per request";
 }
 
+TEST_F(AssetLoaderTest, AMissingSpriteIsLookedForOnceAsTheOtherAssetsAre) {
+    // A skeleton asks for its sprites every frame: a miss must not search the folder each time.
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89\0\0\0\x0b"
+                          "IDAT\x78\x9c\x63\xf8\x0f\x04\0\x09\xfb\x03\xfd\xfb\x5e\x6b\x2b\0\0\0\0IEND\xae\x42\x60\x82",
+                          68);
+    Write("sprites/piece_there.png", png);
+    EXPECT_EQ(loader().LoadSprite("piece_there")->name, "piece_there");
+
+    EXPECT_EQ(loader().LoadSprite("piece_late")->name, "placeholder");
+    Write("sprites/piece_late.png", png);
+    EXPECT_EQ(loader().LoadSprite("piece_late")->name, "placeholder") << "the miss is remembered";
+    EXPECT_EQ(problems().size(), 1u);
+
+    auto registered = std::make_shared<rt::Sprite>();
+    registered->name = "piece_late";
+    loader().RegisterSprite(registered);
+    EXPECT_EQ(loader().LoadSprite("piece_late"), registered);
+}
+
 TEST_F(AssetLoaderTest, SeveralAsyncLoadsCompleteInOrderInALaterFrame) {
     std::vector<std::string> order;
     rt::GameObject* canvas = rt::GameObject::Create("Canvas");
