@@ -83,6 +83,12 @@ function(brim_game_libraries out)
   set(${out} ${libs} PARENT_SCOPE)
 endfunction()
 
+# The tests' own code keeps the functions and lines that stack traces show, not the locals; an
+# optimised build optimises the game, and the tests that drive it need only a light pass.
+function(brim_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1> $<$<CONFIG:Release>:-O1>)
+endfunction()
+
 # One test executable per tests/ folder, each case registered with ctest and a timeout.
 function(brim_add_tests folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -90,15 +96,20 @@ function(brim_add_tests folder)
   set(target ${name}_tests)
   add_executable(${target} ${sources})
   brim_warnings(${target})
-  # The tests' own code keeps the functions and lines that stack traces show, not the locals.
-  target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-g1>)
+  brim_test_code(${target})
   brim_game_libraries(libs ${ARGN})
   target_link_libraries(${target} PRIVATE ${libs} brim_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   # A folder whose cases are long by nature sets BRIM_TEST_TIMEOUT before it is added.
   if(NOT DEFINED BRIM_TEST_TIMEOUT)
     set(BRIM_TEST_TIMEOUT 60)
   endif()
+  # ctest starts the costlier tests first; without the times of an earlier run (a fresh build
+  # folder) a folder of long cases sets BRIM_TEST_COST, in seconds, so they do not end the run alone.
+  if(NOT DEFINED BRIM_TEST_COST)
+    set(BRIM_TEST_COST 0)
+  endif()
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT ${BRIM_TEST_TIMEOUT} ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
+    PROPERTIES TIMEOUT ${BRIM_TEST_TIMEOUT} COST ${BRIM_TEST_COST}
+               ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()

@@ -10,6 +10,7 @@
 
 #include "platform/Json.h"
 #include "userdata/DataBase.h"
+#include "userdata/RecordTypeName.h"
 
 namespace Brimlet {
 
@@ -96,3 +97,5 @@ private:
 };
 
 }  // namespace Brimlet
+
+BRIM_RECORD_TYPE(Brimlet::CommonData);

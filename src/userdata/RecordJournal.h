@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Bytes.h"
+#include "userdata/RecordTypeName.h"
 
 namespace Brimlet {
 
@@ -41,3 +42,5 @@ private:
 };
 
 }  // namespace Brimlet
+
+BRIM_RECORD_TYPE(Brimlet::RecordJournal);

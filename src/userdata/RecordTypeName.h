@@ -38,3 +38,9 @@ template <class V>
 RecordReadResult DecodeRecord(platform::ByteView bytes, V& value);
 
 }  // namespace Brimlet
+
+/// Beside a record type: its record-file functions are made once, in its own .cpp
+/// (BRIM_RECORD_FILE), never again where RecordCodec.h happens to be seen as well.
+#define BRIM_RECORD_TYPE(Type)                                                           \
+    extern template platform::Bytes Brimlet::EncodeRecord<Type>(const Type&);            \
+    extern template Brimlet::RecordReadResult Brimlet::DecodeRecord<Type>(platform::ByteView, Type&)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Json.h"
+#include "userdata/RecordTypeName.h"
 #include "userdata/TaskDataBase.h"
 
 namespace Brimlet {
@@ -44,3 +45,5 @@ public:
 };
 
 }  // namespace Brimlet
+
+BRIM_RECORD_TYPE(Brimlet::SpecialTaskData);

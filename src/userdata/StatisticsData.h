@@ -11,6 +11,7 @@
 
 #include "userdata/DataBase.h"
 #include "userdata/GoodsType.h"
+#include "userdata/RecordTypeName.h"
 
 namespace Brimlet {
 
@@ -124,3 +125,5 @@ private:
 };
 
 }  // namespace Brimlet
+
+BRIM_RECORD_TYPE(Brimlet::StatisticsData);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Json.h"
+#include "userdata/RecordTypeName.h"
 #include "userdata/TaskDataBase.h"
 
 namespace Brimlet {
@@ -58,3 +59,5 @@ private:
 };
 
 }  // namespace Brimlet
+
+BRIM_RECORD_TYPE(Brimlet::TaskData);

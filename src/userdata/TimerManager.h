@@ -15,6 +15,7 @@
 #include "runtime/Event.h"
 #include "runtime/Routine.h"
 #include "foundation/BrimSDK.h"
+#include "userdata/RecordTypeName.h"
 
 namespace Brimlet {
 
@@ -79,3 +80,6 @@ private:
 };
 
 }  // namespace Brimlet
+
+BRIM_RECORD_TYPE(Brimlet::DateTime);
+BRIM_RECORD_TYPE(Brimlet::SerializableList<Brimlet::TimerItem>);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "userdata/DataBase.h"
+#include "userdata/RecordTypeName.h"
 
 namespace Brimlet {
 
@@ -22,3 +23,5 @@ public:
 };
 
 }  // namespace Brimlet
+
+BRIM_RECORD_TYPE(Brimlet::UpKeepData);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "userdata/DataBase.h"
+#include "userdata/RecordTypeName.h"
 
 namespace Brimlet {
 
@@ -62,3 +63,5 @@ public:
 };
 
 }  // namespace Brimlet
+
+BRIM_RECORD_TYPE(Brimlet::UpgradeQuestData);

@@ -2,12 +2,13 @@
 // built, for the tests that play every level.
 #pragma once
 
+#include <algorithm>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "puzzle/engine/GameLevelData.h"
@@ -24,18 +25,36 @@ namespace authored {
 inline const std::set<std::string> kBuiltKinds = {"TA", "TB", "YA", "YB", "BA", "BB", "BC", "BD", "BE", "BF", "BG", "BH",
                                                   "BI", "BJ", "BK", "BL", "BM", "BN", "LA", "LB", "LC", "MA"};
 
-inline bool UsesOnlyBuiltKinds(const GameLevelData& level) {
-    static const std::regex head("[A-Z]{2}");
-    std::string text = level.board_rawdata + " " + level.clear_rawcondition;
-    // The products of the generators: "G=col.row:token,count,percent:…", generators joined by "-".
-    static const std::regex generators("(^|\\^)G=([^^]*)");
-    static const std::regex product(":([A-Z]{2})");
-    for (std::sregex_iterator g(level.system_rawdata.begin(), level.system_rawdata.end(), generators), end; g != end; ++g) {
-        const std::string entries = (*g)[2].str();
-        for (std::sregex_iterator it(entries.begin(), entries.end(), product); it != end; ++it) text += " " + (*it)[1].str();
+// The two-capital kind heads of a text, left to right without overlap: "TA:BA.C2" gives TA and BA.
+// Every test program of the puzzle lists the levels as it starts, so this is a plain scan.
+inline void AddKindHeads(std::string_view text, std::vector<std::string_view>& heads) {
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    for (std::size_t i = 0; i + 1 < text.size();) {
+        if (capital(text[i]) && capital(text[i + 1])) {
+            heads.push_back(text.substr(i, 2));
+            i += 2;
+        } else {
+            ++i;
+        }
     }
-    for (std::sregex_iterator it(text.begin(), text.end(), head), end; it != end; ++it)
-        if (!kBuiltKinds.count(it->str())) return false;
+}
+
+inline bool UsesOnlyBuiltKinds(const GameLevelData& level) {
+    std::vector<std::string_view> heads;
+    AddKindHeads(level.board_rawdata, heads);
+    AddKindHeads(level.clear_rawcondition, heads);
+    // The products of the generators: "G=col.row:token,count,percent:…", systems joined by "^".
+    const std::string_view systems = level.system_rawdata;
+    for (std::size_t start = 0; start <= systems.size();) {
+        const std::size_t end = std::min(systems.find('^', start), systems.size());
+        const std::string_view system = systems.substr(start, end - start);
+        if (system.starts_with("G="))
+            for (std::size_t colon = system.find(':'); colon != std::string_view::npos; colon = system.find(':', colon + 1))
+                AddKindHeads(system.substr(colon + 1, 2), heads);
+        start = end + 1;
+    }
+    for (std::string_view head : heads)
+        if (!kBuiltKinds.count(std::string(head))) return false;
     return true;
 }
 
@@ -55,11 +74,14 @@ inline const std::map<int, GameLevelData>& Authored() {
     return levels;
 }
 
-inline std::vector<int> PlayableLevels() {
-    std::vector<int> out;
-    for (const auto& [gid, level] : Authored())
-        if (UsesOnlyBuiltKinds(level)) out.push_back(gid);
-    return out;
+inline const std::vector<int>& PlayableLevels() {
+    static const std::vector<int> levels = [] {
+        std::vector<int> out;
+        for (const auto& [gid, level] : Authored())
+            if (UsesOnlyBuiltKinds(level)) out.push_back(gid);
+        return out;
+    }();
+    return levels;
 }
 
 }  // namespace authored
