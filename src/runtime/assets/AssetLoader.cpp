@@ -87,9 +87,7 @@ void AssetLoader::Release(GameObject* instance) { Destroy(instance); }
 // ---- sprites ---------------------------------------------------------------------------------
 
 void AssetLoader::RegisterSprite(SpriteRef sprite) {
-    if (!sprite) return;
-    missingSprites_.erase(sprite->name);
-    sprites_[sprite->name] = std::move(sprite);
+    if (sprite) sprites_[sprite->name] = std::move(sprite);
 }
 
 std::optional<fs::path> AssetLoader::ContentFile(std::string_view name, std::initializer_list<const char*> extensions) {
@@ -138,15 +136,15 @@ SpriteRef AssetLoader::ReadSprite(const std::string& name, const fs::path& png) 
 }
 
 SpriteRef AssetLoader::LoadSprite(std::string_view name) {
-    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
-    if (!name.empty() && !missingSprites_.count(name)) {
-        if (auto png = ContentFile(std::string("sprites/") + std::string(name), {".png"}))
-            if (SpriteRef sprite = ReadSprite(std::string(name), *png)) {
-                sprites_[std::string(name)] = sprite;
-                return sprite;
-            }
+    // A miss is kept as an empty entry, so the content folder is searched once per name.
+    if (auto it = sprites_.find(name); it != sprites_.end()) {
+        if (it->second) return it->second;
+    } else if (!name.empty()) {
+        SpriteRef sprite;
+        if (auto png = ContentFile(std::string("sprites/") + std::string(name), {".png"})) sprite = ReadSprite(std::string(name), *png);
+        sprites_.emplace(std::string(name), sprite);
+        if (sprite) return sprite;
         ReportMissing("sprite", name);
-        missingSprites_.emplace(name);
     }
     if (!placeholder_) {
         auto sprite = std::make_shared<Sprite>();
@@ -160,7 +158,8 @@ SpriteRef AssetLoader::LoadSprite(std::string_view name) {
 }
 
 bool AssetLoader::HasSprite(std::string_view name) {
-    return sprites_.count(name) || ContentFile(std::string("sprites/") + std::string(name), {".png"});
+    if (auto it = sprites_.find(name); it != sprites_.end() && it->second) return true;
+    return ContentFile(std::string("sprites/") + std::string(name), {".png"}).has_value();
 }
 
 Task<SpriteRef> AssetLoader::LoadSpriteAsync(std::string name) {

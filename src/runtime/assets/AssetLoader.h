@@ -75,8 +75,7 @@ private:
 
     std::filesystem::path contentDir_;
     std::map<std::string, TemplateBuilder, std::less<>> templates_;
-    std::map<std::string, SpriteRef, std::less<>> sprites_;
-    std::set<std::string, std::less<>> missingSprites_;  // each searched for once, then the placeholder
+    std::map<std::string, SpriteRef, std::less<>> sprites_;  // a miss kept as nullptr
     std::map<std::string, std::string, std::less<>> texts_;
     std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> skeletons_;
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> animators_;
