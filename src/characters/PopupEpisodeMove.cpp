@@ -36,7 +36,6 @@ constexpr float kScreenshotPollSeconds = 0.5f;
 constexpr float kSelectionCoverSeconds = 0.4f;
 constexpr float kMoveNextDelaySeconds = 0.5f;
 
-
 template <class T>
 void SetShown(const rt::Handle<T>& part, bool shown) {
     if (part) part->gameObject()->SetActive(shown);

@@ -38,7 +38,6 @@ void SetLobbyView(Lobby::E_View view) {
 
 CharacterManager* Character() { return CharacterManager::HasInstance() ? CharacterManager::Instance() : nullptr; }
 
-
 }  // namespace
 
 std::optional<std::vector<const Table_stringtableRow*>> ScriptUI::GetScriptLines(const std::string& strKey, E_Type eType) {

@@ -36,7 +36,6 @@ void SetActive(rt::GameObject* go, bool active) {
     if (go) go->SetActive(active);
 }
 
-
 }  // namespace
 
 std::string PopupResourceDownload::GetMegaBytes(std::uint64_t nBytes) {

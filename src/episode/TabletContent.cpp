@@ -23,7 +23,6 @@
 namespace Brimlet {
 namespace {
 
-
 template <class C>
 void Wire(const rt::Handle<rt::Button>& button, C* target, void (C::*handler)()) {
     if (button) button->onClick.Subscribe([self = rt::Handle<C>(target), handler] {

@@ -25,7 +25,6 @@ rt::GameObject* ChildObject(const rt::Component& from, std::string_view path) {
 
 void ReportLobbyButton(const std::string& strButton) { AppEventManager::LOBBY_BUTTON_CLICKED(strButton); }
 
-
 void LobbyUIElementButton::BrimAwake() {
     if (!button) button = gameObject()->GetComponent<rt::Button>();
     if (button) button->onClick.Subscribe([self = rt::Handle<LobbyUIElementButton>(this)] {

@@ -30,7 +30,6 @@ T* Part(const rt::Transform& root, std::string_view path) {
     return t ? t->gameObject()->GetComponent<T>() : nullptr;
 }
 
-
 }  // namespace
 
 void PopupSettings::BrimAwake() {

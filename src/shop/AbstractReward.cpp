@@ -36,7 +36,6 @@ namespace {
 
 using E = GoodsIcon::E_Type;
 
-
 rt::Handle<rt::GameObject> ChildObject(rt::Transform* root, std::string_view path) {
     rt::Transform* at = root->Find(path);
     return at ? rt::Handle<rt::GameObject>(at->gameObject()) : rt::Handle<rt::GameObject>();

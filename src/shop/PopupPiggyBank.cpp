@@ -34,7 +34,6 @@ void PlayButton() { SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_co
 // The edge of the white labels that stand on light and dark alike.
 constexpr rt::Color kOutline{0.18f, 0.11f, 0.09f, 1};
 
-
 }  // namespace
 
 void PopupPiggyBank::BrimAwake() {

@@ -16,7 +16,6 @@
 namespace Brimlet {
 namespace {
 
-
 rt::Handle<rt::Text> FindText(const rt::GameObject& root, const char* path) {
     rt::Transform* t = root.transform()->Find(path);
     return t ? t->gameObject()->GetComponent<rt::Text>() : nullptr;
