@@ -24,8 +24,6 @@
 namespace Brimlet {
 namespace {
 
-void PlayButtonSound() { SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button); }
-
 bool LastLevelEndedOnLastMove() { return GameState::HasInstance() && GameState::Instance()->CurrentMove() == 0; }
 
 }  // namespace
@@ -100,14 +98,14 @@ void PopupRateUs::Hide() {
 }
 
 void PopupRateUs::OnClickOK() {
-    PlayButtonSound();
+    PlayGameButtonClick();
     GameConfig::OpenStore();
     PlayerPrefsManager::SetInt(PlayerPrefsManager::LIKE_RATE_US_POPUP, 1);
     Hide();
 }
 
 void PopupRateUs::OnClickX() {
-    PlayButtonSound();
+    PlayGameButtonClick();
     Hide();
 }
 

@@ -45,7 +45,7 @@ void PopupClaimInfiniteLife::Show() {
 
 void PopupClaimInfiniteLife::OnClaim() {
     if (_btnBuy) _btnBuy->SetInteractable(false);
-    SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button);
+    PlayGameButtonClick();
     CommonEffect* effects = EffectManager::Instance()->common();
     if (!effects) {
         // The gift must not be lost for want of its effect.

@@ -116,7 +116,7 @@ void PopupItemShop::SetItemType(int itemPrice, int itemAmount) {
 }
 
 void PopupItemShop::OnBtnBuy() {
-    SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button);
+    PlayGameButtonClick();
     const int price = _targetSpec ? _targetSpec->GetJewelPrice() : 1000000;
     const SoldItem* item = Sold(targetIdx);
     if (!IsValidPrice(price, "item " + std::to_string(targetIdx))) return;
@@ -155,7 +155,7 @@ void PopupItemShop::OpenJewelShop() {
 void PopupItemShop::OnBtnClose() {
     if (btnBuy) btnBuy->SetInteractable(false);
     if (btnClose) btnClose->SetInteractable(false);
-    SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button);
+    PlayGameButtonClick();
     Hide();
 }
 

@@ -123,7 +123,7 @@ void PopupJewelShop::Show() {
 }
 
 void PopupJewelShop::OnClickOffers() {
-    SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button);
+    PlayGameButtonClick();
     AnimationPlayer::PlayAnimator(aniShow.Get(), kExpandState);
     if (goExpand) goExpand->SetActive(true);
     if (goFolded) goFolded->SetActive(false);
@@ -138,7 +138,7 @@ void PopupJewelShop::FitContent(int rows) {
 }
 
 void PopupJewelShop::OnClickCancel() {
-    SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button);
+    PlayGameButtonClick();
     Hide();
 }
 

@@ -153,7 +153,7 @@ void PopupLifeShop::SetRefillInteractable(bool on) {
 }
 
 void PopupLifeShop::OnClickJewelRefill() {
-    SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button);
+    PlayGameButtonClick();
     if (!_isBuyType) {
         OpenLevelStart();
         Hide();

@@ -29,8 +29,6 @@
 namespace Brimlet {
 namespace {
 
-void PlayButton() { SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button); }
-
 // The edge of the white labels that stand on light and dark alike.
 constexpr rt::Color kOutline{0.18f, 0.11f, 0.09f, 1};
 
@@ -92,12 +90,12 @@ void PopupPiggyBank::Show() {
 }
 
 void PopupPiggyBank::OnClickX() {
-    PlayButton();
+    PlayGameButtonClick();
     Hide();
 }
 
 void PopupPiggyBank::OnClickInfo() {
-    PlayButton();
+    PlayGameButtonClick();
     (void)PopupManager::Instance()->Show<PopupPiggyBankInfo>();
 }
 
@@ -108,7 +106,7 @@ void PopupPiggyBank::OnClickPurchase() {
     const int collected = _piggyBankData->GetCurrentCollectedJewels();
     if (spec.maxJewel <= 0 || collected < spec.maxJewel) return;
     _bBuying = true;
-    PlayButton();
+    PlayGameButtonClick();
     if (buttonPurchase) buttonPurchase->SetInteractable(false);
     if (buttonX) buttonX->SetInteractable(false);
     TopGoodsUI* bar = TopGoodsUI::Instance();
@@ -167,7 +165,7 @@ void PopupPiggyBankInfo::BrimAwake() {
     const rt::Handle<PopupPiggyBankInfo> self(this);
     if (buttonX) buttonX->onClick.Subscribe([self] {
         if (!self) return;
-        PlayButton();
+        PlayGameButtonClick();
         self->Hide();
     });
 }

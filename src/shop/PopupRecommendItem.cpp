@@ -34,7 +34,7 @@ void PopupRecommendItem::SetForRecommend(int itemIndex, std::function<void(int)>
 }
 
 void PopupRecommendItem::OnClickUseItem() {
-    SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button);
+    PlayGameButtonClick();
     _nFlagValue = GetFlagValue(targetIdx);
     Hide();
 }

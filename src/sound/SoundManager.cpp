@@ -104,5 +104,6 @@ void SoundManager::StopBGM() {
 }
 
 void PlayButtonClick() { SoundManager::Instance()->lobby().sfx().Play(E_LobbySFX::qvr_common_button_click); }
+void PlayGameButtonClick() { SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button); }
 
 }  // namespace Brimlet

@@ -57,5 +57,7 @@ private:
 
 /// The click of a common button, from the lobby's sounds.
 void PlayButtonClick();
+/// The click of a common button, from the level's sounds: the shops and the level's popups play it.
+void PlayGameButtonClick();
 
 }  // namespace Brimlet

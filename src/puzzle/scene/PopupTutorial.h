@@ -75,7 +75,7 @@ public:
     /// The next phase, or the close after the last one.
     void OnBtnNext() {
         if (!isShow()) return;  // already closing
-        SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button);
+        PlayGameButtonClick();
         ++_curPhase;
         if (_curPhase >= static_cast<int>(_arrPhaseObj.size())) {
             Hide();

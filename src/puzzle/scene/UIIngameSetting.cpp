@@ -30,8 +30,6 @@ rt::TweenHandle ScaleAxis(rt::Transform* t, int axis, float to, float seconds) {
         .SetTarget(t);
 }
 
-void PlayButtonSound() { SoundManager::Instance()->game().sfx().Play(E_SFX::zq_sfx_common_button); }
-
 }  // namespace
 
 void UIIngameSetting::Awake() {
@@ -180,7 +178,7 @@ void UIIngameSetting::OnBGMButton() {
     sound.SetBgmMute(!_bBGMEnalbed);
     if (_bBGMEnalbed) sound.game().bgm().Play(E_BGM::qvr_bgm_in);
     PlayerPrefsManager::SetInt(PlayerPrefsManager::BGM, _bBGMEnalbed ? 1 : 0);
-    PlayButtonSound();
+    PlayGameButtonClick();
 }
 
 void UIIngameSetting::OnSFXButton() {
@@ -188,7 +186,7 @@ void UIIngameSetting::OnSFXButton() {
     ShowSwitches();
     SoundManager::Instance()->SetSfxMute(!_bSFXEnalbed);
     // Silent when the sound was just muted.
-    PlayButtonSound();
+    PlayGameButtonClick();
     PlayerPrefsManager::SetInt(PlayerPrefsManager::SFX, _bSFXEnalbed ? 1 : 0);
 }
 
