@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -22,27 +23,24 @@ namespace authored {
 // when its board, its clear condition and its generators' products name no other kind; each
 // obstacle issue adds its kinds here and records the levels that join. Belts, generators and
 // gold bars are built.
-inline const std::set<std::string> kBuiltKinds = {"TA", "TB", "YA", "YB", "BA", "BB", "BC", "BD", "BE", "BF", "BG", "BH",
-                                                  "BI", "BJ", "BK", "BL", "BM", "BN", "LA", "LB", "LC", "MA"};
+inline const std::set<std::string, std::less<>> kBuiltKinds = {"TA", "TB", "YA", "YB", "BA", "BB", "BC", "BD", "BE", "BF", "BG",
+                                                                "BH", "BI", "BJ", "BK", "BL", "BM", "BN", "LA", "LB", "LC", "MA"};
 
-// The two-capital kind heads of a text, left to right without overlap: "TA:BA.C2" gives TA and BA.
-// Every test program of the puzzle lists the levels as it starts, so this is a plain scan.
-inline void AddKindHeads(std::string_view text, std::vector<std::string_view>& heads) {
+// Whether each two-capital kind head of a text is built, the heads read left to right without
+// overlap ("TA:BA.C2" holds TA and BA). Every test program of the puzzle lists the levels as it
+// starts, so this is a plain scan.
+inline bool OnlyBuiltKinds(std::string_view text) {
     const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
-    for (std::size_t i = 0; i + 1 < text.size();) {
-        if (capital(text[i]) && capital(text[i + 1])) {
-            heads.push_back(text.substr(i, 2));
-            i += 2;
-        } else {
-            ++i;
-        }
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (!capital(text[i]) || !capital(text[i + 1])) continue;
+        if (!kBuiltKinds.count(text.substr(i, 2))) return false;
+        ++i;
     }
+    return true;
 }
 
 inline bool UsesOnlyBuiltKinds(const GameLevelData& level) {
-    std::vector<std::string_view> heads;
-    AddKindHeads(level.board_rawdata, heads);
-    AddKindHeads(level.clear_rawcondition, heads);
+    if (!OnlyBuiltKinds(level.board_rawdata) || !OnlyBuiltKinds(level.clear_rawcondition)) return false;
     // The products of the generators: "G=col.row:token,count,percent:…", systems joined by "^".
     const std::string_view systems = level.system_rawdata;
     for (std::size_t start = 0; start <= systems.size();) {
@@ -50,11 +48,9 @@ inline bool UsesOnlyBuiltKinds(const GameLevelData& level) {
         const std::string_view system = systems.substr(start, end - start);
         if (system.starts_with("G="))
             for (std::size_t colon = system.find(':'); colon != std::string_view::npos; colon = system.find(':', colon + 1))
-                AddKindHeads(system.substr(colon + 1, 2), heads);
+                if (!OnlyBuiltKinds(system.substr(colon + 1, 2))) return false;
         start = end + 1;
     }
-    for (std::string_view head : heads)
-        if (!kBuiltKinds.count(std::string(head))) return false;
     return true;
 }
 
