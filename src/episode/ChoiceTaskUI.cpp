@@ -22,6 +22,7 @@
 #include "tables/TableManager.h"
 #include "ui/PopupCommon.h"
 #include "ui/PopupManager.h"
+#include "ui/TimedStates.h"
 #include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
 
@@ -49,14 +50,8 @@ std::shared_ptr<const rt::AnimatorController> SlideStates() {
             clip->curves.push_back(std::move(curve));
             return clip;
         };
-        auto c = std::make_shared<rt::AnimatorController>();
-        rt::AnimatorLayer layer;
-        layer.name = "Base";
-        layer.states.push_back({"Idle", nullptr, 1, 0, false});
-        layer.states.push_back({"FX_ChoiceTaskUIIn", slide("choice_in", -kBarHeight, 0), 1, 0, false});
-        layer.states.push_back({"FX_ChoiceTaskUIOut", slide("choice_out", 0, -kBarHeight), 1, 0, false});
-        c->layers.push_back(std::move(layer));
-        return c;
+        return MakeClipStates({{"FX_ChoiceTaskUIIn", slide("choice_in", -kBarHeight, 0)},
+                               {"FX_ChoiceTaskUIOut", slide("choice_out", 0, -kBarHeight)}});
     }();
     return controller;
 }

@@ -54,6 +54,7 @@
 #include "foundation/BrimSDK.h"
 #include "tables/TableManager.h"
 #include "ui/CaptureBlurredBG.h"
+#include "ui/TimedStates.h"
 #include "userdata/GameConfig.h"
 #include "userdata/LifeManager.h"
 #include "userdata/LocalDataManager.h"
@@ -144,14 +145,7 @@ std::shared_ptr<const rt::AnimatorController> SlideController() {
             }
             return c;
         };
-        auto c = std::make_shared<rt::AnimatorController>();
-        rt::AnimatorLayer layer;
-        layer.name = "Base";
-        layer.states.push_back({"Idle", nullptr, 1, 0, false});
-        layer.states.push_back({LobbyUI::kMoveIn, clip("lobbyui_in", true), 1, 0, false});
-        layer.states.push_back({LobbyUI::kMoveOut, clip("lobbyui_out", false), 1, 0, false});
-        c->layers.push_back(std::move(layer));
-        return c;
+        return MakeClipStates({{LobbyUI::kMoveIn, clip("lobbyui_in", true)}, {LobbyUI::kMoveOut, clip("lobbyui_out", false)}});
     }();
     return controller;
 }

@@ -24,6 +24,7 @@
 #include "ui/AbstractPopup.h"
 #include "ui/CommonEffect.h"
 #include "ui/EffectManager.h"
+#include "ui/TimedStates.h"
 #include "userdata/LifeManager.h"
 #include "userdata/ObserverManager.h"
 #include "userdata/UserData.h"
@@ -204,16 +205,8 @@ void RegisterTopGoodsUITemplate(rt::AssetLoader& loader) {
         row->spacing = 16;
         row->childAlignment = rt::Alignment::MiddleCenter;
         auto* animator = root->gameObject()->AddComponent<rt::Animator>();
-        static const std::shared_ptr<const rt::AnimatorController> controller = [] {
-            auto c = std::make_shared<rt::AnimatorController>();
-            rt::AnimatorLayer layer;
-            layer.name = "Base";
-            layer.states.push_back({"Idle", nullptr, 1, 0, false});
-            layer.states.push_back({TopGoodsUI::kMoveIn, MoveClip("goods_in", 120, 0), 1, 0, false});
-            layer.states.push_back({TopGoodsUI::kMoveOut, MoveClip("goods_out", 0, 120), 1, 0, false});
-            c->layers.push_back(std::move(layer));
-            return c;
-        }();
+        static const std::shared_ptr<const rt::AnimatorController> controller =
+            MakeClipStates({{TopGoodsUI::kMoveIn, MoveClip("goods_in", 120, 0)}, {TopGoodsUI::kMoveOut, MoveClip("goods_out", 0, 120)}});
         animator->SetController(controller);
         auto* bar = root->gameObject()->AddComponent<TopGoodsUI>();
         bar->horiLayoutGroup = row;

@@ -15,6 +15,7 @@
 #include "ui/GameEffect.h"
 #include "runtime/ui/Text.h"
 #include "ui/PopupCommon.h"
+#include "ui/TimedStates.h"
 
 namespace Brimlet {
 namespace {
@@ -47,17 +48,10 @@ std::shared_ptr<const rt::AnimationClip> ScaleClip(std::string name, std::vector
 
 // The board's two animations, shared by every animated popup.
 std::shared_ptr<const rt::AnimatorController> BoardController() {
-    static const std::shared_ptr<const rt::AnimatorController> controller = [] {
-        auto c = std::make_shared<rt::AnimatorController>();
-        rt::AnimatorLayer layer;
-        layer.name = "Base";
-        layer.states.push_back({"Idle", nullptr, 1, 0, false});
-        constexpr float s = kPopupBoardScale;
-        layer.states.push_back({AnimatorPopup::kShowState, ScaleClip("scale_in", {{0, 0.6f * s}, {0.2f, 1.05f * s}, {0.3f, s}}), 1, 0, false});
-        layer.states.push_back({AnimatorPopup::kHideState, ScaleClip("board_out", {{0, s}, {0.2f, 0.6f * s}}), 1, 0, false});
-        c->layers.push_back(std::move(layer));
-        return c;
-    }();
+    constexpr float s = kPopupBoardScale;
+    static const std::shared_ptr<const rt::AnimatorController> controller =
+        MakeClipStates({{AnimatorPopup::kShowState, ScaleClip("scale_in", {{0, 0.6f * s}, {0.2f, 1.05f * s}, {0.3f, s}})},
+                        {AnimatorPopup::kHideState, ScaleClip("board_out", {{0, s}, {0.2f, 0.6f * s}})}});
     return controller;
 }
 

@@ -15,4 +15,14 @@ std::shared_ptr<const rt::AnimatorController> MakeTimedStates(std::initializer_l
     return controller;
 }
 
+std::shared_ptr<const rt::AnimatorController> MakeClipStates(std::initializer_list<rt::AnimatorState> states) {
+    auto controller = std::make_shared<rt::AnimatorController>();
+    rt::AnimatorLayer layer;
+    layer.name = "Base";
+    layer.states.push_back({"Idle", nullptr});
+    layer.states.insert(layer.states.end(), states);
+    controller->layers.push_back(std::move(layer));
+    return controller;
+}
+
 }  // namespace Brimlet
